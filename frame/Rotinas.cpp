@@ -1,0 +1,1 @@
+// The plug-in frame: text routines (placeholder until the frame grows).

@@ -1,0 +1,89 @@
+// A connection to the database file (or an in-memory database) that runs Oracle-dialect statements.
+#pragma once
+
+#include "platform/data/sqlite/Server.h"
+#include "platform/data/sqlite/Value.h"
+#include "platform/data/sqlite/dialect/Translation.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+
+// The kind of a column, from the declared Oracle type of a table column, or for an expression from the
+// statement or its values.
+enum class ColumnType { Integer, Number, Date, Text, Clob, Blob };
+
+struct ColumnInfo {
+    std::string name;         // as Oracle names it: unquoted aliases and columns upper-cased
+    std::string declaredType; // "NUMBER(15,2)", "VARCHAR2(60)", "DATE"...; empty for an expression
+    ColumnType type = ColumnType::Text;
+    int precision = 0; // NUMBER(p,s): p (0 when not given)
+    int scale = 0;     // NUMBER(p,s): s
+    int size = 0;      // VARCHAR2(n)/CHAR(n): n
+};
+
+// A bound parameter, by name without the colon and in any case. Output parameters (blocks only)
+// receive the value the block gives them.
+struct Param {
+    std::string name;
+    Value value;
+    bool output = false;
+};
+using Params = std::vector<Param>;
+
+struct Result {
+    bool isQuery = false;
+    std::vector<ColumnInfo> columns;
+    std::vector<std::vector<Value>> rows; // every row, fetched when the statement runs
+    std::int64_t rowsAffected = 0;
+};
+
+struct ConnectionOptions {
+    std::string user = "NOVRA"; // the database user (USER), upper-cased
+    int busyTimeoutMs = 5000;
+    std::shared_ptr<Server> server; // Server::shared() when empty
+};
+
+class Connection {
+public:
+    // Opens (creating when missing) a database file in WAL mode, or a private in-memory database.
+    static std::unique_ptr<Connection> open(const std::string& path, ConnectionOptions options = {});
+    static std::unique_ptr<Connection> openMemory(ConnectionOptions options = {});
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Runs one statement text in the Oracle dialect. Outside an explicit transaction each statement
+    // commits by itself. Errors raise rtl::DatabaseError.
+    Result execute(const std::string& oracleText, Params& params);
+    Result execute(const std::string& oracleText);
+
+    // Explicit transactions.
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    const std::string& user() const;
+    Server& server() const;
+    const std::string& path() const; // empty for memory
+
+    // Translation of a statement text, from the cache when it was seen before (for tools and
+    // benchmarks).
+    const Translation& translation(const std::string& oracleText);
+    void clearTranslationCache();
+
+    sqlite3* nativeHandle() const; // the platform layers only
+
+private:
+    struct Impl;
+    explicit Connection(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace db

@@ -1,0 +1,1 @@
+// The reference database (placeholder until the schema lands).
