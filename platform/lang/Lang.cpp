@@ -1,0 +1,1 @@
+// Language dispatcher: placeholder until the layer grows.

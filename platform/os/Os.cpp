@@ -1,0 +1,1 @@
+// Operating-system services: placeholder until the layer grows.

@@ -1,0 +1,1 @@
+// Headless window model: placeholder until the layer grows.
