@@ -49,6 +49,11 @@ struct BlockStep {
     std::string target;
     std::string loopName; // upper-cased
     std::vector<BlockStep> body;
+    // For a routine call (Execute or Assign of a call): the routine's name, and per argument the
+    // parameter name when the argument is a bare parameter (empty otherwise), so that the engine can
+    // hand a value the routine writes into its argument back to an output parameter.
+    std::string routine;
+    std::vector<std::string> argParams;
 };
 
 // Inside a loop body, `r.COLUMN` becomes the parameter ":__R__COLUMN" (loop name and column upper-cased,
