@@ -1,0 +1,1 @@
+// Dataset layer: placeholder until the layer grows.
