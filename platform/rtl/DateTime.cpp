@@ -19,7 +19,9 @@ std::int64_t dayNumber(int y, int m, int d) {
     return n;
 }
 
-const std::int64_t kEpoch = dayNumber(1899, 12, 30);
+// dayNumber(1899, 12, 30), as a constant so that date-times built during static initialisation of
+// other files (namespace-scope constants) never see it unset.
+constexpr std::int64_t kEpoch = 693594;
 
 // Civil date from days since 1970-01-01 (Howard Hinnant's algorithm).
 DateParts civilFromDays(std::int64_t z) {

@@ -1,4 +1,5 @@
-// The framework's exception kinds: a base error with a message, the database error, the silent abort.
+// The framework's exception kinds: a base error with a message, the database error, the silent abort,
+// conversion and variant errors.
 #pragma once
 
 #include <stdexcept>
@@ -27,6 +28,31 @@ private:
 class Abort : public Error {
 public:
     Abort() : Error("Operation aborted") {}
+};
+
+// A text that does not read as the number, date or Boolean asked for (the framework's EConvertError).
+class ConvertError : public Error {
+public:
+    explicit ConvertError(const std::string& message) : Error(message) {}
+};
+
+// A variant operation the framework refuses (EVariantError and its kinds below).
+class VariantError : public Error {
+public:
+    explicit VariantError(const std::string& message) : Error(message) {}
+};
+
+// A variant that cannot take the kind asked for: "Could not convert variant of type (Null) into type
+// (Double)".
+class VariantTypeCastError : public VariantError {
+public:
+    explicit VariantTypeCastError(const std::string& message) : VariantError(message) {}
+};
+
+// A variant value outside the range of the kind asked for.
+class VariantOverflowError : public VariantError {
+public:
+    explicit VariantOverflowError(const std::string& message) : VariantError(message) {}
 };
 
 // Raises the silent abort.

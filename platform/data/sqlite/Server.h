@@ -41,6 +41,7 @@ public:
     static std::shared_ptr<Server> shared();
 
     void addRoutine(Routine routine);                          // replaces one of the same name
+    void removeRoutine(const std::string& name);               // any case; nothing when unknown
     const Routine* findRoutine(const std::string& name) const; // any case
     std::vector<std::string> routineNames() const;
 

@@ -55,4 +55,8 @@ const Bytes& Value::asBytes() const {
     return kind() == Kind::Blob ? std::get<Bytes>(v_) : empty;
 }
 
+std::string_view Value::textView() const {
+    return kind() == Kind::Text ? std::string_view(std::get<std::string>(v_)) : std::string_view();
+}
+
 } // namespace db

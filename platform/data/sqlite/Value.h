@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     double asReal() const;
     std::string asText() const; // numbers in shortest form with '.', bytes as they are
     const Bytes& asBytes() const;
+
+    // The stored text without a copy (empty unless the value is text); valid while the value lives.
+    std::string_view textView() const;
 
     bool operator==(const Value& other) const = default;
 

@@ -1,0 +1,115 @@
+// Opening connections and the public face of a connection over its core.
+#include "platform/data/sqlite/Connection.h"
+
+#include "platform/data/sqlite/ConnectionCore.h"
+#include "platform/data/sqlite/SqliteUtil.h"
+
+#include "platform/rtl/Error.h"
+
+#include <sqlite3.h>
+
+namespace db {
+
+struct Connection::Impl {
+    std::unique_ptr<engine::ConnectionCore> core;
+};
+
+namespace {
+
+sqlite3* openHandle(const std::string& path, int busyTimeoutMs) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close_v2(db);
+        throw rtl::DatabaseError("cannot open the database " + path + ": " + message);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    return db;
+}
+
+} // namespace
+
+Connection::Connection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Connection::~Connection() = default;
+
+std::unique_ptr<Connection> Connection::open(const std::string& path, ConnectionOptions options) {
+    sqlite3* db = openHandle(path, options.busyTimeoutMs);
+    std::unique_ptr<Connection> connection(new Connection(std::make_unique<Impl>()));
+    try {
+        engine::exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    connection->impl_->core =
+        std::make_unique<engine::ConnectionCore>(*connection, db, path, std::move(options));
+    return connection;
+}
+
+std::unique_ptr<Connection> Connection::openMemory(ConnectionOptions options) {
+    sqlite3* db = openHandle(":memory:", options.busyTimeoutMs);
+    std::unique_ptr<Connection> connection(new Connection(std::make_unique<Impl>()));
+    try {
+        engine::exec(db, "PRAGMA foreign_keys = ON;");
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    connection->impl_->core =
+        std::make_unique<engine::ConnectionCore>(*connection, db, "", std::move(options));
+    return connection;
+}
+
+Result Connection::execute(const std::string& oracleText, Params& params) {
+    return impl_->core->execute(oracleText, params);
+}
+
+Result Connection::execute(const std::string& oracleText) {
+    Params none;
+    return impl_->core->execute(oracleText, none);
+}
+
+void Connection::startTransaction() {
+    impl_->core->transactions().start();
+}
+
+void Connection::commit() {
+    impl_->core->transactions().commit();
+}
+
+void Connection::rollback() {
+    impl_->core->transactions().rollback();
+}
+
+bool Connection::inTransaction() const {
+    return impl_->core->transactions().explicitActive();
+}
+
+const std::string& Connection::user() const {
+    return impl_->core->user();
+}
+
+Server& Connection::server() const {
+    return impl_->core->server();
+}
+
+const std::string& Connection::path() const {
+    return impl_->core->path();
+}
+
+const Translation& Connection::translation(const std::string& oracleText) {
+    return impl_->core->translation(oracleText);
+}
+
+void Connection::clearTranslationCache() {
+    impl_->core->clearTranslationCache();
+}
+
+sqlite3* Connection::nativeHandle() const {
+    return impl_->core->db();
+}
+
+} // namespace db

@@ -1,0 +1,81 @@
+// Translations kept by statement text, each with its prepared SQLite statements for reuse.
+#pragma once
+
+#include "platform/data/sqlite/Connection.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3_stmt;
+
+namespace db::engine {
+
+// One printed SQLite statement and its prepared form, kept between executions. While an execution
+// steps it, `busy` is set and a nested execution of the same text prepares a private copy.
+struct PreparedStatement {
+    explicit PreparedStatement(const SqlStatement& statement) : sql(&statement) {}
+    ~PreparedStatement();
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
+
+    const SqlStatement* sql;
+    sqlite3_stmt* stmt = nullptr;
+    std::vector<int> indexes; // SQLite's index of each of sql->params
+    bool busy = false;
+
+    // Result columns as the statement alone tells them; those marked in `typedByValues` take their
+    // kind from the rows of each execution.
+    bool described = false;
+    std::vector<ColumnInfo> columns;
+    std::vector<std::size_t> typedByValues;
+    std::size_t lastRowCount = 0; // reserve hint for the next execution
+};
+
+struct CachedStatement {
+    Translation translation;
+    bool callsRoutines = false; // runs as a unit so that a routine's writes undo with it
+    std::unique_ptr<PreparedStatement> main;
+
+    // The prepared form of a block step's statement (made on first use).
+    PreparedStatement& step(const SqlStatement& statement);
+
+private:
+    std::map<const SqlStatement*, std::unique_ptr<PreparedStatement>> steps_;
+};
+
+// The statement a single execution steps: the cached one, or a private copy when that one is busy.
+// Resets it (and clears its bindings) when the execution is over.
+class StatementUse {
+public:
+    StatementUse(PreparedStatement& prepared, sqlite3_stmt* stmt, bool owned);
+    ~StatementUse();
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    PreparedStatement& prepared_;
+    sqlite3_stmt* stmt_;
+    bool owned_;
+};
+
+class StatementCache {
+public:
+    std::shared_ptr<CachedStatement> find(const std::string& text) const {
+        const auto it = entries_.find(text);
+        return it == entries_.end() ? nullptr : it->second;
+    }
+    void add(const std::string& text, std::shared_ptr<CachedStatement> entry) {
+        entries_[text] = std::move(entry);
+    }
+    // Entries still running stay alive with their executions.
+    void clear() { entries_.clear(); }
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<CachedStatement>> entries_;
+};
+
+} // namespace db::engine

@@ -1,0 +1,120 @@
+// Prints the statement tree as SQLite SQL, resolving names against the tables in scope.
+#pragma once
+
+#include "platform/data/sqlite/dialect/Ast.h"
+#include "platform/data/sqlite/dialect/Translation.h"
+
+#include <string>
+#include <vector>
+
+namespace db::dialect {
+
+// One FROM item as the names of its query see it.
+struct ScopeEntry {
+    enum class Kind { Table, Cte, Dual, Subquery };
+    Kind kind = Kind::Table;
+    std::string table;     // "SCHEMA.TABLE" of a table, the name of a CTE
+    std::string key;       // the qualifier that names it (alias or the table's own name); may be empty
+    std::string qualifier; // the qualifier as printed
+};
+
+// How a dotted name without parentheses reads in its scope.
+struct NameMeaning {
+    enum class Kind { Column, Routine, LoopField };
+    Kind kind = Kind::Column;
+    std::string column; // printed column name
+    std::string text;   // the printed form
+};
+
+class Printer {
+public:
+    explicit Printer(const TranslateContext& context) : context_(context) {}
+
+    std::string query(const Query& q);
+    std::string expression(const Expr& e);
+    std::string conjunct(const Expr& e); // an operand of AND
+    std::string insert(const Insert& s);
+    std::string update(const Update& s);
+    std::string remove(const Delete& s);
+    std::string createTable(const CreateTable& s);
+    std::string createIndex(const CreateIndex& s);
+    std::string createView(const CreateView& s);
+    std::string drop(const Drop& s);
+    // "SCHEMA.PKG.NAME"(args): the call of a routine by a block.
+    std::string call(const Name& routine, const std::vector<ExprPtr>& args);
+    // The routine an expression calls when it is a call of a server routine, else empty.
+    std::string routineOf(const Expr& e) const;
+    // The quoted name of a table, view or sequence being created or dropped: "SCHEMA.NAME".
+    std::string objectName(const Name& name) const;
+
+    // The distinct parameters printed since the last call, in order of first use.
+    std::vector<std::string> takeParams();
+    // Names of the FOR loop records in scope: r.COLUMN prints as the loop's parameter.
+    void pushLoop(const std::string& name) { loops_.push_back(name); }
+    void popLoop() { loops_.pop_back(); }
+
+    static std::string quoted(const std::string& name);
+    static std::string identifier(const NamePart& part);
+    static std::string identifier(const std::string& upperName);
+    [[noreturn]] static void fail(const std::string& what, int line);
+
+private:
+    friend class SelectPrinter;
+
+    // Makes a FROM list visible to the names printed while it lives.
+    class Scope {
+    public:
+        Scope(Printer& p, std::vector<ScopeEntry> entries) : p_(p) {
+            p_.scopes_.push_back(std::move(entries));
+        }
+        ~Scope() { p_.scopes_.pop_back(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Printer& p_;
+    };
+
+    const TranslateContext& context_;
+    std::vector<std::string> params_;
+    std::vector<std::vector<ScopeEntry>> scopes_;
+    std::vector<std::vector<std::string>> ctes_;
+    std::vector<std::string> loops_;
+    int cteCount_ = 0;
+    bool rownumAllowed_ = false;
+    std::string levelExpr_;        // set in a hierarchical query: what LEVEL prints as
+    std::string priorQualifier_;   // set while printing CONNECT BY: PRIOR columns read the parent row
+    std::string defaultQualifier_; // set while printing CONNECT BY: unqualified columns of the child row
+    bool inPrior_ = false;
+
+    // Names (PrintNames.cpp).
+    std::string qualifiedTable(const Name& name, int line) const; // "SCHEMA.TABLE", resolving one part
+    ScopeEntry scopeEntry(const TableRef& ref) const;
+    ScopeEntry targetEntry(const TableTarget& t) const;
+    bool isCte(const std::string& name) const;
+    const ScopeEntry* findQualifier(const NamePart& part) const;
+    const ScopeEntry* findTable(const std::string& qualifiedName) const;
+    bool isLoop(const NamePart& part) const;
+    bool knownRoutine(const std::string& name) const;
+    NameMeaning meaning(const Expr& name) const;
+    std::string tableSource(const TableRef& ref, const ScopeEntry& entry);
+    void param(const std::string& name);
+
+    // Expressions (PrintExpr.cpp).
+    void expr(const Expr& e, std::string& out, int minPrecedence);
+    void name(const Expr& e, std::string& out);
+    void function(const Expr& e, std::string& out);
+    void routineCall(const std::string& name, const std::vector<ExprPtr>& args, std::string& out);
+    void arguments(const std::vector<ExprPtr>& args, std::string& out, std::size_t from = 0);
+    void window(const Window& w, std::string& out);
+    void special(const Expr& e, std::string& out);
+    std::string orderBy(const std::vector<OrderItem>& items);
+    static std::string orderSuffix(const OrderItem& item); // " DESC", and nulls placed as Oracle does
+
+    // Queries (PrintQuery.cpp).
+    std::string member(const QueryTerm& term);
+    std::string compoundOrderBy(const std::vector<OrderItem>& items);
+    std::string limit(const std::string& rownumBound, const Expr* fetch, const Expr* offset);
+};
+
+} // namespace db::dialect

@@ -1,0 +1,193 @@
+// Decimal reading and arithmetic of numbers on their shortest decimal digits.
+#include "platform/data/sqlite/functions/Numeric.h"
+
+#include "platform/rtl/Decimal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace db::ora {
+namespace {
+
+constexpr double kMaxExact = 9007199254740992.0; // 2^53
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// |value| = mantissa * 10^exponent, the mantissa without trailing zeros (0 for zero).
+struct DecimalParts {
+    std::uint64_t mantissa = 0;
+    int exponent = 0;
+};
+
+// Reads the parts of a text "d.ddde[+-]x" as to_chars and printf write them.
+DecimalParts partsOfScientific(const std::string& s) {
+    DecimalParts p;
+    const std::size_t e = s.find_first_of("eE");
+    int digitsAfterPoint = 0;
+    bool afterPoint = false;
+    for (std::size_t i = 0; i < e; ++i) {
+        const char c = s[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            p.mantissa = p.mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (afterPoint) ++digitsAfterPoint;
+        }
+    }
+    p.exponent = (e == std::string::npos ? 0 : std::atoi(s.c_str() + e + 1)) - digitsAfterPoint;
+    while (p.mantissa != 0 && p.mantissa % 10 == 0) {
+        p.mantissa /= 10;
+        ++p.exponent;
+    }
+    return p;
+}
+
+DecimalParts partsOf(double v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    return partsOfScientific(std::string(buf, res.ptr));
+}
+
+using Wide = unsigned __int128;
+
+// value * 10^power when it stays below 10^37, so that products of it compare without overflow.
+std::optional<Wide> scaled(Wide value, int power) {
+    const Wide limit = static_cast<Wide>(1000000000000000000ULL) * 10000000000000000000ULL;
+    for (int k = 0; k < power; ++k) {
+        if (value > limit / 10) return std::nullopt;
+        value *= 10;
+    }
+    return value;
+}
+
+// Whether |r| * |b| == |a| exactly in decimal.
+bool isExactQuotient(const DecimalParts& r, const DecimalParts& b, const DecimalParts& a) {
+    const Wide product = static_cast<Wide>(r.mantissa) * b.mantissa;
+    const int d = a.exponent - (r.exponent + b.exponent);
+    if (d >= 0) {
+        auto lhs = scaled(a.mantissa, d);
+        return lhs && *lhs == product;
+    }
+    auto rhs = scaled(product, -d);
+    return rhs && *rhs == a.mantissa;
+}
+
+} // namespace
+
+std::optional<std::int64_t> exactInteger(double v) {
+    if (!std::isfinite(v) || std::trunc(v) != v || std::fabs(v) > kMaxExact) return std::nullopt;
+    return static_cast<std::int64_t>(v);
+}
+
+std::optional<Number> parseNumber(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
+    const std::string_view s = text.substr(b, e - b);
+    const bool hasPoint = s.find('.') != std::string_view::npos;
+    const auto commas = std::count(s.begin(), s.end(), ',');
+    if ((hasPoint && commas > 0) || commas > 1) return std::nullopt;
+
+    std::string normal;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) normal += s[i++];
+    int digits = 0;
+    bool separator = false, exponent = false;
+    for (; i < s.size() && !exponent; ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            normal += c;
+            ++digits;
+        } else if ((c == '.' || c == ',') && !separator) {
+            normal += '.';
+            separator = true;
+        } else if ((c == 'e' || c == 'E') && digits > 0) {
+            exponent = true;
+            normal += 'e';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    if (exponent) {
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) normal += s[i++];
+        const std::size_t start = i;
+        for (; i < s.size(); ++i) {
+            if (s[i] < '0' || s[i] > '9') return std::nullopt;
+            normal += s[i];
+        }
+        if (i == start) return std::nullopt;
+    }
+    if (!separator && !exponent) {
+        std::int64_t v = 0;
+        const char* first = normal.data() + (normal[0] == '+' ? 1 : 0);
+        auto res = std::from_chars(first, normal.data() + normal.size(), v);
+        if (res.ec == std::errc() && res.ptr == normal.data() + normal.size()) return Number::of(v);
+    }
+    const double v = std::strtod(normal.c_str(), nullptr);
+    if (!std::isfinite(v)) return std::nullopt;
+    return Number::of(v);
+}
+
+int decimalPlaces(double v) {
+    const std::string s = rtl::shortestDecimal(v);
+    const std::size_t point = s.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(s.size() - point - 1);
+}
+
+double truncDecimal(double value, int digits) {
+    if (!std::isfinite(value)) return value;
+    std::string s = rtl::shortestDecimal(value);
+    const std::size_t point = std::min(s.find('.'), s.size());
+    if (digits >= 0) {
+        if (s.size() > point + 1 + static_cast<std::size_t>(digits))
+            s.resize(point + 1 + static_cast<std::size_t>(digits));
+    } else {
+        s.resize(point);
+        const std::size_t signWidth = s[0] == '-' ? 1 : 0;
+        const auto zeros = std::min(static_cast<std::size_t>(-digits), s.size() - signWidth);
+        std::fill(s.end() - static_cast<std::ptrdiff_t>(zeros), s.end(), '0');
+    }
+    const double cut = std::strtod(s.c_str(), nullptr);
+    return cut == 0 ? 0.0 : cut;
+}
+
+Number divideDecimal(const Number& a, const Number& b) {
+    if (a.isInteger && b.isInteger && b.integer != 0 &&
+        !(a.integer == std::numeric_limits<std::int64_t>::min() && b.integer == -1) &&
+        a.integer % b.integer == 0)
+        return Number::of(a.integer / b.integer);
+    const double q = a.real / b.real;
+    if (!std::isfinite(q) || q == 0) return Number::of(q == 0 ? 0.0 : q);
+    const DecimalParts pa = partsOf(a.real), pb = partsOf(b.real);
+    for (int precision : {15, 16}) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", precision - 1, q);
+        if (isExactQuotient(partsOfScientific(buf), pb, pa)) return Number::of(std::strtod(buf, nullptr));
+    }
+    return Number::of(q);
+}
+
+Number modulo(const Number& a, const Number& b) {
+    if (a.isInteger && b.isInteger) {
+        if (b.integer == 0) return a;
+        if (b.integer == -1) return Number::of(std::int64_t{0});
+        return Number::of(a.integer % b.integer);
+    }
+    if (b.real == 0) return a;
+    const double whole = truncDecimal(divideDecimal(a, b).real, 0);
+    const int places = std::max(decimalPlaces(a.real), decimalPlaces(b.real));
+    const double r = rtl::roundHalfAway(a.real - b.real * whole, places);
+    return Number::of(r == 0 ? 0.0 : r);
+}
+
+} // namespace db::ora

@@ -1,0 +1,43 @@
+// Numbers as Oracle reads and computes them: text read as a number, decimal cuts, decimal division.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace db::ora {
+
+// A number as it crosses a function: exact when the engine gave an integer; `real` is always set.
+struct Number {
+    bool isInteger = false;
+    std::int64_t integer = 0;
+    double real = 0;
+
+    static Number of(std::int64_t v) { return {true, v, static_cast<double>(v)}; }
+    static Number of(double v) { return {false, 0, v}; }
+};
+
+// The whole value of `v` when it is one that a double holds exactly (|v| <= 2^53).
+std::optional<std::int64_t> exactInteger(double v);
+
+// Reads a number from text: blanks around, an optional sign, digits with '.' as the decimal
+// separator, or ',' when it is the only separator, and an optional exponent. Nothing when the text
+// is not a number.
+std::optional<Number> parseNumber(std::string_view text);
+
+// Number of decimals in the shortest decimal text of `v`.
+int decimalPlaces(double v);
+
+// Cuts `value` at `digits` decimals (negative digits cut to tens, hundreds...) on its shortest
+// decimal text, so TRUNC(0.29, 2) stays 0.29.
+double truncDecimal(double value, int digits);
+
+// a / b read as decimals: an integer when both are integers and the quotient is exact; otherwise the
+// double nearest the decimal quotient when that has at most 16 digits (1.21 / 1.1 = 1.1), else the
+// binary quotient. `b` must not be zero.
+Number divideDecimal(const Number& a, const Number& b);
+
+// Oracle's MOD: a - b * TRUNC(a / b), so the sign is the dividend's; MOD(a, 0) = a.
+Number modulo(const Number& a, const Number& b);
+
+} // namespace db::ora

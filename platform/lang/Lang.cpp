@@ -1,1 +1,0 @@
-// Language dispatcher: placeholder until the layer grows.

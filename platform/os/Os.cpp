@@ -1,1 +1,0 @@
-// Operating-system services: placeholder until the layer grows.

@@ -1,0 +1,179 @@
+// The application object: error handling, posted messages, boxes, activation and timers.
+#include "platform/ui/Application.h"
+
+#include "platform/rtl/Error.h"
+#include "platform/ui/Describe.h"
+#include "platform/ui/Timer.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace ui {
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+    // Forms and the rest go while the application is still whole.
+    if (!destroying()) beforeDestruction();
+}
+
+void TApplication::createHandle() {
+    static std::atomic<std::uintptr_t> next{0x10000};
+    if (handle_ == 0) handle_ = next.fetch_add(0x10);
+}
+
+void TApplication::handleException(TComponent* sender) {
+    try {
+        throw;
+    } catch (const ScriptFailure&) {
+        throw;
+    } catch (const rtl::Abort&) {
+        // The silent abort ends the action and shows nothing.
+    } catch (const std::exception& error) {
+        if (OnException)
+            OnException(sender, error);
+        else
+            showException(error);
+    } catch (...) {
+        const rtl::Error unknown("Unknown error");
+        if (OnException)
+            OnException(sender, unknown);
+        else
+            showException(unknown);
+    }
+}
+
+void TApplication::showException(const std::exception& error) {
+    std::string message = error.what();
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+    showBox(systemBox(message, title_, MB_OK | MB_ICONSTOP));
+}
+
+void TApplication::dispatch(TComponent* sender, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (...) {
+        handleException(sender);
+    }
+}
+
+void TApplication::input(TComponent* sender, const std::function<void()>& action) {
+    dispatch(sender, action);
+    processMessages();
+}
+
+void TApplication::post(std::function<void()> message) {
+    messages_.push_back(std::move(message));
+}
+
+void TApplication::processMessages() {
+    while (!messages_.empty()) {
+        std::function<void()> message = std::move(messages_.front());
+        messages_.pop_front();
+        dispatch(this, message);
+    }
+}
+
+int TApplication::messageBox(const std::string& text, const std::string& caption, int flags) {
+    return showBox(systemBox(text, caption, flags));
+}
+
+int TApplication::messageDlg(const std::string& text, TMsgDlgType type, const TMsgDlgButtons& buttons,
+                             const lang::StringTable* texts) {
+    return showBox(messageDialog(text, type, buttons, title_, texts));
+}
+
+int TApplication::showBox(const MessageBoxRequest& box) {
+    ComponentRef<TCustomForm> previous = active_;
+    activate(nullptr);
+    int answer = driver_->messageBox(box);
+    if (previous && previous->visible()) activate(previous.get());
+    return answer;
+}
+
+void TApplication::setModalDriver(ModalDriver* driver) {
+    driver_ = driver != nullptr ? driver : &noDriver_;
+}
+
+std::vector<TCustomForm*> TApplication::shownForms() const {
+    std::vector<TCustomForm*> forms;
+    for (const auto& ref : shown_)
+        if (ref) forms.push_back(ref.get());
+    return forms;
+}
+
+void TApplication::activate(TCustomForm* form) {
+    if (active_.get() == form) return;
+    ComponentRef<TCustomForm> previous = active_;
+    active_ = form;
+    if (previous && !previous->destroying() && previous->OnDeactivate) previous->OnDeactivate(previous.get());
+    if (form != nullptr && active_.get() == form) form->activated();
+}
+
+void TApplication::formShown(TCustomForm& form) {
+    shown_.erase(
+        std::remove_if(shown_.begin(), shown_.end(), [&](const auto& r) { return !r || r.get() == &form; }),
+        shown_.end());
+    shown_.emplace_back(&form);
+    activate(&form);
+}
+
+void TApplication::formHidden(TCustomForm& form) {
+    shown_.erase(
+        std::remove_if(shown_.begin(), shown_.end(), [&](const auto& r) { return !r || r.get() == &form; }),
+        shown_.end());
+    if (active_ && active_.get() != &form) return;
+    TCustomForm* next = nullptr;
+    for (auto it = shown_.rbegin(); it != shown_.rend() && next == nullptr; ++it)
+        if (*it && !(*it)->destroying()) next = it->get();
+    activate(next);
+}
+
+namespace {
+
+void collectTimers(const TComponent& owner, std::vector<ComponentRef<TTimer>>& timers) {
+    for (TComponent* c : owner.components()) {
+        if (auto* timer = dynamic_cast<TTimer*>(c); timer != nullptr && timer->running())
+            timers.emplace_back(timer);
+        collectTimers(*c, timers);
+    }
+}
+
+} // namespace
+
+void TApplication::advanceTime(std::int64_t milliseconds) {
+    std::int64_t remaining = std::max<std::int64_t>(milliseconds, 0);
+    while (true) {
+        std::vector<ComponentRef<TTimer>> timers;
+        collectTimers(*this, timers);
+        std::int64_t step = remaining + 1;
+        for (const auto& t : timers)
+            step = std::min(step, t->interval() - t->elapsed());
+        if (timers.empty() || step > remaining) {
+            for (const auto& t : timers)
+                t->elapse(remaining);
+            now_ += remaining;
+            return;
+        }
+        for (const auto& t : timers)
+            t->elapse(step);
+        now_ += step;
+        remaining -= step;
+        for (const auto& t : timers)
+            if (t && t->running() && t->elapsed() >= t->interval()) {
+                t->elapse(-t->elapsed());
+                TTimer* timer = t.get();
+                dispatch(timer, [timer] { timer->fire(); });
+            }
+        processMessages();
+    }
+}
+
+std::string TApplication::describe() const {
+    std::string out;
+    for (TCustomForm* form : shownForms())
+        out += describeForm(*form);
+    return out;
+}
+
+} // namespace ui

@@ -1,0 +1,24 @@
+// A form as readable text: its controls as a tree (class, name, value, states), then its other
+// components (menus with their items and shortcuts, timers, dialogs). Stable for tests and the demo.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+class TCustomForm;
+class TControl;
+
+// One line per control, indented two blanks per level, e.g.
+//   TF_AutenticaSenha F_AutenticaSenha "Autenticação da Senha de Email"
+//     TEdit edtSenha "****" [focused]
+//     TCheckBox cbGravaSenha "Lembrar Senha" unchecked [disabled]
+// States appear only when they differ from the usual: [hidden] [disabled] [read-only] [focused].
+std::string describeForm(const TCustomForm& form);
+std::string describeControl(const TControl& control, int depth = 0);
+
+// The text in double quotes, with \ " and line breaks written as \\ \" \n.
+std::string quoteText(std::string_view text);
+
+} // namespace ui

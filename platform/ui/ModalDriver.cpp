@@ -1,0 +1,22 @@
+// The driver that answers nothing: every modal run fails, naming what was to be shown.
+#include "platform/ui/ModalDriver.h"
+
+#include "platform/ui/Describe.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/OpenDialog.h"
+
+namespace ui {
+
+void NoModalDriver::runModal(TCustomForm& form) {
+    throw ScriptFailure("no modal driver to run the window:\n" + describeForm(form));
+}
+
+int NoModalDriver::messageBox(const MessageBoxRequest& box) {
+    throw ScriptFailure("no modal driver to answer the message box " + box.describe());
+}
+
+bool NoModalDriver::openDialog(TOpenDialog& dialog) {
+    throw ScriptFailure("no modal driver to answer the open dialog " + quoteText(dialog.title()));
+}
+
+} // namespace ui

@@ -1,1 +1,0 @@
-// Headless window model: placeholder until the layer grows.

@@ -1,0 +1,23 @@
+// The reference database the system runs on: its schema, its demo data and its server routines.
+#pragma once
+
+#include "platform/data/sqlite/Connection.h"
+#include "platform/data/sqlite/Server.h"
+
+namespace refdb {
+
+// Creates every table, temporary table and sequence, and the reference rows the routines need (the
+// texts of database errors), in one transaction. The connection's server must carry the routines.
+void createSchema(db::Connection& connection);
+
+// Adds the demo data to a database made by createSchema: two companies (a head office and its branch),
+// the configuration row, order categories, entities, rights and company permissions of the users
+// "NOVRA", "CONSULTA" and "VENDAS", accounting inconsistencies, and the companies' logos.
+void loadDemo(db::Connection& connection);
+
+// Registers the server packages and functions (NOVRA.PKG_NOVRA, NOVRA.SET_NLS_PARAMETERS,
+// NOVRA.PKG_ERRO, NOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL, NOVRA.PERMISSAO_EMPRESA), replacing routines
+// of the same names.
+void registerRoutines(db::Server& server);
+
+} // namespace refdb

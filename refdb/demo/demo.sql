@@ -1,0 +1,87 @@
+-- Demo data: a head office and its branch, the configuration, order categories, entities, the rights
+-- and company permissions of the demo users, and accounting inconsistencies.
+INSERT INTO NOVRA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, INSCRICAO_ESTADUAL,
+                               ENDERECO, CIDADE, UF)
+VALUES (1, 'Frigorífico Tarvena Ltda', 'Tarvena', '11.222.333/0001-44', '123.456.789', 'Rodovia BR-163, km 12',
+        'Campo Verde', 'MT')
+/
+INSERT INTO NOVRA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, INSCRICAO_ESTADUAL,
+                               ENDERECO, CIDADE, UF)
+VALUES (2, 'Frigorífico Tarvena Ltda - Filial Ribeirão', 'Tarvena Ribeirão', '11.222.333/0002-25', '987.654.321',
+        'Avenida das Indústrias, 400', 'Ribeirão Claro', 'PR')
+/
+INSERT INTO NOVRA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (1, 2)
+/
+INSERT INTO NOVRA.CONFIG_NOVRA (ID_CONFIG, CALCULO_FATURAMENTO, MOEDA_NACIONAL, PLANO_CONTAS_UNIFICADO, NOME_GRUPO,
+                                DATA_IMPLANTACAO, PERCENTUAL_TOLERANCIA)
+VALUES (1, 'METODO_J', 1, 1, 'Grupo Tarvena', TO_DATE('01/03/2015', 'DD/MM/YYYY'), 2.5)
+/
+INSERT INTO NOVRA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (1, 'Mercado externo', 1)
+/
+INSERT INTO NOVRA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (2, 'Amostras', 1)
+/
+INSERT INTO NOVRA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA)
+VALUES (3, 'Cota Hilton (encerrada)', 0)
+/
+INSERT INTO NOVRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, NOME_FANTASIA, TIPO_PESSOA, ID_PAIS, ATIVA,
+                                DATA_CADASTRO)
+VALUES (101, 5001, 'Kessel Fleischimport GmbH', 'Kessel', 'J', 49, 1, TO_DATE('12/06/2019', 'DD/MM/YYYY'))
+/
+INSERT INTO NOVRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, NOME_FANTASIA, TIPO_PESSOA, ID_PAIS, ATIVA,
+                                DATA_CADASTRO)
+VALUES (102, 5002, 'Carnes D''Ouro Comércio Lda', 'D''Ouro', 'J', 351, 1, TO_DATE('03/02/2021', 'DD/MM/YYYY'))
+/
+INSERT INTO NOVRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, NOME_FANTASIA, TIPO_PESSOA, ID_PAIS, ATIVA,
+                                DATA_CADASTRO)
+VALUES (103, 5003, 'Harbin Meat Trading Co', 'Harbin', 'J', 86, 0, TO_DATE('20/09/2017', 'DD/MM/YYYY'))
+/
+INSERT INTO NOVRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, NOME_FANTASIA, TIPO_PESSOA, ID_PAIS, ATIVA,
+                                DATA_CADASTRO)
+VALUES (104, 5004, 'Despachos Aduaneiros Portela', NULL, 'F', 55, NULL, NULL)
+/
+INSERT INTO NOVRA.DIREITO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('NOVRA', 0, 0, 0)
+/
+INSERT INTO NOVRA.DIREITO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('CONSULTA', 1, 1, 1)
+/
+INSERT INTO NOVRA.DIREITO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('VENDAS', 0, 0, 1)
+/
+INSERT INTO NOVRA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('NOVRA', 1)
+/
+INSERT INTO NOVRA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('NOVRA', 2)
+/
+INSERT INTO NOVRA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('CONSULTA', 1)
+/
+INSERT INTO NOVRA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('VENDAS', 1)
+/
+INSERT INTO NOVRA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('VENDAS', 2)
+/
+INSERT INTO NOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO (ID_INCONSISTENCIA, CODIGO_EMPRESA, DATA, CHAVE, ESPECIE,
+                                                     DOCUMENTO, DESCRICAO_ERRO)
+VALUES (1, 1, TO_DATE('02/04/2024', 'DD/MM/YYYY'), 70412, 'NFS', '000123',
+        'Conta contábil não informada para o produto 1040 (Dianteiro bovino congelado).')
+/
+INSERT INTO NOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO (ID_INCONSISTENCIA, CODIGO_EMPRESA, DATA, CHAVE, ESPECIE,
+                                                     DOCUMENTO, DESCRICAO_ERRO)
+VALUES (2, 1, TO_DATE('02/04/2024', 'DD/MM/YYYY'), 70398, 'INV', 'EX-2024/017',
+        'Centro de custo obrigatório para a conta 3.1.02.004 (Receita de exportação).')
+/
+INSERT INTO NOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO (ID_INCONSISTENCIA, CODIGO_EMPRESA, DATA, CHAVE, ESPECIE,
+                                                     DOCUMENTO, DESCRICAO_ERRO)
+VALUES (3, 2, TO_DATE('28/03/2024', 'DD/MM/YYYY'), 69877, 'ADT', '4410',
+        'Lançamento sem contrapartida: o adiantamento de câmbio 4410 não tem conta de banco. Verifique o cadastro do banco da filial, o contrato de câmbio vinculado, a moeda do adiantamento e a taxa do dia, e contabilize o documento de novo depois de corrigir o cadastro; o período contábil de março permanece aberto.')
+/
+INSERT INTO NOVRA_FIS.INCONSISTENCIA_PENDENTE (ID_PENDENTE, USUARIO, GRAVADA, CODIGO_EMPRESA, DATA, CHAVE, ESPECIE,
+                                               DOCUMENTO, DESCRICAO_ERRO)
+VALUES (1, 'NOVRA', 0, 1, TO_DATE('16/05/2024', 'DD/MM/YYYY'), 71020, 'INV', 'EX-2024/031',
+        'Histórico padrão inexistente para o evento de faturamento.')
+/
+INSERT INTO NOVRA_FIS.INCONSISTENCIA_PENDENTE (ID_PENDENTE, USUARIO, GRAVADA, CODIGO_EMPRESA, DATA, CHAVE, ESPECIE,
+                                               DOCUMENTO, DESCRICAO_ERRO)
+VALUES (2, 'NOVRA', 0, 1, TO_DATE('16/05/2024', 'DD/MM/YYYY'), 71021, 'NFS', '000187',
+        'Conta contábil não informada para o cliente 5002.')
+/
+INSERT INTO NOVRA_FIS.INCONSISTENCIA_PENDENTE (ID_PENDENTE, USUARIO, GRAVADA, CODIGO_EMPRESA, DATA, CHAVE, ESPECIE,
+                                               DOCUMENTO, DESCRICAO_ERRO)
+VALUES (3, 'VENDAS', 0, 2, TO_DATE('15/05/2024', 'DD/MM/YYYY'), 71003, 'NFS', '000905',
+        'Período contábil fechado para a data do documento.')
+/

@@ -1,0 +1,14 @@
+// Registration of every server routine of the reference database.
+#include "refdb/RefDb.h"
+#include "refdb/routines/Routines.h"
+
+namespace refdb {
+
+void registerRoutines(db::Server& server) {
+    routines::addPkgNovra(server);
+    routines::addPermissaoEmpresa(server);
+    routines::addPkgErro(server);
+    routines::addPkgInconsistenciaContabil(server);
+}
+
+} // namespace refdb

@@ -1,0 +1,116 @@
+// Result column kinds: from declared Oracle types, from the front end's hints, and from the values.
+#include "tests/engine/EngineTest.h"
+
+#include "platform/data/sqlite/ColumnTypes.h"
+
+namespace {
+
+using db::ColumnType;
+using enginetest::EngineTest;
+
+struct DeclaredCase {
+    const char* declared;
+    bool known;
+    ColumnType type;
+    int precision, scale, size;
+};
+
+TEST(DeclaredType, OracleTypesGiveKindPrecisionScaleAndSize) {
+    const DeclaredCase cases[] = {
+        {"NUMBER(10)", true, ColumnType::Integer, 10, 0, 0},
+        {"NUMBER(4,0)", true, ColumnType::Integer, 4, 0, 0},
+        {"number(15, 2)", true, ColumnType::Number, 15, 2, 0},
+        {"NUMBER", true, ColumnType::Number, 0, 0, 0},
+        {"NUMBER(*,0)", true, ColumnType::Integer, 0, 0, 0},
+        {"INTEGER", true, ColumnType::Integer, 38, 0, 0},
+        {"SMALLINT", true, ColumnType::Integer, 38, 0, 0},
+        {"FLOAT", true, ColumnType::Number, 0, 0, 0},
+        {"FLOAT(126)", true, ColumnType::Number, 126, 0, 0},
+        {"DATE", true, ColumnType::Date, 0, 0, 0},
+        {"TIMESTAMP(6)", true, ColumnType::Date, 0, 0, 0},
+        {"VARCHAR2(60)", true, ColumnType::Text, 0, 0, 60},
+        {"VARCHAR2(20 CHAR)", true, ColumnType::Text, 0, 0, 20},
+        {"NVARCHAR2(10)", true, ColumnType::Text, 0, 0, 10},
+        {"CHAR(1 BYTE)", true, ColumnType::Text, 0, 0, 1},
+        {"CHAR", true, ColumnType::Text, 0, 0, 1},
+        {"NCHAR(3)", true, ColumnType::Text, 0, 0, 3},
+        {"CLOB", true, ColumnType::Clob, 0, 0, 0},
+        {"NCLOB", true, ColumnType::Clob, 0, 0, 0},
+        {"LONG", true, ColumnType::Clob, 0, 0, 0},
+        {"BLOB", true, ColumnType::Blob, 0, 0, 0},
+        {"RAW(16)", true, ColumnType::Blob, 0, 0, 16},
+        {"LONG RAW", true, ColumnType::Blob, 0, 0, 0},
+        {"INTERVAL DAY TO SECOND", false, ColumnType::Text, 0, 0, 0},
+        {"", false, ColumnType::Text, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        db::ColumnInfo column;
+        ASSERT_EQ(db::engine::describeDeclaredType(c.declared, column), c.known) << c.declared;
+        if (!c.known) continue;
+        EXPECT_EQ(column.type, c.type) << c.declared;
+        EXPECT_EQ(column.precision, c.precision) << c.declared;
+        EXPECT_EQ(column.scale, c.scale) << c.declared;
+        EXPECT_EQ(column.size, c.size) << c.declared;
+        EXPECT_EQ(column.declaredType, c.declared);
+    }
+}
+
+TEST(ValueType, ValuesGiveTheKindOfAnExpression) {
+    using Rows = std::vector<std::vector<db::Value>>;
+    const std::pair<Rows, ColumnType> cases[] = {
+        {Rows{{1}, {db::Value()}, {2}}, ColumnType::Integer},
+        {Rows{{1}, {2.5}}, ColumnType::Number},
+        {Rows{{1}, {"a"}}, ColumnType::Text},
+        {Rows{{db::Bytes{1, 2}}}, ColumnType::Blob},
+        {Rows{{db::Value()}}, ColumnType::Text},
+        {Rows{}, ColumnType::Text},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(db::engine::typeFromValues(cases[i].first, 0), cases[i].second) << "case " << i;
+}
+
+TEST_F(EngineTest, TableColumnsTakeTheirDeclaredTypes) {
+    run({"CREATE TABLE NOVRA.TIPOS (A NUMBER(4) NOT NULL, B NUMBER(15,2), C NUMBER, D DATE, E VARCHAR2(60), "
+         "F CHAR(1), G BLOB, H CLOB, CONSTRAINT PK_TIPOS PRIMARY KEY (A))",
+         "INSERT INTO NOVRA.TIPOS (A, B, C) VALUES (1, 2, 3.5)"});
+    const auto result = conn->execute("SELECT A, B, C, D, E, F, G, H FROM NOVRA.TIPOS");
+    ASSERT_TRUE(result.isQuery);
+    ASSERT_EQ(result.columns.size(), 8u);
+    const std::tuple<const char*, ColumnType, int, int, int> expected[] = {
+        {"A", ColumnType::Integer, 4, 0, 0}, {"B", ColumnType::Number, 15, 2, 0},
+        {"C", ColumnType::Number, 0, 0, 0},  {"D", ColumnType::Date, 0, 0, 0},
+        {"E", ColumnType::Text, 0, 0, 60},   {"F", ColumnType::Text, 0, 0, 1},
+        {"G", ColumnType::Blob, 0, 0, 0},    {"H", ColumnType::Clob, 0, 0, 0},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const auto& [name, type, precision, scale, size] = expected[i];
+        const auto& column = result.columns[i];
+        EXPECT_EQ(column.name, name);
+        EXPECT_EQ(column.type, type) << name;
+        EXPECT_EQ(column.precision, precision) << name;
+        EXPECT_EQ(column.scale, scale) << name;
+        EXPECT_EQ(column.size, size) << name;
+    }
+    EXPECT_EQ(result.columns[1].declaredType, "NUMBER(15,2)");
+}
+
+TEST_F(EngineTest, ExpressionColumnsTakeTheHintOrTheirValues) {
+    server->setFixedTime(45000.5);
+    auto result = conn->execute("SELECT SYSDATE AS AGORA, COUNT(*) AS N FROM DUAL");
+    ASSERT_EQ(result.columns.size(), 2u);
+    EXPECT_EQ(result.columns[0].name, "AGORA");
+    EXPECT_EQ(result.columns[0].type, ColumnType::Date);
+    EXPECT_EQ(result.columns[0].declaredType, "");
+    EXPECT_EQ(result.columns[1].type, ColumnType::Integer);
+    EXPECT_EQ(enginetest::render(result), "45000.5|1");
+
+    for (const auto& [value, type] : {std::pair<db::Value, ColumnType>{7, ColumnType::Integer},
+                                      {"x", ColumnType::Text},
+                                      {db::Value(), ColumnType::Text}}) {
+        db::Params params{{"P", value}};
+        result = conn->execute("SELECT NVL(:P, :P) AS V FROM DUAL", params);
+        EXPECT_EQ(result.columns.at(0).type, type) << value.asText();
+    }
+}
+
+} // namespace
