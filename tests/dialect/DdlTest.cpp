@@ -107,6 +107,13 @@ TEST(Ddl, Sequences) {
     EXPECT_EQ(drop.sequenceName, "NOVRA.SQ_X");
 }
 
+TEST(Ddl, CreateTableAsSelect) {
+    const auto t = tr("CREATE TABLE NOVRA.COPIA AS SELECT A, B X FROM NOVRA.T WHERE 1 = 0");
+    EXPECT_EQ(t.kind, db::StatementKind::Ddl);
+    EXPECT_EQ(t.stmt.sql,
+              "CREATE TABLE \"NOVRA.COPIA\" AS SELECT A AS \"A\", B AS \"X\" FROM \"NOVRA.T\" T WHERE 1 = 0");
+}
+
 TEST(Ddl, StatementsWithNothingToPrint) {
     EXPECT_EQ(tr("COMMIT").kind, db::StatementKind::Commit);
     EXPECT_EQ(tr("commit work;").kind, db::StatementKind::Commit);

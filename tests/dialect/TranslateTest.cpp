@@ -33,6 +33,8 @@ TEST(Translate, NamesAndQualifiers) {
          R"~(SELECT PEDIDO.X AS "X" FROM "NOVRA_VEN.PEDIDO" PEDIDO)~"},
         {"schema.table.column", "select novra_ven.pedido.x from novra_ven.pedido",
          R"~(SELECT PEDIDO.X AS "X" FROM "NOVRA_VEN.PEDIDO" PEDIDO)~"},
+        {"two tables of one name", "select novra_ven.x.a, novra_mat.x.b from novra_ven.x, novra_mat.x",
+         R"~(SELECT X.A AS "A", "X$2".B AS "B" FROM "NOVRA_VEN.X" X, "NOVRA_MAT.X" "X$2")~"},
         {"unqualified table resolved", "select p.x from pedido p",
          R"~(SELECT P.X AS "X" FROM "NOVRA_VEN.PEDIDO" P)~"},
         {"aliases: quoted keep case, unquoted upper-cased",
@@ -231,6 +233,58 @@ TEST(Translate, Dml) {
          R"~(DELETE FROM "NOVRA.T" AS T WHERE T.A = 1)~"},
         {"TRUNCATE", "truncate table novra.t", R"~(DELETE FROM "NOVRA.T" AS T)~"},
     });
+}
+
+TEST(Translate, ColumnHints) {
+    using H = db::ColumnHint;
+    const struct {
+        const char* expression;
+        H hint;
+    } cases[] = {
+        {"sysdate", H::Date},
+        {"to_date(:d, 'dd/mm/yyyy')", H::Date},
+        {"trunc(sysdate)", H::Date},
+        {"trunc(d, 'MM')", H::Date},
+        {"sysdate - 30", H::Date},
+        {"add_months(d, 1)", H::Date},
+        {"last_day(d)", H::Date},
+        {"date '2024-01-15'", H::Date},
+        {"sysdate - date '2024-01-15'", H::Number},
+        {"to_char(x)", H::Text},
+        {"a || b", H::Text},
+        {"'x'", H::Text},
+        {"substr(a, 1, 2)", H::Text},
+        {"user", H::Text},
+        {"count(*)", H::Integer},
+        {"rownum", H::Integer},
+        {"1 + 2", H::Integer},
+        {"a / b", H::Number},
+        {"to_number(c)", H::Number},
+        {"1.5 * 2", H::Number},
+        {"nvl(to_char(x), 'y')", H::Text},
+        {"decode(f, 1, 'a', null)", H::Text},
+        {"case when f = 1 then 2 else 2.5 end", H::Number},
+        {"(select max(to_char(x)) from dual)", H::Text},
+        // Unknown when the statement alone does not tell: the engine reads the table or the values.
+        {"x", H::Unknown},
+        {":p", H::Unknown},
+        {"nvl(x, 0)", H::Unknown},
+        {"decode(f, 1, 'a', 2)", H::Unknown},
+        {"trunc(x)", H::Unknown},
+        {"x + 1", H::Unknown},
+        {"novra.pkg_novra.get_empresa", H::Unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        const auto t = db::translate(std::string("select ") + c.expression + " from dual", testContext());
+        EXPECT_EQ(t.stmt.columnHints, std::vector<H>{c.hint});
+    }
+    EXPECT_EQ(db::translate("select sysdate d, count(*) n from novra.t union select x, y from novra.u",
+                            testContext())
+                  .stmt.columnHints,
+              (std::vector<H>{H::Date, H::Integer}));
+    EXPECT_TRUE(db::translate("select t.*, sysdate from novra.t", testContext()).stmt.columnHints.empty());
+    EXPECT_TRUE(db::translate("delete novra.t", testContext()).stmt.columnHints.empty());
 }
 
 } // namespace

@@ -48,13 +48,20 @@ TEST(Server, RoutinesAreFoundInAnyCaseAndOverridesPutTheOldOneBack) {
     EXPECT_EQ(server.findRoutine("NOVRA.PKG_A.G"), nullptr);
 }
 
-TEST_F(EngineTest, StatementsAreTranslatedAgainWhenTablesOrRoutinesChange) {
+TEST_F(EngineTest, StatementsAreTranslatedAgainWhenTablesViewsOrRoutinesChange) {
     // An unqualified name reaches the one schema that has it, then the user's own once that has it.
     run({"CREATE TABLE NOVRA_VEN.ITEM (ID NUMBER(10))", "INSERT INTO NOVRA_VEN.ITEM (ID) VALUES (1)"});
     const std::string byName = "SELECT ID FROM ITEM";
     EXPECT_EQ(rows(byName), "1");
     run({"CREATE TABLE NOVRA.ITEM (ID NUMBER(10))", "INSERT INTO NOVRA.ITEM (ID) VALUES (2)"});
     EXPECT_EQ(rows(byName), "2");
+
+    // Views made by CREATE OR REPLACE count as well.
+    const std::string view = "SELECT ID FROM V_ITEM";
+    run({"CREATE OR REPLACE VIEW NOVRA_VEN.V_ITEM AS SELECT ID * 10 AS ID FROM NOVRA_VEN.ITEM"});
+    EXPECT_EQ(rows(view), "10");
+    run({"CREATE OR REPLACE VIEW NOVRA.V_ITEM AS SELECT ID * 100 AS ID FROM NOVRA.ITEM"});
+    EXPECT_EQ(rows(view), "200");
 
     const std::string call = "SELECT NOVRA.PKG_TESTE.F FROM DUAL";
     EXPECT_NE(errorOf(*conn, call), "no error");

@@ -44,6 +44,9 @@ void BlockRunner::runCall(const BlockStep& step, const LoopFrame* frame, Result&
     PreparedStatement& prepared = entry_.step(step.stmt);
     if (step.routine.empty()) {
         core_.run(prepared, params_, frame, program, out, query);
+        // CREATE OR REPLACE VIEW comes as a block of DDL steps.
+        if (startsWithWords(step.stmt.sql, "CREATE") || startsWithWords(step.stmt.sql, "DROP"))
+            core_.schemaChanged();
         return;
     }
     const ConnectionCore::Capture capture(core_, step.routine);

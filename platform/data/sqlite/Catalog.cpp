@@ -161,4 +161,23 @@ std::string Catalog::resolveTable(const std::string& name, const std::string& us
     return found->second.size() == 1 ? found->second.front() : std::string();
 }
 
+std::string Catalog::columnType(const std::string& table, const std::string& column) {
+    const std::string key = upperAscii(table);
+    auto found = columns_.find(key);
+    if (found == columns_.end()) {
+        std::map<std::string, std::string> types;
+        std::string sql = "SELECT name, type FROM pragma_table_info(?1)";
+        auto stmt = prepare(db_, sql.c_str());
+        sqlite3_bind_text(stmt.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1));
+            types[upperAscii(name ? name : "")] = type ? type : "";
+        }
+        found = columns_.emplace(key, std::move(types)).first;
+    }
+    const auto col = found->second.find(upperAscii(column));
+    return col == found->second.end() ? std::string() : col->second;
+}
+
 } // namespace db::engine

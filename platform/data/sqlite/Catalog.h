@@ -36,7 +36,12 @@ public:
     // "SCHEMA.NAME" of an unqualified table or view name: the user's own schema first, else the one
     // schema that has it; empty when none or several do.
     std::string resolveTable(const std::string& name, const std::string& user);
-    void schemaChanged() { tables_.clear(); }
+    // Declared type of a column of "SCHEMA.TABLE" (any case), empty when there is no such column.
+    std::string columnType(const std::string& table, const std::string& column);
+    void schemaChanged() {
+        tables_.clear();
+        columns_.clear();
+    }
 
 private:
     std::vector<std::string> tempTables();
@@ -44,7 +49,8 @@ private:
 
     sqlite3* db_;
     StatementPtr next_;
-    std::map<std::string, std::vector<std::string>> tables_; // unqualified name -> qualified names
+    std::map<std::string, std::vector<std::string>> tables_;            // unqualified name -> qualified names
+    std::map<std::string, std::map<std::string, std::string>> columns_; // table -> column -> type
 };
 
 } // namespace db::engine

@@ -119,6 +119,9 @@ std::shared_ptr<CachedStatement> ConnectionCore::translate(const std::string& te
     context.resolveTable = [this](const std::string& name) {
         return catalog_->resolveTable(name, options_.user);
     };
+    context.columnType = [this](const std::string& table, const std::string& column) {
+        return catalog_->columnType(table, column);
+    };
     try {
         entry->translation = db::translate(text, context);
     } catch (...) {

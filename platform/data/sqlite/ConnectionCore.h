@@ -41,6 +41,8 @@ public:
     Result execute(const std::string& text, Params& params);
     const Translation& translation(const std::string& text);
     void clearTranslationCache() { cache_.clear(); }
+    // Tables or views came or went: translations may name them otherwise now.
+    void schemaChanged();
 
     Transactions& transactions() { return transactions_; }
     sqlite3* db() const { return handle_.db; }
@@ -94,7 +96,6 @@ private:
     std::shared_ptr<CachedStatement> lookup(const std::string& text);
     std::shared_ptr<CachedStatement> translate(const std::string& text);
     void refreshRoutines();
-    void schemaChanged();
     StatementUse acquire(PreparedStatement& prepared, std::string_view programComment);
     sqlite3_stmt* prepareNative(const SqlStatement& statement, std::string_view programComment,
                                 bool persistent);

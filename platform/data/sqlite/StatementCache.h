@@ -64,18 +64,31 @@ private:
 
 class StatementCache {
 public:
+    // The entry of the text; the one found last is checked first (a loop runs one statement).
     std::shared_ptr<CachedStatement> find(const std::string& text) const {
+        if (lastKey_ && *lastKey_ == text) return last_;
         const auto it = entries_.find(text);
-        return it == entries_.end() ? nullptr : it->second;
+        if (it == entries_.end()) return nullptr;
+        lastKey_ = &it->first;
+        last_ = it->second;
+        return last_;
     }
     void add(const std::string& text, std::shared_ptr<CachedStatement> entry) {
-        entries_[text] = std::move(entry);
+        entries_.insert_or_assign(text, std::move(entry));
+        lastKey_ = nullptr;
+        last_.reset();
     }
     // Entries still running stay alive with their executions.
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        lastKey_ = nullptr;
+        last_.reset();
+    }
 
 private:
     std::unordered_map<std::string, std::shared_ptr<CachedStatement>> entries_;
+    mutable const std::string* lastKey_ = nullptr; // a key of entries_
+    mutable std::shared_ptr<CachedStatement> last_;
 };
 
 } // namespace db::engine

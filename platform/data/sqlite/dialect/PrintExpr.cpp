@@ -140,30 +140,37 @@ void Printer::expr(const Expr& e, std::string& out, int minPrecedence) {
         break;
     case ExprKind::Compare:
         precedence = kCompare;
-        expr(*e.args[0], s, kAdd);
+        converted(*e.args[0], s, kAdd, columnKind(*e.args[1]));
         s += " " + e.op + " ";
-        expr(*e.args[1], s, kAdd);
+        converted(*e.args[1], s, kAdd, columnKind(*e.args[0]));
         break;
     case ExprKind::IsNull:
         precedence = kCompare;
         expr(*e.args[0], s, kAdd);
         s += e.negated ? " IS NOT NULL" : " IS NULL";
         break;
-    case ExprKind::Between:
+    case ExprKind::Between: {
         precedence = kCompare;
+        const char kind = columnKind(*e.args[0]);
         expr(*e.args[0], s, kAdd);
         s += e.negated ? " NOT BETWEEN " : " BETWEEN ";
-        expr(*e.args[1], s, kAdd);
+        converted(*e.args[1], s, kAdd, kind);
         s += " AND ";
-        expr(*e.args[2], s, kAdd);
+        converted(*e.args[2], s, kAdd, kind);
         break;
-    case ExprKind::InList:
+    }
+    case ExprKind::InList: {
         precedence = kCompare;
+        const char kind = columnKind(*e.args[0]);
         expr(*e.args[0], s, kAdd);
         s += e.negated ? " NOT IN (" : " IN (";
-        arguments(e.args, s, 1);
+        for (std::size_t i = 1; i < e.args.size(); ++i) {
+            if (i > 1) s += ", ";
+            converted(*e.args[i], s, kOr, kind);
+        }
         s += ")";
         break;
+    }
     case ExprKind::InQuery:
         precedence = kCompare;
         expr(*e.args[0], s, kAdd);

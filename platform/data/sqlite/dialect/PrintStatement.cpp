@@ -56,7 +56,11 @@ std::string Printer::insert(const Insert& s) {
     if (!s.columns.empty()) out += " " + columnList(s.columns);
     if (s.query) return out + " " + query(*s.query);
     out += " VALUES (";
-    arguments(s.values, out);
+    for (std::size_t i = 0; i < s.values.size(); ++i) {
+        if (i) out += ", ";
+        const char kind = i < s.columns.size() ? storedKind(e.table, s.columns[i]) : 0;
+        converted(*s.values[i], out, 1, kind);
+    }
     return out + ")";
 }
 
@@ -74,7 +78,10 @@ std::string Printer::update(const Update& s) {
                 fail("a list of columns needs a sub-select or a list of values", clause.value->line);
             out += columnList(clause.columns) + " = ";
         }
-        out += expression(*clause.value);
+        if (clause.columns.size() == 1)
+            converted(*clause.value, out, 1, storedKind(e.table, clause.columns[0]));
+        else
+            out += expression(*clause.value);
     }
     if (s.where) out += " WHERE " + expression(*s.where);
     return out;

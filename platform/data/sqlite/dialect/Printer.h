@@ -111,6 +111,12 @@ private:
     std::string orderBy(const std::vector<OrderItem>& items);
     static std::string orderSuffix(const OrderItem& item); // " DESC", and nulls placed as Oracle does
 
+    // Implicit conversions (Implicit.cpp): the stored kind of a column ('N' number, 'D' date, 0 other or
+    // unknown), and an operand printed through the conversion when it is a parameter or a text literal.
+    char storedKind(const std::string& table, const std::string& column) const;
+    char columnKind(const Expr& e) const;
+    void converted(const Expr& e, std::string& out, int minPrecedence, char kind);
+
     // Queries (PrintQuery.cpp).
     std::string member(const QueryTerm& term);
     std::string compoundOrderBy(const std::vector<OrderItem>& items);

@@ -71,8 +71,15 @@ int SelectPrinter::owner(const Expr& x) const {
 
 SelectPrinter::Result SelectPrinter::print(const std::vector<OrderItem>& orderBy, const Expr* fetch,
                                            const Expr* offset) {
-    for (const auto& ref : s_.from)
+    for (const auto& ref : s_.from) {
         entries_.push_back(p_.scopeEntry(ref));
+        // Two tables of one name from different schemas, neither aliased: SCHEMA.TABLE.COLUMN tells
+        // them apart, so the second gets a qualifier of its own.
+        auto& e = entries_.back();
+        for (std::size_t j = 0; ref.alias.empty() && j + 1 < entries_.size(); ++j)
+            if (!e.key.empty() && sameName(entries_[j].key, e.key))
+                e.qualifier = Printer::quoted(e.key + "$" + std::to_string(entries_.size()));
+    }
     const int h = s_.connectBy ? hierarchyItem() : -1;
     Result r;
     if (h >= 0) r.ctes.push_back(connectByCte(h));

@@ -18,7 +18,8 @@ enum class ColumnHint { Unknown, Integer, Number, Date, Text, Blob };
 // (":1" stays ":1"); a name used several times binds one value.
 struct SqlStatement {
     std::string sql;
-    std::vector<ColumnHint> columnHints; // one per result column of a query, else empty
+    std::vector<ColumnHint> columnHints; // one per result column of a query, else empty (also when
+                                         // the select list holds * or T.*, whose columns it cannot count)
     std::vector<std::string> params;     // distinct parameter names in order of first use
 };
 
@@ -29,7 +30,9 @@ enum class StatementKind {
     CreateSequence,  // `sequence*` fields
     DropSequence,    // `sequenceName`
     CreateTempTable, // CREATE GLOBAL TEMPORARY TABLE: `stmt` creates it (SQLite TEMP table text)
-    Block,           // BEGIN ... END;: `block`
+    Block,           // BEGIN ... END;: `block`, and `stmt.params` every parameter its steps bind (loop
+                     // parameters excepted). Also CREATE OR REPLACE VIEW (drop, then create) and
+                     // COMMENT ON (no steps).
     Commit,
     Rollback,
     SetRole, // SET ROLE name IDENTIFIED BY secret: `roleName`, `rolePassword`
@@ -78,6 +81,11 @@ struct TranslateContext {
     std::function<bool(const std::string&)> isRoutine;
     // Qualified name ("SCHEMA.TABLE") of an unqualified table or view name, or empty when unknown.
     std::function<std::string(const std::string&)> resolveTable;
+    // Declared type ("NUMBER(15,2)", "DATE"...) of a column of "SCHEMA.TABLE", or empty when the table
+    // has no such column or is unknown. A bound parameter or text literal stored into, or compared with,
+    // a NUMBER or DATE column prints as ora_implicit_number(x) / ora_implicit_date(x): Oracle converts
+    // text the client sends ("4,95", "15/12/2026") by the session's formats.
+    std::function<std::string(const std::string&, const std::string&)> columnType;
 };
 
 // Names as SQLite sees them: a table "SCHEMA.TABLE" is the quoted identifier "SCHEMA.TABLE"; a routine
