@@ -1,0 +1,1 @@
+// Dot-matrix print jobs: placeholder until the layer grows.

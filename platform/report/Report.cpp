@@ -1,0 +1,1 @@
+// Band reports: placeholder until the layer grows.
