@@ -1,1 +1,0 @@
-// Dataset layer: placeholder until the layer grows.

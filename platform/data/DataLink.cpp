@@ -1,0 +1,159 @@
+// Data links and field data links.
+#include "platform/data/DataLink.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
+
+namespace data {
+
+TDataLink::~TDataLink() {
+    if (source_) source_->removeLink(*this);
+}
+
+void TDataLink::setDataSource(TDataSource* source) {
+    if (source_ == source) return;
+    if (source_) source_->removeLink(*this);
+    source_ = source;
+    if (source_) source_->addLink(*this);
+    updateState();
+}
+
+TDataSet* TDataLink::DataSet() const {
+    return source_ ? source_->DataSet() : nullptr;
+}
+
+void TDataLink::setReadOnly(bool readOnly) {
+    if (readOnly_ == readOnly) return;
+    readOnly_ = readOnly;
+    updateState();
+}
+
+bool TDataLink::Edit() {
+    if (!readOnly_ && source_) source_->Edit();
+    return editing_;
+}
+
+void TDataLink::UpdateRecord() {
+    updating_ = true;
+    try {
+        UpdateData();
+    } catch (...) {
+        updating_ = false;
+        throw;
+    }
+    updating_ = false;
+}
+
+void TDataLink::sourceGone() {
+    source_ = nullptr;
+    updateState();
+}
+
+void TDataLink::updateState() {
+    bool active = source_ && source_->State() != dsInactive;
+    if (active_ != active) {
+        active_ = active;
+        ActiveChanged();
+    }
+    setEditing(source_ && !readOnly_ && (source_->State() == dsEdit || source_->State() == dsInsert));
+}
+
+void TDataLink::setEditing(bool editing) {
+    if (editing_ == editing) return;
+    editing_ = editing;
+    EditingChanged();
+}
+
+void TDataLink::dataEvent(TDataEvent event, TField* field) {
+    if (event == deUpdateState) {
+        updateState();
+        return;
+    }
+    if (!active_) return;
+    switch (event) {
+    case deFieldChange:
+    case deRecordChange:
+        if (!updating_) RecordChanged(field);
+        break;
+    case deDataSetChange:
+        DataSetChanged();
+        break;
+    case deDataSetScroll:
+        DataSetScrolled();
+        break;
+    case deLayoutChange:
+        LayoutChanged();
+        break;
+    case deUpdateRecord:
+        UpdateRecord();
+        break;
+    case deCheckBrowseMode:
+        CheckBrowseMode();
+        break;
+    case deFocusControl:
+        if (field) FocusControl(*field);
+        break;
+    default:
+        break;
+    }
+}
+
+void TFieldDataLink::setFieldName(std::string name) {
+    if (fieldName_ == name) return;
+    fieldName_ = std::move(name);
+    updateField();
+}
+
+void TFieldDataLink::updateField() {
+    // Found again even when it is the same field, so the control shows the reopened data.
+    TField* field = nullptr;
+    if (Active() && !fieldName_.empty()) field = &DataSet()->FieldByName(fieldName_);
+    if (!field && !field_) return;
+    field_ = field;
+    EditingChanged();
+    RecordChanged(nullptr);
+}
+
+bool TFieldDataLink::CanModify() const {
+    return !ReadOnly() && field_ && field_->CanModify();
+}
+
+bool TFieldDataLink::Edit() {
+    if (CanModify()) TDataLink::Edit();
+    return fieldEditing_;
+}
+
+void TFieldDataLink::ActiveChanged() {
+    updateField();
+    if (OnActiveChange) OnActiveChange(*this);
+}
+
+void TFieldDataLink::EditingChanged() {
+    bool editing = TDataLink::Editing() && CanModify();
+    if (fieldEditing_ == editing) return;
+    fieldEditing_ = editing;
+    modified_ = false;
+    if (OnEditingChange) OnEditingChange(*this);
+}
+
+void TFieldDataLink::FocusControl(TField& field) {
+    if (&field == field_ && OnFocusControl) OnFocusControl(*this);
+}
+
+void TFieldDataLink::LayoutChanged() {
+    updateField();
+}
+
+void TFieldDataLink::RecordChanged(TField* field) {
+    if (field && field != field_) return;
+    if (OnDataChange) OnDataChange(*this);
+    modified_ = false;
+}
+
+void TFieldDataLink::UpdateData() {
+    if (!modified_) return;
+    if (field_ && OnUpdateData) OnUpdateData(*this);
+    modified_ = false;
+}
+
+} // namespace data

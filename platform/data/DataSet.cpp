@@ -1,0 +1,295 @@
+// The dataset's core: fields made at open, opening and closing, the state, the record being read,
+// field changes, calculated fields and the notification of data sources.
+#include "platform/data/DataSet.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/FieldMapping.h"
+#include "platform/data/FilterExpression.h"
+#include "platform/data/Names.h"
+
+#include <algorithm>
+
+namespace data {
+
+namespace {
+
+enum class Family { Text, Number, Date, Large, Boolean };
+
+Family familyOf(TFieldType type) {
+    if (type == ftBoolean) return Family::Number;
+    if (isNumericType(type)) return Family::Number;
+    if (isDateTimeType(type)) return Family::Date;
+    if (type == ftBlob || type == ftGraphic) return Family::Large;
+    return Family::Text;
+}
+
+} // namespace
+
+TDataSet::TDataSet(std::string name) : name_(std::move(name)), fields_(*this) {}
+
+TDataSet::~TDataSet() {
+    for (TDataSource* source : std::vector<TDataSource*>(sources_))
+        source->dataSetGone();
+}
+
+void TDataSet::databaseError(const std::string& message) const {
+    throw rtl::DatabaseError(name_.empty() ? message : name_ + ": " + message);
+}
+
+TField& TDataSet::AddField(std::string name, TFieldType type, int size, TFieldKind kind) {
+    if (Active()) databaseError("Cannot perform this operation on an open dataset");
+    for (const auto& field : persistent_)
+        if (sameName(field->FieldName(), name)) databaseError("Duplicate field name '" + name + "'");
+    persistent_.push_back(std::make_unique<TField>(*this, std::move(name), type, size, kind));
+    persistent_.back()->markPersistent();
+    return *persistent_.back();
+}
+
+TFieldType TDataSet::fieldTypeOf(const db::ColumnInfo& column) const {
+    return hostFieldType(column, false);
+}
+
+void TDataSet::initField(TField& field, const db::ColumnInfo& column) const {
+    if (field.DataType() == ftBCD || field.DataType() == ftFMTBcd) {
+        field.setSize(column.scale);
+        field.setPrecision(column.precision);
+    } else if (field.DataType() == ftString || field.DataType() == ftFixedChar) {
+        field.setSize(column.size);
+    }
+}
+
+void TDataSet::makeFields(const std::vector<db::ColumnInfo>& columns) {
+    bool declaredData = std::any_of(persistent_.begin(), persistent_.end(),
+                                    [](const auto& f) { return f->Kind() == fkData; });
+    fields_.clear();
+    std::size_t slot = columns.size();
+    auto columnOf = [&columns](const std::string& name) -> int {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (sameName(columns[i].name, name)) return static_cast<int>(i);
+        return -1;
+    };
+    if (!declaredData) {
+        bool same = dynamic_.size() == columns.size();
+        for (std::size_t i = 0; same && i < columns.size(); ++i)
+            same = dynamic_[i]->FieldName() == columns[i].name &&
+                   dynamic_[i]->DataType() == fieldTypeOf(columns[i]);
+        if (!same) {
+            dynamic_.clear();
+            for (const auto& column : columns)
+                dynamic_.push_back(
+                    std::make_unique<TField>(*this, column.name, fieldTypeOf(column), 0, fkData));
+        }
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            TField& field = *dynamic_[i];
+            field.resetProperties();
+            initField(field, columns[i]);
+            field.bind(fields_.Count(), static_cast<int>(i), static_cast<int>(i) + 1);
+            fields_.add(field);
+        }
+    } else {
+        dynamic_.clear();
+    }
+    for (const auto& owned : persistent_) {
+        TField& field = *owned;
+        if (field.Kind() != fkData) {
+            field.bind(fields_.Count(), static_cast<int>(slot++), 0);
+            fields_.add(field);
+            continue;
+        }
+        int column = columnOf(field.FieldName());
+        if (column < 0) {
+            fields_.clear();
+            databaseError("Field '" + field.FieldName() + "' not found");
+        }
+        TFieldType actual = fieldTypeOf(columns[static_cast<std::size_t>(column)]);
+        if (familyOf(actual) != familyOf(field.DataType())) {
+            fields_.clear();
+            databaseError("Type mismatch for field '" + field.FieldName() +
+                          "', expecting: " + std::string(fieldTypeName(field.DataType())) +
+                          " actual: " + std::string(fieldTypeName(actual)));
+        }
+        if (field.Size() == 0) initField(field, columns[static_cast<std::size_t>(column)]);
+        field.bind(fields_.Count(), column, column + 1);
+        fields_.add(field);
+    }
+    slotCount_ = slot;
+    hasCalcFields_ = std::any_of(persistent_.begin(), persistent_.end(),
+                                 [](const auto& f) { return f->Kind() == fkCalculated; });
+}
+
+void TDataSet::Open() {
+    if (Active()) return;
+    if (BeforeOpen) BeforeOpen(*this);
+    OpenResult result;
+    internalOpen(result);
+    try {
+        makeFields(result.columns);
+        store_.load(std::move(result.rows), slotCount_);
+        buffer_.clear();
+        modified_ = false;
+        auto first = firstVisible();
+        current_ = first ? *first : none;
+        bof_ = true;
+        eof_ = !first;
+        calculateCurrent();
+    } catch (...) {
+        // A field that does not match, a filter or a calculation that fails: the dataset stays closed.
+        store_.clear();
+        fields_.clear();
+        current_ = none;
+        internalClose();
+        throw;
+    }
+    setState(dsBrowse);
+    if (AfterOpen) AfterOpen(*this);
+    if (!IsEmpty() && AfterScroll) AfterScroll(*this);
+}
+
+void TDataSet::Close() {
+    if (!Active()) return;
+    if (BeforeClose && !destroying_) BeforeClose(*this);
+    setState(dsInactive);
+    store_.clear();
+    buffer_.clear();
+    current_ = none;
+    bof_ = eof_ = true;
+    modified_ = false;
+    for (TField* field : fields_)
+        field->setModified(false);
+    fields_.clear();
+    internalClose();
+    if (AfterClose && !destroying_) AfterClose(*this);
+}
+
+void TDataSet::closeForDestruction() {
+    destroying_ = true;
+    Close();
+}
+
+bool TDataSet::CanModify() const {
+    return !readOnly_ && canWriteChanges();
+}
+
+void TDataSet::setState(TDataSetState state) {
+    if (state_ == state) return;
+    state_ = state;
+    modified_ = false;
+    dataEvent(deUpdateState);
+}
+
+TDataSetState TDataSet::State() const {
+    return contexts_.empty() ? state_ : contexts_.back().state;
+}
+
+void TDataSet::checkActive() const {
+    if (!Active()) databaseError("Cannot perform this operation on a closed dataset");
+}
+
+void TDataSet::checkCanModify() const {
+    if (!CanModify()) databaseError("Cannot modify a read-only dataset");
+}
+
+const Cells* TDataSet::readCells() const {
+    if (!contexts_.empty()) return contexts_.back().values;
+    switch (state_) {
+    case dsEdit:
+    case dsInsert:
+        return &buffer_;
+    case dsInactive:
+        return nullptr;
+    default:
+        return hasCurrent() ? &store_[current_].values : nullptr;
+    }
+}
+
+const Cells* TDataSet::readOldCells() const {
+    if (!contexts_.empty()) return contexts_.back().old;
+    if (state_ == dsInsert || state_ == dsInactive || !hasCurrent()) return nullptr;
+    return originalOf(store_[current_]);
+}
+
+std::uint32_t TDataSet::readRecordId() const {
+    if (!contexts_.empty()) return contexts_.back().id;
+    if (state_ == dsInsert) return insertId_;
+    return Active() && hasCurrent() ? store_[current_].id : 0;
+}
+
+void TDataSet::writeCell(TField& field, db::Value value) {
+    auto slot = static_cast<std::size_t>(field.slot());
+    Cells* cells = nullptr;
+    if (!contexts_.empty())
+        cells = contexts_.back().writable;
+    else if (state_ == dsEdit || state_ == dsInsert)
+        cells = &buffer_;
+    if (!cells || slot >= cells->size()) databaseError("Dataset not in edit or insert mode");
+    (*cells)[slot] = std::move(value);
+}
+
+void TDataSet::fieldChanged(TField& field) {
+    if (field.Kind() != fkCalculated) modified_ = true;
+    if (isBlobType(field.DataType())) field.setModified(true);
+    if (autoCalcFields_ && hasCalcFields_ && field.Kind() == fkData && contexts_.empty())
+        calculate(buffer_, readOldCells(), readRecordId());
+    if (field.OnChange) field.OnChange(field);
+    dataEvent(deFieldChange, &field);
+}
+
+void TDataSet::clearCalcCells(Cells& cells) const {
+    for (TField* field : fields_)
+        if (field->Kind() == fkCalculated && static_cast<std::size_t>(field->slot()) < cells.size())
+            cells[static_cast<std::size_t>(field->slot())] = db::Value();
+}
+
+void TDataSet::calculate(Cells& cells, const Cells* old, std::uint32_t id) {
+    if (!hasCalcFields_) return;
+    clearCalcCells(cells);
+    if (!OnCalcFields) return;
+    ContextGuard guard(*this, ReadContext{&cells, &cells, old, id, dsCalcFields});
+    OnCalcFields(*this);
+}
+
+void TDataSet::calculateCurrent() {
+    if (!hasCalcFields_) return;
+    if (state_ == dsEdit || state_ == dsInsert) {
+        calculate(buffer_, readOldCells(), readRecordId());
+    } else if (hasCurrent()) {
+        Record& record = store_[current_];
+        const Cells* old = originalOf(record);
+        calculate(record.values, old, record.id);
+    }
+}
+
+void TDataSet::dataEvent(TDataEvent event, TField* field) {
+    if (disableCount_ > 0) {
+        if ((event == deUpdateState && state_ == dsInactive) || event == deLayoutChange)
+            enableEvent_ = deLayoutChange;
+        return;
+    }
+    for (TDataSource* source : std::vector<TDataSource*>(sources_))
+        source->dataEvent(event, field);
+}
+
+void TDataSet::addDataSource(TDataSource& source) {
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
+}
+
+void TDataSet::removeDataSource(TDataSource& source) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), &source), sources_.end());
+}
+
+void TDataSet::DisableControls() {
+    if (disableCount_++ == 0) {
+        disableState_ = state_;
+        enableEvent_ = deDataSetChange;
+    }
+}
+
+void TDataSet::EnableControls() {
+    if (disableCount_ == 0 || --disableCount_ > 0) return;
+    if (disableState_ != state_) dataEvent(deUpdateState);
+    if (disableState_ != dsInactive && state_ != dsInactive) dataEvent(enableEvent_);
+}
+
+void TDataSet::internalApply(TUpdateKind) {}
+
+} // namespace data

@@ -1,0 +1,59 @@
+// The data source between a dataset and the data-aware links on it: it follows the dataset's state,
+// passes the dataset's notifications to every link, and raises its own change events.
+#pragma once
+
+#include "platform/data/DataTypes.h"
+
+#include <functional>
+#include <vector>
+
+namespace data {
+
+class TDataSet;
+class TDataLink;
+class TField;
+
+class TDataSource {
+public:
+    TDataSource() = default;
+    explicit TDataSource(TDataSet& dataSet);
+    ~TDataSource();
+    TDataSource(const TDataSource&) = delete;
+    TDataSource& operator=(const TDataSource&) = delete;
+
+    TDataSet* DataSet() const { return dataSet_; }
+    void setDataSet(TDataSet* dataSet);
+    // A disabled source passes nothing on and reads as inactive.
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Whether Edit puts a browsing dataset into edit (a control starting to type does).
+    bool AutoEdit() const { return autoEdit_; }
+    void setAutoEdit(bool autoEdit) { autoEdit_ = autoEdit; }
+    TDataSetState State() const { return state_; }
+    void Edit();
+
+    // The record changed (field: the one that changed, or null for the whole record or another row).
+    std::function<void(TDataSource&, TField*)> OnDataChange;
+    std::function<void(TDataSource&)> OnStateChange;
+    std::function<void(TDataSource&)> OnUpdateData;
+
+    // The dataset's and the links' side.
+    void dataEvent(TDataEvent event, TField* field);
+    void dataSetGone();
+    void addLink(TDataLink& link);
+    void removeLink(TDataLink& link);
+    int LinkCount() const { return static_cast<int>(links_.size()); }
+
+private:
+    void updateState();
+    void setState(TDataSetState state);
+    void notifyLinks(TDataEvent event, TField* field);
+
+    TDataSet* dataSet_ = nullptr;
+    bool enabled_ = true;
+    bool autoEdit_ = true;
+    TDataSetState state_ = dsInactive;
+    std::vector<TDataLink*> links_;
+};
+
+} // namespace data

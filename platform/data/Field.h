@@ -1,0 +1,164 @@
+// A field: the accessor of one column (or calculated value) on the dataset's current record, with the
+// framework's conversions, display properties and events. Fields hold no row data of their own.
+#pragma once
+
+#include "platform/data/DataTypes.h"
+#include "platform/data/sqlite/Value.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace data {
+
+class TDataSet;
+
+class TField {
+public:
+    TField(TDataSet& dataSet, std::string fieldName, TFieldType type, int size, TFieldKind kind);
+    TField(const TField&) = delete;
+    TField& operator=(const TField&) = delete;
+
+    TDataSet& DataSet() const { return *dataSet_; }
+    const std::string& FieldName() const { return fieldName_; }
+    TFieldType DataType() const { return dataType_; }
+    std::string_view ClassName() const { return fieldClassName(dataType_); }
+    TFieldKind Kind() const { return kind_; }
+    bool Calculated() const { return kind_ == TFieldKind::fkCalculated; }
+    int Index() const { return index_; }     // position in the dataset's field list
+    int FieldNo() const { return fieldNo_; } // 1-based column of the result, 0 for other kinds
+    bool IsPersistent() const { return persistent_; }
+
+    // Size: characters of a string field, decimals of a BCD field; Precision: digits of a number.
+    int Size() const { return size_; }
+    void setSize(int size) { size_ = size; }
+    int Precision() const { return precision_; }
+    void setPrecision(int precision) { precision_ = precision; }
+
+    // The value on the current record.
+    rtl::Variant Value() const;
+    void setValue(const rtl::Variant& value);
+    rtl::Variant AsVariant() const { return Value(); }
+    void setAsVariant(const rtl::Variant& value) { setValue(value); }
+    bool IsNull() const;
+    void Clear();
+
+    std::string AsString() const;
+    void setAsString(const std::string& text);
+    int AsInteger() const;
+    void setAsInteger(int value);
+    std::int64_t AsLargeInt() const;
+    void setAsLargeInt(std::int64_t value);
+    double AsFloat() const;
+    void setAsFloat(double value);
+    double AsCurrency() const { return AsFloat(); }
+    void setAsCurrency(double value) { setAsFloat(value); }
+    rtl::TDateTime AsDateTime() const;
+    void setAsDateTime(rtl::TDateTime value);
+    bool AsBoolean() const;
+    void setAsBoolean(bool value);
+    db::Bytes AsBytes() const;
+    void setAsBytes(const db::Bytes& bytes);
+
+    // Cached updates: the value as read from the database (null for an inserted row) and the value
+    // now; outside a change both are the stored value.
+    rtl::Variant OldValue() const;
+    rtl::Variant NewValue() const { return Value(); }
+
+    // The texts shown and edited: DisplayText follows DisplayFormat (or the edit mask), Text the
+    // edit format; OnGetText replaces both, OnSetText replaces the parsing of setText.
+    std::string DisplayText() const;
+    std::string Text() const;
+    void setText(const std::string& text);
+
+    const std::string& DisplayLabel() const { return displayLabel_.empty() ? fieldName_ : displayLabel_; }
+    void setDisplayLabel(std::string label) { displayLabel_ = std::move(label); }
+    const std::string& DisplayName() const { return DisplayLabel(); }
+    int DisplayWidth() const;
+    void setDisplayWidth(int width) { displayWidth_ = width; }
+    const std::string& DisplayFormat() const { return displayFormat_; }
+    void setDisplayFormat(std::string format) { displayFormat_ = std::move(format); }
+    const std::string& EditFormat() const { return editFormat_; }
+    void setEditFormat(std::string format) { editFormat_ = std::move(format); }
+    const std::string& EditMask() const { return editMask_; }
+    void setEditMask(std::string mask) { editMask_ = std::move(mask); }
+    // "True;False" by default: the texts of a Boolean field.
+    const std::string& DisplayValues() const { return displayValues_; }
+    void setDisplayValues(std::string values) { displayValues_ = std::move(values); }
+    bool Required() const { return required_; }
+    void setRequired(bool required) { required_ = required; }
+    bool ReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool Visible() const { return visible_; }
+    void setVisible(bool visible) { visible_ = visible; }
+    TAlignment Alignment() const { return alignment_; }
+    void setAlignment(TAlignment alignment) { alignment_ = alignment; }
+    TProviderFlags ProviderFlags() const { return providerFlags_; }
+    void setProviderFlags(TProviderFlags flags) { providerFlags_ = flags; }
+    // Whether a control may write the field now: not read-only, a data or internal field, and the
+    // dataset can be modified.
+    bool CanModify() const;
+
+    // Large fields: whether the value was last written on the record now current (cleared by
+    // setModified(false) and when the dataset closes).
+    bool Modified() const;
+    void setModified(bool modified);
+    void LoadFromFile(const std::string& path);
+    void SaveToFile(const std::string& path) const;
+    void LoadFromStream(std::istream& in);
+    void SaveToStream(std::ostream& out) const;
+
+    // Asks the controls to focus the control bound to this field.
+    void FocusControl();
+
+    std::function<void(TField&)> OnValidate; // may refuse by raising; reads the new value
+    std::function<void(TField&)> OnChange;
+    std::function<void(TField&, std::string& text, bool displayText)> OnGetText;
+    std::function<void(TField&, const std::string& text)> OnSetText;
+
+    // The stored cell on the current record, and writing one (raises as the setters do).
+    const db::Value& cell() const;
+    void assign(db::Value value);
+    const db::Value& oldCell() const;
+
+    // The dataset's side.
+    int slot() const { return slot_; }
+    void bind(int index, int slot, int fieldNo);
+    void resetProperties();
+    void markPersistent() { persistent_ = true; }
+
+private:
+    [[noreturn]] void accessError(std::string_view typeName) const;
+    std::string defaultText(bool displayText) const;
+
+    TDataSet* dataSet_;
+    std::string fieldName_;
+    TFieldType dataType_;
+    TFieldKind kind_;
+    int size_;
+    int precision_ = 15;
+    int index_ = -1;
+    int slot_ = -1;
+    int fieldNo_ = 0;
+    bool persistent_ = false;
+
+    std::string displayLabel_;
+    int displayWidth_ = 0;
+    std::string displayFormat_;
+    std::string editFormat_;
+    std::string editMask_;
+    std::string displayValues_ = "True;False";
+    bool required_ = false;
+    bool readOnly_ = false;
+    bool visible_ = true;
+    TAlignment alignment_ = TAlignment::taLeftJustify;
+    TProviderFlags providerFlags_{TProviderFlag::pfInUpdate, TProviderFlag::pfInWhere};
+
+    const db::Value* validating_ = nullptr; // the new value while OnValidate runs
+    std::uint32_t modifiedRecord_ = 0;      // record whose large value was written, 0 for none
+};
+
+} // namespace data

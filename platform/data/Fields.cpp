@@ -1,0 +1,47 @@
+// The field list and the field definitions.
+#include "platform/data/Fields.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/Names.h"
+
+namespace data {
+
+TField& TFields::operator[](int index) const {
+    if (index < 0 || index >= Count())
+        throw rtl::Error("List index out of bounds (" + std::to_string(index) + ")");
+    return *fields_[static_cast<std::size_t>(index)];
+}
+
+TField* TFields::FindField(std::string_view name) const {
+    for (TField* field : fields_)
+        if (sameName(field->FieldName(), name)) return field;
+    return nullptr;
+}
+
+TField& TFields::FieldByName(std::string_view name) const {
+    TField* field = FindField(name);
+    if (!field) owner_->databaseError("Field '" + std::string(name) + "' not found");
+    return *field;
+}
+
+void TFieldDefs::Add(std::string name, TFieldType type, int size, bool required) {
+    TFieldDef def;
+    def.Name = std::move(name);
+    def.DataType = type;
+    def.Size = size;
+    def.Required = required;
+    defs_.push_back(std::move(def));
+}
+
+const TFieldDef* TFieldDefs::Find(std::string_view name) const {
+    int index = IndexOf(name);
+    return index < 0 ? nullptr : &defs_[static_cast<std::size_t>(index)];
+}
+
+int TFieldDefs::IndexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < defs_.size(); ++i)
+        if (sameName(defs_[i].Name, name)) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace data

@@ -1,0 +1,62 @@
+// The field list of a dataset (in field order, found by name without regard to case) and the field
+// definitions that in-memory datasets are made from.
+#pragma once
+
+#include "platform/data/DataTypes.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data {
+
+class TField;
+class TDataSet;
+
+class TFields {
+public:
+    explicit TFields(const TDataSet& owner) : owner_(&owner) {}
+
+    int Count() const { return static_cast<int>(fields_.size()); }
+    TField& operator[](int index) const;
+    TField* FindField(std::string_view name) const;
+    // Raises "Field 'X' not found" (prefixed by the dataset's name when it has one).
+    TField& FieldByName(std::string_view name) const;
+
+    auto begin() const { return fields_.begin(); }
+    auto end() const { return fields_.end(); }
+
+    void clear() { fields_.clear(); }
+    void add(TField& field) { fields_.push_back(&field); }
+
+private:
+    const TDataSet* owner_;
+    std::vector<TField*> fields_;
+};
+
+struct TFieldDef {
+    std::string Name;
+    TFieldType DataType = TFieldType::ftUnknown;
+    int Size = 0;
+    bool Required = false;
+    int Precision = 0;
+};
+
+class TFieldDefs {
+public:
+    void Add(std::string name, TFieldType type, int size = 0, bool required = false);
+    void Clear() { defs_.clear(); }
+    int Count() const { return static_cast<int>(defs_.size()); }
+    const TFieldDef& operator[](int index) const { return defs_.at(static_cast<std::size_t>(index)); }
+    const TFieldDef* Find(std::string_view name) const;
+    int IndexOf(std::string_view name) const;
+
+    auto begin() const { return defs_.begin(); }
+    auto end() const { return defs_.end(); }
+    std::vector<TFieldDef>& items() { return defs_; }
+
+private:
+    std::vector<TFieldDef> defs_;
+};
+
+} // namespace data

@@ -1,0 +1,59 @@
+// Case-blind name comparison and the identifier check.
+#include "platform/data/Names.h"
+
+#include "platform/rtl/Utf8.h"
+
+namespace data {
+
+namespace {
+
+bool isAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+} // namespace
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (isAscii(a) && isAscii(b)) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+        return true;
+    }
+    return rtl::utf8::upper(a) == rtl::utf8::upper(b);
+}
+
+std::string upperName(std::string_view name) {
+    if (!isAscii(name)) return rtl::utf8::upper(name);
+    std::string out(name);
+    for (char& c : out)
+        c = upperAscii(c);
+    return out;
+}
+
+bool isIdentifier(std::string_view name, bool qualified) {
+    bool start = true;
+    for (char c : name) {
+        if (start) {
+            if (!isLetter(c)) return false;
+            start = false;
+        } else if (c == '.' && qualified) {
+            start = true;
+        } else if (!isLetter(c) && !(c >= '0' && c <= '9') && c != '_' && c != '$' && c != '#') {
+            return false;
+        }
+    }
+    return !start;
+}
+
+} // namespace data

@@ -1,0 +1,151 @@
+// The query: statement text and parameters, opening on its database, ExecSQL, master-detail.
+#include "platform/data/Query.h"
+
+#include "platform/data/DataLink.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Database.h"
+#include "platform/data/FieldMapping.h"
+#include "platform/data/Names.h"
+#include "platform/data/SqlText.h"
+#include "platform/data/UpdateSQL.h"
+
+namespace data {
+
+// The detail query's link to its master's data source: a new master record (or the master opening)
+// reopens the query with the master's values.
+class TQuery::MasterLink : public TDataLink {
+public:
+    explicit MasterLink(TQuery& query) : query_(query) {}
+
+protected:
+    void ActiveChanged() override {
+        if (query_.Active()) query_.refreshParams();
+    }
+    void RecordChanged(TField* field) override {
+        if (!field && query_.Active()) query_.refreshParams();
+    }
+    void CheckBrowseMode() override {
+        if (query_.Active()) query_.CheckBrowseMode();
+    }
+
+private:
+    TQuery& query_;
+};
+
+TQuery::TQuery(std::string name)
+    : TDataSet(std::move(name)), masterLink_(std::make_unique<MasterLink>(*this)) {
+    sql_.OnChange = [this](TStringList&) { sqlChanged(); };
+}
+
+TQuery::~TQuery() {
+    setUpdateObject(nullptr);
+    masterLink_->setDataSource(nullptr);
+    try {
+        closeForDestruction();
+    } catch (...) {
+        // a link failed while hearing of the close; the query goes anyway
+    }
+    if (openOn_) openOn_->unregisterDataSet(*this);
+}
+
+TDatabase& TQuery::database() const {
+    TDatabase& db = database_ ? *database_ : Session::instance().database(databaseName_);
+    if (!db.Connected()) databaseError("Database '" + db.DatabaseName() + "' is not connected");
+    return db;
+}
+
+void TQuery::sqlChanged() {
+    Close();
+    prepared_ = false;
+    if (paramCheck_) params_.rebuild(parameterNames(sql_.Text()));
+}
+
+void TQuery::Prepare() {
+    if (prepared_) return;
+    database().connection().translation(sql_.Text());
+    prepared_ = true;
+}
+
+db::Result TQuery::run() {
+    TDatabase& db = database();
+    db::Params params = params_.engineParams();
+    db::Result result = db.connection().execute(sql_.Text(), params);
+    params_.takeOutputs(params);
+    return result;
+}
+
+void TQuery::internalOpen(OpenResult& result) {
+    TDatabase& db = database();
+    setParamsFromMaster();
+    db::Result r = run();
+    if (!r.isQuery) databaseError("Error creating cursor handle");
+    FieldDefs().Clear();
+    for (const auto& column : r.columns)
+        FieldDefs().Add(column.name, fieldTypeOf(column), column.size);
+    result.columns = std::move(r.columns);
+    result.rows = std::move(r.rows);
+    db.registerDataSet(*this);
+    openOn_ = &db;
+}
+
+void TQuery::internalClose() {
+    if (openOn_) openOn_->unregisterDataSet(*this);
+    openOn_ = nullptr;
+}
+
+void TQuery::ExecSQL() {
+    if (Active()) databaseError("Cannot perform this operation on an open dataset");
+    rowsAffected_ = static_cast<int>(run().rowsAffected);
+}
+
+TFieldType TQuery::fieldTypeOf(const db::ColumnInfo& column) const {
+    const TDatabase* db = database_ ? database_ : Session::instance().FindDatabase(databaseName_);
+    bool bcd = db && sameName(db->Params().Values("ENABLE BCD"), "TRUE");
+    return hostFieldType(column, bcd);
+}
+
+TDataSource* TQuery::DataSource() const {
+    return masterLink_->DataSource();
+}
+
+void TQuery::setDataSource(TDataSource* source) {
+    if (source && source->DataSet() == this) databaseError("Circular datalinks are not allowed");
+    masterLink_->setDataSource(source);
+}
+
+void TQuery::refreshParams() {
+    TDataSource* source = masterLink_->DataSource();
+    if (!source || !source->DataSet() || !source->DataSet()->Active()) return;
+    DisabledControls disabled(*this);
+    Close();
+    Open();
+}
+
+void TQuery::setParamsFromMaster() {
+    TDataSource* source = masterLink_->DataSource();
+    if (!source || !source->DataSet() || !source->DataSet()->Active()) return;
+    TDataSet& master = *source->DataSet();
+    for (const auto& param : params_) {
+        if (param->Bound()) continue;
+        param->AssignField(master.FieldByName(param->Name()));
+        param->setBound(false);
+    }
+}
+
+void TQuery::setUpdateObject(TUpdateSQL* updateObject) {
+    if (updateObject_ == updateObject) return;
+    if (updateObject_ && updateObject_->DataSet() == this) updateObject_->setDataSet(nullptr);
+    updateObject_ = updateObject;
+    if (updateObject_) updateObject_->setDataSet(this);
+}
+
+bool TQuery::canWriteChanges() const {
+    return CachedUpdates() || updateObject_ != nullptr;
+}
+
+void TQuery::internalApply(TUpdateKind kind) {
+    if (!updateObject_) databaseError("Cannot modify a read-only dataset");
+    updateObject_->Apply(kind);
+}
+
+} // namespace data

@@ -1,0 +1,89 @@
+// The query: a dataset whose rows come from a statement (text lines with named parameters) run on a
+// database object found by name, fetched whole when it opens. It writes changes through its update
+// object; as a detail it takes its parameters from the master's fields and reopens as the master moves.
+#pragma once
+
+#include "platform/data/DataSet.h"
+#include "platform/data/Params.h"
+#include "platform/data/StringList.h"
+
+#include <memory>
+#include <string>
+
+namespace data {
+
+class TDatabase;
+class TDataSource;
+class TUpdateSQL;
+
+class TQuery : public TDataSet {
+public:
+    explicit TQuery(std::string name = {});
+    ~TQuery() override;
+
+    // Changing the text closes the query, unprepares it and rebuilds the parameters (a name that is
+    // in the text before and after the change keeps its value; each change counts, so clearing the
+    // text and adding lines loses the values).
+    TStringList& SQL() { return sql_; }
+    const TStringList& SQL() const { return sql_; }
+    bool ParamCheck() const { return paramCheck_; }
+    void setParamCheck(bool on) { paramCheck_ = on; }
+    TParams& Params() { return params_; }
+    const TParams& Params() const { return params_; }
+    TParam& ParamByName(std::string_view name) { return params_.ParamByName(name); }
+    int ParamCount() const { return params_.Count(); }
+
+    // The database object by name (any case), or one given directly (it must outlive the query).
+    const std::string& DatabaseName() const { return databaseName_; }
+    void setDatabaseName(std::string name) { databaseName_ = std::move(name); }
+    void setDatabase(TDatabase* database) { database_ = database; }
+    // The database the query runs on; raises when none has the name or it is not connected.
+    TDatabase& database() const;
+
+    void Prepare();
+    void Unprepare() { prepared_ = false; }
+    bool Prepared() const { return prepared_; }
+    void setPrepared(bool on) { on ? Prepare() : Unprepare(); }
+
+    // Runs a statement that returns no rows (the query must be closed).
+    void ExecSQL();
+    int RowsAffected() const { return rowsAffected_; }
+
+    // Master-detail: the master's data source.
+    TDataSource* DataSource() const;
+    void setDataSource(TDataSource* source);
+
+    TUpdateSQL* UpdateObject() const { return updateObject_; }
+    void setUpdateObject(TUpdateSQL* updateObject);
+
+protected:
+    void internalOpen(OpenResult& result) override;
+    void internalClose() override;
+    TFieldType fieldTypeOf(const db::ColumnInfo& column) const override;
+    void internalApply(TUpdateKind kind) override;
+    bool canWriteChanges() const override;
+
+    // Runs the text with the parameters on the database; output parameters are taken back.
+    db::Result run();
+
+private:
+    class MasterLink;
+    friend class MasterLink;
+
+    void sqlChanged();
+    void refreshParams();
+    void setParamsFromMaster();
+
+    TStringList sql_;
+    TParams params_;
+    bool paramCheck_ = true;
+    std::string databaseName_;
+    TDatabase* database_ = nullptr;
+    TDatabase* openOn_ = nullptr;
+    bool prepared_ = false;
+    int rowsAffected_ = -1;
+    TUpdateSQL* updateObject_ = nullptr;
+    std::unique_ptr<MasterLink> masterLink_;
+};
+
+} // namespace data

@@ -1,0 +1,69 @@
+// Writing a change through the update object's statements.
+#include "platform/data/UpdateSQL.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/Names.h"
+#include "platform/data/Query.h"
+#include "platform/data/SqlText.h"
+
+namespace data {
+
+TUpdateSQL::TUpdateSQL(std::string name) : name_(std::move(name)) {
+    TStringList* lists[] = {&modify_, &insert_, &delete_};
+    for (int i = 0; i < 3; ++i)
+        lists[i]->OnChange = [this, i](TStringList&) { statements_[i].valid = false; };
+}
+
+const TUpdateSQL::Statement& TUpdateSQL::statement(TUpdateKind kind) const {
+    Statement& s = statements_[static_cast<int>(kind)];
+    if (!s.valid) {
+        const TStringList& lines = kind == ukModify ? modify_ : kind == ukInsert ? insert_ : delete_;
+        s.text = lines.Text();
+        s.params = parameterNames(s.text);
+        s.onlyComments = isOnlyComments(s.text);
+        s.block = isBlock(s.text);
+        s.valid = true;
+    }
+    return s;
+}
+
+TUpdateSQL::~TUpdateSQL() {
+    if (dataSet_ && dataSet_->UpdateObject() == this) dataSet_->setUpdateObject(nullptr);
+}
+
+TStringList& TUpdateSQL::SQL(TUpdateKind kind) {
+    switch (kind) {
+    case ukModify:
+        return modify_;
+    case ukInsert:
+        return insert_;
+    case ukDelete:
+        break;
+    }
+    return delete_;
+}
+
+db::Params TUpdateSQL::SetParams(TUpdateKind kind) const {
+    db::Params params;
+    if (!dataSet_) return params;
+    const Statement& s = statement(kind);
+    params.reserve(s.params.size());
+    for (const std::string& name : s.params) {
+        bool old = name.size() > 4 && sameName(std::string_view(name).substr(0, 4), "OLD_");
+        TField* field = dataSet_->FindField(old ? std::string_view(name).substr(4) : std::string_view(name));
+        if (!field) throw rtl::DatabaseError("No value for parameter '" + name + "'");
+        params.push_back(db::Param{name, old ? field->oldCell() : field->cell(), false});
+    }
+    return params;
+}
+
+void TUpdateSQL::Apply(TUpdateKind kind) {
+    if (!dataSet_) throw rtl::DatabaseError("Update object '" + name_ + "' has no dataset");
+    const Statement& s = statement(kind);
+    if (s.onlyComments) return;
+    db::Params params = SetParams(kind);
+    db::Result result = dataSet_->database().connection().execute(s.text, params);
+    if (!s.block && result.rowsAffected != 1) throw rtl::DatabaseError("Update failed");
+}
+
+} // namespace data

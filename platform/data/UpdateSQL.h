@@ -1,0 +1,58 @@
+// The update object: the insert, modify and delete statements that write a query's changes, with
+// ":NAME" for a field's new value and ":OLD_NAME" for its value as read. A statement that is only
+// comments writes nothing (rows then live in the query's cache alone).
+#pragma once
+
+#include "platform/data/DataTypes.h"
+#include "platform/data/StringList.h"
+#include "platform/data/sqlite/Connection.h"
+
+#include <string>
+#include <vector>
+
+namespace data {
+
+class TQuery;
+
+class TUpdateSQL {
+public:
+    explicit TUpdateSQL(std::string name = {});
+    ~TUpdateSQL();
+    TUpdateSQL(const TUpdateSQL&) = delete;
+    TUpdateSQL& operator=(const TUpdateSQL&) = delete;
+
+    const std::string& Name() const { return name_; }
+    TStringList& ModifySQL() { return modify_; }
+    TStringList& InsertSQL() { return insert_; }
+    TStringList& DeleteSQL() { return delete_; }
+    TStringList& SQL(TUpdateKind kind);
+
+    // The query whose changes it writes (set by the query's setUpdateObject).
+    TQuery* DataSet() const { return dataSet_; }
+    void setDataSet(TQuery* dataSet) { dataSet_ = dataSet; }
+
+    // Writes the change the query is applying: the statement of the kind with its values; a statement
+    // (not a block) must touch exactly one row, else "Update failed".
+    void Apply(TUpdateKind kind);
+    // The parameters of the kind's statement from the query's fields.
+    db::Params SetParams(TUpdateKind kind) const;
+
+private:
+    // A statement as last read from its lines: its text, parameter names and kind, kept until the
+    // lines change (apply runs once per cached row).
+    struct Statement {
+        bool valid = false;
+        std::string text;
+        std::vector<std::string> params;
+        bool onlyComments = false;
+        bool block = false;
+    };
+    const Statement& statement(TUpdateKind kind) const;
+
+    std::string name_;
+    TStringList modify_, insert_, delete_;
+    mutable Statement statements_[3];
+    TQuery* dataSet_ = nullptr;
+};
+
+} // namespace data

@@ -1,0 +1,183 @@
+// Data sources and links: what a bound control hears as the dataset opens, edits and posts, and
+// master-detail queries that follow their master's rows.
+#include "platform/data/DataLink.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/EventLog.h"
+#include "platform/data/Query.h"
+#include "platform/data/UpdateSQL.h"
+#include "tests/data/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace data {
+namespace {
+
+class Links : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db.createSampleTable();
+        q.setDatabaseName("Data_Base");
+        q.SQL().setText("SELECT ID, NOME FROM NOVRA_VEN.T ORDER BY ID");
+        q.setCachedUpdates(true);
+        source.setDataSet(&q);
+        link.setDataSource(&source);
+        link.setFieldName("NOME");
+        // The control: shows the field's text, and writes its pending text when asked.
+        link.OnDataChange = [this](TFieldDataLink& l) { shown = l.Field() ? l.Field()->DisplayText() : ""; };
+        link.OnUpdateData = [this](TFieldDataLink& l) { l.Field()->setText(typed); };
+        log.watch(source, "S.");
+        log.watch(link, "L.");
+    }
+
+    test::TestDatabase db;
+    TQuery q;
+    TDataSource source;
+    TFieldDataLink link;
+    EventLog log;
+    std::string shown, typed;
+};
+
+TEST_F(Links, TheControlFollowsOpeningScrollingAndClosing) {
+    q.Open();
+    EXPECT_EQ(log.take(), "L.LinkData;L.LinkActive(true);S.StateChange(dsBrowse);S.DataChange");
+    EXPECT_EQ(shown, "Ana");
+    EXPECT_EQ(link.Field(), &q.FieldByName("NOME"));
+    q.Next();
+    EXPECT_EQ(log.take(), "L.LinkData;S.DataChange");
+    EXPECT_EQ(shown, "Bruno");
+    q.Close();
+    EXPECT_EQ(log.take(), "L.LinkData;L.LinkActive(false);S.StateChange(dsInactive)");
+    EXPECT_EQ(link.Field(), nullptr);
+    EXPECT_EQ(shown, "");
+}
+
+TEST_F(Links, TypingEditsAndThePostWritesThePendingText) {
+    q.Open();
+    log.clear();
+    EXPECT_TRUE(link.Edit());
+    EXPECT_EQ(log.take(), "L.LinkEditing(true);S.StateChange(dsEdit);L.LinkData;S.DataChange");
+    typed = "Anita";
+    link.Modified();
+    q.Post();
+    EXPECT_EQ(log.take(), "L.LinkUpdate;S.DataChange(NOME);S.UpdateData;L.LinkEditing(false);"
+                          "S.StateChange(dsBrowse);L.LinkData;S.DataChange");
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Anita");
+    EXPECT_EQ(shown, "Anita");
+    EXPECT_FALSE(link.IsModified());
+}
+
+TEST_F(Links, AFieldThatCannotBeWrittenDoesNotStartAnEdit) {
+    q.Open();
+    q.FieldByName("NOME").setReadOnly(true);
+    EXPECT_FALSE(link.Edit());
+    EXPECT_EQ(q.State(), dsBrowse);
+    source.setAutoEdit(false);
+    q.FieldByName("NOME").setReadOnly(false);
+    EXPECT_FALSE(link.Edit());
+    EXPECT_EQ(q.State(), dsBrowse);
+}
+
+TEST_F(Links, ADisabledSourcePassesNothingOn) {
+    q.Open();
+    source.setEnabled(false);
+    EXPECT_FALSE(link.Active());
+    log.clear();
+    q.Next();
+    EXPECT_EQ(log.text(), "");
+    source.setEnabled(true);
+    EXPECT_EQ(shown, "Bruno");
+}
+
+TEST_F(Links, ARequiredFieldLeftEmptyAsksForItsControl) {
+    q.Open();
+    int focused = 0;
+    link.OnFocusControl = [&focused](TFieldDataLink&) { ++focused; };
+    q.FieldByName("NOME").setRequired(true);
+    q.Append();
+    q.FieldByName("ID").setAsInteger(4);
+    EXPECT_THROW(q.Post(), rtl::DatabaseError);
+    EXPECT_EQ(focused, 1);
+}
+
+class MasterDetail : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db.exec("CREATE TABLE NOVRA_VEN.M (ID_ORDEM NUMBER(9,0), NUMERO VARCHAR2(10));\n"
+                "CREATE TABLE NOVRA_VEN.D (ID_ITEM NUMBER(9,0), ID_ORDEM NUMBER(9,0), DESCR VARCHAR2(20));\n"
+                "INSERT INTO NOVRA_VEN.M VALUES (1, 'A');\n"
+                "INSERT INTO NOVRA_VEN.M VALUES (2, 'B');\n"
+                "INSERT INTO NOVRA_VEN.D VALUES (10, 1, 'a1');\n"
+                "INSERT INTO NOVRA_VEN.D VALUES (11, 1, 'a2');\n"
+                "INSERT INTO NOVRA_VEN.D VALUES (20, 2, 'b1')");
+        master.setDatabaseName("Data_Base");
+        master.SQL().setText("SELECT * FROM NOVRA_VEN.M ORDER BY ID_ORDEM");
+        master.setCachedUpdates(true);
+        masterSource.setDataSet(&master);
+        detail.setName("Q_Item");
+        detail.setDatabaseName("Data_Base");
+        detail.SQL().setText("SELECT * FROM NOVRA_VEN.D WHERE ID_ORDEM = :ID_ORDEM ORDER BY ID_ITEM");
+        detail.setDataSource(&masterSource);
+        master.Open();
+        detail.Open();
+        log.watch(detail);
+    }
+    std::string items() {
+        std::string out;
+        for (detail.First(); !detail.Eof(); detail.Next())
+            out += (out.empty() ? "" : ",") + detail.FieldByName("DESCR").AsString();
+        return out;
+    }
+
+    test::TestDatabase db;
+    TQuery master;
+    TDataSource masterSource;
+    TQuery detail;
+    EventLog log;
+};
+
+TEST_F(MasterDetail, TheDetailReopensWithTheMastersValuesOnEveryMasterRow) {
+    EXPECT_EQ(items(), "a1,a2");
+    log.clear();
+    master.Next();
+    EXPECT_EQ(log.take(), "BeforeClose;AfterClose;BeforeOpen;AfterOpen;AfterScroll");
+    EXPECT_EQ(items(), "b1");
+    EXPECT_EQ(detail.ParamByName("ID_ORDEM").AsInteger(), 2);
+    EXPECT_FALSE(detail.ParamByName("ID_ORDEM").Bound());
+    log.clear();
+    master.Edit(); // a new state of the master's record reopens the detail too
+    EXPECT_EQ(log.take(), "BeforeClose;AfterClose;BeforeOpen;AfterOpen;AfterScroll");
+    master.FieldByName("NUMERO").setAsString("BB"); // a field change does not
+    EXPECT_EQ(log.take(), "");
+    master.Cancel();
+    master.Insert(); // a new master row has no items yet
+    EXPECT_TRUE(detail.IsEmpty());
+    master.Cancel();
+    EXPECT_EQ(items(), "b1");
+}
+
+TEST_F(MasterDetail, AMasterWithDisabledControlsLeavesTheDetailUntilEnabled) {
+    {
+        DisabledControls disabled(master);
+        master.Next();
+        EXPECT_EQ(items(), "a1,a2");
+    }
+    EXPECT_EQ(items(), "b1");
+}
+
+TEST_F(MasterDetail, AParameterSetByTheCodeIsNotTakenFromTheMaster) {
+    detail.ParamByName("ID_ORDEM").setAsInteger(2);
+    master.First();
+    EXPECT_EQ(items(), "b1");
+}
+
+TEST_F(MasterDetail, APendingDetailEditIsPostedBeforeTheMasterMoves) {
+    detail.setCachedUpdates(true);
+    detail.Edit();
+    detail.FieldByName("DESCR").setAsString("changed");
+    log.clear();
+    master.Next();
+    EXPECT_EQ(log.take(), "BeforePost;AfterPost;BeforeClose;AfterClose;BeforeOpen;AfterOpen;AfterScroll");
+}
+
+} // namespace
+} // namespace data
