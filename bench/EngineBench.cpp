@@ -1,6 +1,7 @@
 // The engine against raw SQLite on a key lookup and a scan with a join, and the cold translation time.
 // Prints the ratios engine / raw and the goals after the runs.
 #include "bench/BenchDatabase.h"
+#include "bench/Figures.h"
 
 #include "platform/data/sqlite/dialect/Translation.h"
 
@@ -146,44 +147,17 @@ BENCHMARK(ScanRaw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScanRawStepOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ColdTranslation)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration (the median when runs repeat) for the ratios.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    Collector() : ConsoleReporter(::isatty(1) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median)
-                times[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times; // seconds
-};
-
-void printRatio(const Collector& collector, const char* what, const char* engine, const char* raw,
-                double goal) {
-    const auto e = collector.times.find(engine), r = collector.times.find(raw);
-    if (e == collector.times.end() || r == collector.times.end() || r->second <= 0) return;
-    std::printf("%-34s %6.3f  (goal %.2f)\n", what, e->second / r->second, goal);
+void printEngineFigures(const bench::Times& times) {
+    std::printf("\nengine / raw SQLite (rows read into values):\n");
+    bench::printRatio(times, "key lookup", "LookupEngine", "LookupRaw", 1.10);
+    bench::printRatio(times, "10,000-row scan with a join", "ScanEngine", "ScanRaw", 1.02);
+    std::printf("engine / raw SQLite stepping without keeping the rows (for information):\n");
+    bench::printRatio(times, "key lookup", "LookupEngine", "LookupRawStepOnly", 1.10);
+    bench::printRatio(times, "10,000-row scan with a join", "ScanEngine", "ScanRawStepOnly", 1.02);
+    if (const auto cold = times.find("ColdTranslation"); cold != times.end())
+        std::printf("cold translation of a typical statement: %.1f us\n", cold->second * 1e6);
 }
+
+const int registered = bench::addFigures(printEngineFigures);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("\nengine / raw SQLite (rows read into values):\n");
-    printRatio(collector, "key lookup", "LookupEngine", "LookupRaw", 1.10);
-    printRatio(collector, "10,000-row scan with a join", "ScanEngine", "ScanRaw", 1.02);
-    std::printf("engine / raw SQLite stepping without keeping the rows (for information):\n");
-    printRatio(collector, "key lookup", "LookupEngine", "LookupRawStepOnly", 1.10);
-    printRatio(collector, "10,000-row scan with a join", "ScanEngine", "ScanRawStepOnly", 1.02);
-    if (const auto cold = collector.times.find("ColdTranslation"); cold != collector.times.end())
-        std::printf("cold translation of a typical statement: %.1f us\n", cold->second * 1e6);
-    benchmark::Shutdown();
-    return 0;
-}
