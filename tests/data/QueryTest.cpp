@@ -195,3 +195,17 @@ TEST_F(Query, UnknownOrDisconnectedDatabasesAreNamed) {
 
 } // namespace
 } // namespace data
+
+namespace data {
+namespace {
+
+TEST_F(Query, DateExpressionsMakeDateTimeFields) {
+    q.SQL().setText("SELECT SYSDATE \"Data\", TRUNC(SYSDATE) - 1 ONTEM, 1 + 1 DOIS FROM DUAL");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("Data").ClassName(), "TDateTimeField");
+    EXPECT_EQ(q.FieldByName("ONTEM").ClassName(), "TDateTimeField");
+    EXPECT_NE(q.FieldByName("DOIS").ClassName(), "TDateTimeField");
+}
+
+} // namespace
+} // namespace data
