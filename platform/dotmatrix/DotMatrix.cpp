@@ -1,1 +1,0 @@
-// Dot-matrix print jobs: placeholder until the layer grows.
