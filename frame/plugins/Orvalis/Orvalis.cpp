@@ -1,0 +1,45 @@
+// The library Orvalis, the export module: its start-up at load, and the exports of its frame.
+#include "forms/base/U_Erro.h"
+#include "frame/Application.h"
+#include "frame/Binding.h"
+#include "frame/DataModule_Library.h"
+#include "frame/Exports.h"
+#include "platform/rtl/FormatSettings.h"
+
+#include <iostream>
+
+namespace {
+
+// The objects of the start-up, owned by the application object in this order: the search windows
+// (F_PesquisaGlobal5, F_PesquisaGlobalXE), F_Erro, DataModule_Library. No database work happens here.
+void InicializaBiblioteca() {
+    ui::TApplication& application = frame::CreateLibraryApplication("Orvalis");
+    application.createForm(forms::F_Erro);
+    frame::CreateDataModule(application, frame::DataModule_Library);
+    rtl::formatSettings().ShortDateFormat = "dd/mm/yyyy";
+}
+
+// Runs as the library is loaded; nothing may escape into the loader.
+[[gnu::constructor]] void carrega() {
+    try {
+        InicializaBiblioteca();
+    } catch (const std::exception& error) {
+        std::cerr << "libOrvalis: start-up failed: " << error.what() << '\n';
+    }
+}
+
+} // namespace
+
+void DBSync(void*, void* bancoHost, void*) {
+    frame::DBSync(frame::Application(), *frame::DataModule_Library, static_cast<db::Connection*>(bancoHost),
+                  forms::TraduzErro);
+}
+
+void LibExit() {
+    frame::FreeGlobal(forms::F_Erro);
+    frame::FreeGlobal(frame::DataModule_Library);
+}
+
+ui::TApplication* LibApplication() {
+    return frame::ApplicationOrNull();
+}

@@ -1,0 +1,22 @@
+// The steps a person takes in an open window: pressing a button or menu entry, typing into a control,
+// a key, describing the window, closing it.
+#pragma once
+
+#include "host/Script.h"
+#include "platform/ui/Form.h"
+
+#include <ostream>
+
+namespace host {
+
+bool isWindowStep(StepKind kind);
+
+// Runs the step in the window as input (errors go to the window's application). Raises
+// ui::ScriptFailure when the window has no component of the name or it cannot take that step.
+void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out);
+
+// The answer a button name gives ("OK" 1, "Cancel" 2, "Abort" 3, "Retry" 4, "Ignore" 5, "Yes" 6,
+// "No" 7, "All" 8, "NoToAll" 9, "YesToAll" 10; any case); 0 for an unknown name.
+int buttonResult(const std::string& name);
+
+} // namespace host

@@ -1,0 +1,135 @@
+// The error window as the handler of uncaught errors: the database's text shown with the technical one
+// kept to copy, and the accounting errors, whose inconsistencies are listed and always cleared.
+#include "forms/base/U_Erro.h"
+#include "forms/base/U_ProcessarContabilizacaoInconsistencia.h"
+
+#include "frame/RotinasBanco.h"
+#include "platform/os/Clipboard.h"
+#include "tests/frame/FrameDatabase.h"
+
+namespace {
+
+using frametest::FrameFixture;
+
+class ErrorWindow : public FrameFixture {
+protected:
+    std::string calls; // the accounting routines run, ';'-separated
+    bool inconsistencies = false;
+    db::RoutineOverride mensagem{*db::Server::shared(),
+                                 {"NOVRA.PKG_ERRO.MENSAGEM_ERRO",
+                                  [](db::RoutineCall& call) {
+                                      return db::Value("Não foi possível gravar.\nDetalhe: " +
+                                                       call.args.at(0).asText());
+                                  },
+                                  false, 1, 1}};
+    db::RoutineOverride grava{
+        *db::Server::shared(),
+        {"NOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA",
+         [this](db::RoutineCall& call) {
+             calls += "grava;";
+             if (inconsistencies)
+                 call.connection.execute(
+                     "INSERT INTO NOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO (ID_INCONSISTENCIA, "
+                     "CODIGO_EMPRESA, DATA, ESPECIE, DESCRICAO_ERRO) VALUES (1, 1, SYSDATE, "
+                     "'NF', RPAD('x', 300, 'y'))");
+             return db::Value();
+         },
+         false, 0, 0}};
+    db::RoutineOverride zera{*db::Server::shared(),
+                             {"NOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA",
+                              [this](db::RoutineCall&) {
+                                  calls += "zera;";
+                                  return db::Value();
+                              },
+                              false, 0, 0}};
+
+    ErrorWindow() {
+        app.createForm(forms::F_Erro);
+        app.OnException = [](ui::TComponent* sender, const std::exception& error) {
+            forms::F_Erro->Translate(sender, error);
+        };
+        exec("INSERT INTO NOVRA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico "
+             "Alvorada')");
+        frametest::serverState().companies[host.get()] = db::Value(1);
+    }
+    ~ErrorWindow() override { frame::FreeGlobal(forms::F_Erro); }
+
+    void raise(const std::string& message) {
+        app.dispatch(nullptr, [&] { throw rtl::DatabaseError(message); });
+    }
+};
+
+TEST_F(ErrorWindow, ShowsTheDatabasesTextInLinesAndCopiesTheLastErrorsTexts) {
+    std::vector<std::string> shown;
+    const auto read = [&](ui::TCustomForm&) { shown = forms::F_Erro->Memo1->lines(); };
+    script.window("F_Erro", [](ui::TCustomForm&) { forms::F_Erro->SpeedButton1->click(); })
+        .window("F_Erro", [&](ui::TCustomForm& form) {
+            read(form);
+            form.clickControl(*forms::F_Erro->Memo1);
+            form.sendKey(ui::VK_RETURN); // "Fechar" on the message's menu
+        });
+    raise("ORA-00001: primeira");
+    raise("ORA-02291: segunda");
+    script.verifyDone();
+    EXPECT_EQ(shown, (std::vector<std::string>{"Não foi possível gravar.", "Detalhe: ORA-02291: segunda"}));
+    EXPECT_EQ(forms::F_Erro->sMensagemTecnica, "ORA-02291: segunda");
+    forms::F_Erro->CopiarInformacoesTecnicas1->click();
+    EXPECT_EQ(os::clipboard().text(),
+              "****** Mensagem Exibida ******\r\nNão foi possível gravar.\r\nDetalhe: ORA-02291: "
+              "segunda\r\n\r\n****** Mensagem Técnica ******\r\nORA-02291: segunda");
+}
+
+TEST_F(ErrorWindow, TheSilentAbortNeverOpensIt) {
+    app.dispatch(nullptr, [] { rtl::abort(); });
+    EXPECT_TRUE(script.log().empty());
+}
+
+TEST_F(ErrorWindow, AnAccountingErrorWithoutInconsistenciesShowsNothingAndStillClears) {
+    raise("ORA-20001: CTB_ONLINE: lançamento sem conta");
+    EXPECT_TRUE(script.log().empty());
+    EXPECT_EQ(calls, "grava;zera;");
+    EXPECT_EQ(forms::F_ProcessarContabilizacaoInconsistencia, nullptr);
+    EXPECT_EQ(forms::F_Erro->sMensagemTecnica, ""); // neither translated nor kept
+}
+
+TEST_F(ErrorWindow, AnAccountingErrorListsTheInconsistenciesThenClearsThem) {
+    inconsistencies = true;
+    db::Server::shared()->setFixedTime(rtl::encodeDate(2024, 5, 17));
+    std::string seen;
+    script.window("TF_ProcessarContabilizacaoInconsistencia", [&](ui::TCustomForm& form) {
+        auto& window = static_cast<forms::TF_ProcessarContabilizacaoInconsistencia&>(form);
+        seen = window.caption() + "|" + window.sEmpresaContabil + "|" + window.sPeriodoContabil + "|" +
+               std::to_string(window.Q_Inconsistencia->RecordCount()) + "|" +
+               std::to_string(window.Q_Inconsistencia->FieldByName("DESCRICAO").AsString().size());
+        form.clickControl(*window.B_Sair);
+    });
+    raise("CTB_ONLINE");
+    db::Server::shared()->setFixedTime(std::nullopt);
+    script.verifyDone();
+    EXPECT_EQ(seen, "Inconsistências Contábeis|FRIGORÍFICO ALVORADA|17/05/2024 a 17/05/2024|1|250");
+    EXPECT_EQ(calls, "grava;zera;");
+    EXPECT_EQ(rows("select count(*) from novra_fis.inconsistencia_contabilizacao"), "0");
+    EXPECT_EQ(forms::F_ProcessarContabilizacaoInconsistencia, nullptr);
+}
+
+TEST_F(ErrorWindow, AFailingRecordingLeavesBeforeTheWindowAndClearsNothing) {
+    db::RoutineOverride failing{
+        *db::Server::shared(),
+        {"NOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA",
+         [](db::RoutineCall&) -> db::Value { throw rtl::DatabaseError("ORA-20002: sem período"); }, false, 0,
+         0}};
+    EXPECT_THROW(forms::F_Erro->Translate(nullptr, rtl::Error("CTB_ONLINE")), rtl::DatabaseError);
+    EXPECT_EQ(calls, "");
+    EXPECT_TRUE(script.log().empty());
+}
+
+TEST_F(ErrorWindow, AnErrorWhileTheListShowsStillReleasesItAndClears) {
+    inconsistencies = true;
+    script.window("TF_ProcessarContabilizacaoInconsistencia",
+                  [](ui::TCustomForm&) { throw rtl::Error("a janela falhou"); });
+    EXPECT_THROW(forms::F_Erro->Translate(nullptr, rtl::Error("CTB_ONLINE")), rtl::Error);
+    EXPECT_EQ(calls, "grava;zera;");
+    EXPECT_EQ(forms::F_ProcessarContabilizacaoInconsistencia, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+// orvalis-host driving the libraries by scripts on a demo database: binding, the window runner's clock
+// check, modal and modeless runs, LibExit, the error window, and bad input that stops everything before
+// anything is written.
+#include "refdb/RefDb.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string kBuild = ORVALIS_BUILD_DIR;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+struct HostRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class HostScripts : public ::testing::Test {
+protected:
+    std::string folder =
+        (std::filesystem::temp_directory_path() / ("orvalis-host-" + std::to_string(::getpid()))).string();
+    std::string database = folder + "/demo.db";
+
+    HostScripts() {
+        std::filesystem::create_directories(folder);
+        refdb::registerRoutines(*db::Server::shared());
+        auto connection = db::Connection::open(database);
+        refdb::createSchema(*connection);
+        refdb::loadDemo(*connection);
+    }
+    ~HostScripts() override { std::filesystem::remove_all(folder); }
+
+    // Runs the script ("$LIB" stands for the libraries' folder) on `on`, the demo database by default.
+    HostRun run(const std::string& script, const std::string& on = {}) {
+        std::ofstream(folder + "/script.txt") << replaced(script, "$LIB", kBuild + "/lib");
+        // The host writes ORVALIS_DB_PASSWORD as a row when it is set; the transcripts are without it.
+        const std::string command = "env -u ORVALIS_DB_PASSWORD " + kBuild + "/bin/orvalis-host " +
+                                    (on.empty() ? database : on) + " " + folder + "/script.txt >" + folder +
+                                    "/out.txt 2>" + folder + "/err.txt";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder + "/out.txt"),
+                readFile(folder + "/err.txt")};
+    }
+};
+
+struct ScriptCase {
+    const char* name;
+    std::string script;
+    std::string out; // the whole transcript
+    int status = 0;
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Transcripts : public HostScripts, public ::testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(Transcripts, MatchWhole) {
+    const HostRun result = run(GetParam().script);
+    EXPECT_EQ(result.out, GetParam().out);
+    EXPECT_EQ(result.status, GetParam().status) << result.err;
+}
+
+const std::string kLoad = "load $LIB/libOrvalisTeste.so\n";
+const std::string kLoaded = "load libOrvalisTeste.so\n";
+const std::string kState = "call Ex_Teste_Estado 0 0\nanswer OK\n";
+std::string state(const std::string& text) {
+    return "call Ex_Teste_Estado 0 0\nbox [Information] \"Estado\": " + text + " (OK*) -> OK\n";
+}
+const std::string kUnload = "unload libOrvalisTeste.so\n";
+const std::string kWarning =
+    "box [Warning] \"Warning\": Data/hora do servidor é muito diferente do computador local. "
+    "(OK*) -> OK\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, Transcripts,
+    ::testing::Values(
+        ScriptCase{
+            "BindTakesTheLanguageAndDeletesTheRows", kLoad + "bind LANGUAGE=2 PASSWORD=Segredo123\n" + kState,
+            kLoaded + "bind libOrvalisTeste.so: 5 hand-over rows\n" +
+                state("idioma 2; parâmetros: SERVER NAME, USER NAME, DEFAULT COMPANY, LANGUAGE, PASSWORD; "
+                      "linhas de sessão: 0") +
+                kUnload},
+        ScriptCase{
+            "ASecondBindReplacesTheParameters",
+            kLoad + "bind LANGUAGE=3\nbind -LANGUAGE -PASSWORD\n" + kState,
+            kLoaded +
+                "bind libOrvalisTeste.so: 4 hand-over rows\nbind libOrvalisTeste.so: 3 hand-over rows\n" +
+                state("idioma 1; parâmetros: SERVER NAME, USER NAME, DEFAULT COMPANY; linhas de sessão: 0") +
+                kUnload},
+        ScriptCase{"BindWithoutRows", kLoad + "bind none\n" + kState,
+                   kLoaded + "bind libOrvalisTeste.so: 0 hand-over rows\n" +
+                       state("idioma 1; parâmetros: ; linhas de sessão: 0") + kUnload},
+        ScriptCase{
+            "LanguageNotANumber", kLoad + "bind LANGUAGE=ingles\n" + kState,
+            kLoaded + "bind libOrvalisTeste.so: 4 hand-over rows\n" +
+                state("idioma 1; parâmetros: SERVER NAME, USER NAME, DEFAULT COMPANY, LANGUAGE; linhas de "
+                      "sessão: 0") +
+                kUnload},
+        ScriptCase{"ClocksAnEighthApartOpenTheWindow",
+                   kLoad + "bind\ncall Ex_Teste_Relogio 0 125\ncall Ex_F_Teste 0 modal\npress B_Sair\n"
+                           "call Ex_Teste_Relogio 0 -125\ncall Ex_F_Teste 0 modal\nkey Esc\n",
+                   kLoaded +
+                       "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_Teste_Relogio 0 125\n"
+                       "call Ex_F_Teste 0 modal\nwindow TF_Teste F_Teste opens\nwindow TF_Teste F_Teste "
+                       "closes: 2\ncall Ex_Teste_Relogio 0 -125\ncall Ex_F_Teste 0 modal\nwindow TF_Teste "
+                       "F_Teste opens\nwindow TF_Teste F_Teste closes: 2\n" +
+                       kUnload},
+        ScriptCase{"ClocksFurtherApartWarnAndTheWindowIsNotShown",
+                   kLoad + "bind\ncall Ex_Teste_Relogio 0 126\ncall Ex_F_Teste 0 modal\nanswer OK\n"
+                           "call Ex_Teste_Relogio 0 -126\ncall Ex_F_Teste 0 true\nanswer OK\n",
+                   kLoaded +
+                       "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_Teste_Relogio 0 126\n"
+                       "call Ex_F_Teste 0 modal\n" +
+                       kWarning + "call Ex_Teste_Relogio 0 -126\ncall Ex_F_Teste 0 true\n" + kWarning +
+                       kUnload},
+        ScriptCase{"ModelessWindowsStayAndLibExitLeavesThemAlone",
+                   kLoad +
+                       "bind\ncall Ex_Teste_Relogio 0 500\ncall Ex_F_Teste 0 modeless\ncall Ex_F_Teste 0 0\n"
+                       "call LibExit\ntype Edit1 \"ainda aberta\"\npress B_Sair\ntype Edit1 \"a primeira\"\n"
+                       "press B_Erro\nanswer OK\n",
+                   kLoaded +
+                       "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_Teste_Relogio 0 500\n"
+                       "call Ex_F_Teste 0 modeless\nwindow TF_Teste F_Teste stays open\ncall Ex_F_Teste 0 0\n"
+                       "window TF_Teste F_Teste_1 stays open\ncall LibExit\nbox [Error] \"Orvalis\": "
+                       "ORA-00001: unique "
+                       "constraint (NOVRA_FIS.PK_EMPRESA) violated. (OK*) -> OK\n" +
+                       kUnload},
+        ScriptCase{
+            "TheErrorWindowShowsTheDatabasesText",
+            kLoad + "bind\ncall Ex_F_Teste 0 modeless\npress B_Erro\nkey Enter\n",
+            kLoaded +
+                "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_F_Teste 0 modeless\nwindow TF_Teste "
+                "F_Teste stays open\nwindow TF_Erro F_Erro opens\nwindow TF_Erro F_Erro closes: 2\n" +
+                kUnload},
+        ScriptCase{"BothLibrariesBindAndGo",
+                   "load $LIB/libOrvalis.so\nbind\nunload\nload $LIB/libOrvalis_2.so\nbind LANGUAGE=3\n",
+                   "load libOrvalis.so\nbind libOrvalis.so: 4 hand-over rows\nunload libOrvalis.so\nload "
+                   "libOrvalis_2.so\nbind libOrvalis_2.so: 4 hand-over rows\nunload libOrvalis_2.so\n"},
+        ScriptCase{"AnUnansweredBoxFails", kLoad + "bind\ncall Ex_Teste_Estado 0 0\ndescribe\n",
+                   kLoaded +
+                       "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_Teste_Estado 0 0\nfailure: "
+                       "unexpected message box: [Information] \"Estado\": idioma 1; parâmetros: SERVER NAME, "
+                       "USER NAME, DEFAULT COMPANY, LANGUAGE; linhas de sessão: 0 (OK*); the script goes on "
+                       "with line 4: describe\n" +
+                       kUnload,
+                   1},
+        ScriptCase{"AWindowLeftOpenFails", kLoad + "bind\ncall Ex_F_Teste 0 modal\ntype Edit1 \"x\"\n",
+                   kLoaded +
+                       "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_F_Teste 0 modal\nwindow TF_Teste "
+                       "F_Teste opens\nfailure: the script ends while the window TF_Teste F_Teste is open\n" +
+                       kUnload,
+                   1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostScripts, TheWindowsDescriptionShowsTypedTextAndMasksNothingElse) {
+    const HostRun result = run(kLoad + "bind\ncall Ex_F_Teste 0 modeless\ntype Edit1 \"olá\"\ndescribe\n");
+    EXPECT_NE(result.out.find("TF_Teste F_Teste \"Teste\"\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("  TEdit Edit1 \"olá\" [focused]\n"), std::string::npos) << result.out;
+    EXPECT_EQ(result.status, 0);
+}
+
+struct BadCase {
+    const char* name;
+    std::string script;
+    std::string message; // the whole standard error
+    std::string database = {};
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadInput : public HostScripts, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadInput, StopsWithStatusTwoBeforeAnythingRunsOrIsWritten) {
+    const std::string before = readFile(database);
+    const HostRun result = run(GetParam().script, GetParam().database);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, GetParam().message);
+    EXPECT_EQ(readFile(database), before);
+}
+
+// Each script would write the hand-over rows and open a window before its bad line.
+const std::string kWould = kLoad + "bind PASSWORD=Segredo123\ncall Ex_F_Teste 0 modeless\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, BadInput,
+    ::testing::Values(
+        BadCase{"UnknownLine", kWould + "frob B_Sair\n",
+                "orvalis-host: line 4: the host does not understand \"frob\"\n"},
+        BadCase{"WrongWordCount", kWould + "type Edit1\n",
+                "orvalis-host: line 4: write it as \"type NAME TEXT\"\n"},
+        BadCase{"UnclosedQuote", kWould + "type Edit1 \"abc\n",
+                "orvalis-host: line 4: a quoted text is not closed\n"},
+        BadCase{"MissingLibrary", kWould + "load $LIB/libNada.so\n",
+                "orvalis-host: line 4: the library " + kBuild + "/lib/libNada.so does not exist\n"},
+        BadCase{"MissingExport", kWould + "call Ex_F_Nada 0 1\n",
+                "orvalis-host: line 4: call Ex_F_Nada 0 1: the library libOrvalisTeste.so has no export "
+                "Ex_F_Nada\n"},
+        BadCase{"NoLibraryLoaded", "bind\n", "orvalis-host: line 1: bind: no library is loaded\n"},
+        BadCase{"BadBindWordKeepsThePasswordOut", kLoad + "bind PASSWORD=Segredo123 Segredo456\n",
+                "orvalis-host: line 2: bind: a bind value is written NAME=value, -NAME or none\n"},
+        BadCase{"UnknownButton", kWould + "answer Talvez\n",
+                "orvalis-host: line 4: answer Talvez: no message box has a button \"Talvez\"\n"},
+        BadCase{"UnknownKey", kWould + "key Hiper\n",
+                "orvalis-host: line 4: key Hiper: not a key the host knows\n"},
+        BadCase{"NotANumber", kWould + "call Ex_F_Teste 0 talvez\n",
+                "orvalis-host: line 4: call Ex_F_Teste 0 talvez: \"talvez\" is not a number, true/false or "
+                "modal/modeless\n"},
+        BadCase{"MissingDatabase", kWould,
+                "orvalis-host: the database /nonexistent/orvalis.db does not exist\n",
+                "/nonexistent/orvalis.db"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostScripts, AFileThatIsNoDatabaseIsRefused) {
+    std::ofstream(folder + "/texto.db") << "not a database";
+    const HostRun result = run(kWould, folder + "/texto.db");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "orvalis-host: the file " + folder + "/texto.db is not a database\n");
+    EXPECT_EQ(readFile(folder + "/texto.db"), "not a database");
+}
+
+} // namespace
