@@ -1,7 +1,7 @@
 // The Enter key rules of the base windows.
 #include "forms/base/EnterRules.h"
 
-#include "forms/base/GridColumns.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/ModalDriver.h"
 
 namespace forms {
@@ -10,24 +10,11 @@ bool IsDataGrid(const ui::TControl* control) {
     return control != nullptr && control->inheritsFrom("TDBGrid");
 }
 
-namespace {
-
-void nextColumn(ui::TWinControl& grid) {
-    auto* columns = dynamic_cast<GridColumns*>(&grid);
-    if (columns == nullptr) return;
-    if (columns->selectedIndex() < columns->columnCount() - 1)
-        columns->setSelectedIndex(columns->selectedIndex() + 1);
-    else
-        columns->setSelectedIndex(0);
-}
-
-} // namespace
-
 void ApplyEnterRule(EnterRule rule, ui::TCustomForm& form, char32_t& key) {
     if (key != U'\r') return;
     ui::TWinControl* focused = form.focusedControl();
     if (IsDataGrid(focused)) {
-        nextColumn(*focused);
+        if (auto* grid = dynamic_cast<ui::TCustomDBGrid*>(focused)) grid->selectNextColumn();
         return;
     }
     switch (rule) {

@@ -58,6 +58,7 @@ private:
     std::string keyValue_;
 };
 
-class TDBLookupComboBox : public Derive<"TDBLookupComboBox", TDBLookupControl> {};
-
 } // namespace ui
+
+// TDBLookupComboBox is the data-aware lookup control.
+#include "platform/ui/DBLookupComboBox.h"

@@ -4,8 +4,9 @@
 #include "forms/base/C_Filter5.h"
 #include "forms/base/C_Form5.h"
 #include "forms/base/C_Global_FormXE.h"
-#include "forms/base/GridColumns.h"
-
+#include "platform/data/DataSource.h"
+#include "platform/data/MemDataSet.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Edit.h"
 #include "tests/ui/UiFixture.h"
 
@@ -13,15 +14,23 @@ namespace {
 
 using namespace ui;
 
-// A data grid with three columns, as the Enter rules see one.
-class TDBGrid : public Derive<"TDBGrid", TCustomControl>, public forms::GridColumns {
-public:
-    TDBGrid() { setTabStop(true); }
-    int columnCount() const override { return 3; }
-    int selectedIndex() const override { return selected; }
-    void setSelectedIndex(int index) override { selected = index; }
-    int selected = 0;
+// A dataset of three columns for the grid; it outlives the forms.
+struct ThreeColumns {
+    data::TMemDataSet rows{"Q_Tres"};
+    data::TDataSource source{rows};
+    ThreeColumns() {
+        for (const char* name : {"A", "B", "C"})
+            rows.FieldDefs().Add(name, data::ftInteger);
+        rows.CreateDataSet();
+        rows.AppendRecord({rtl::Variant(1), rtl::Variant(2), rtl::Variant(3)});
+    }
 };
+ThreeColumns& threeColumns() {
+    static ThreeColumns data;
+    return data;
+}
+
+// A descendant of the data grid, as the windows' grids are.
 class TcxGridSite : public Derive<"TcxGridSite", TDBGrid> {};
 
 // The same controls on each base: Edit1, Memo1, Grid1 (a grid descendant), Edit2.
@@ -32,7 +41,9 @@ template <class Base> struct Controls {
     TEdit* Edit2;
     explicit Controls(Base& form)
         : Edit1(create<TEdit>(form, &form, "Edit1")), Memo1(create<TMemo>(form, &form, "Memo1")),
-          Grid1(create<TcxGridSite>(form, &form, "Grid1")), Edit2(create<TEdit>(form, &form, "Edit2")) {}
+          Grid1(create<TcxGridSite>(form, &form, "Grid1")), Edit2(create<TEdit>(form, &form, "Edit2")) {
+        Grid1->setDataSource(&threeColumns().source);
+    }
 };
 
 enum class Base { Single, Dialog, Purchase };
@@ -56,7 +67,7 @@ protected:
     template <class F> std::string press(const Case& c) {
         F* form = createForm<F>(app);
         Controls<F> controls(*form);
-        controls.Grid1->selected = c.column;
+        controls.Grid1->setSelectedIndex(c.column);
         if (c.exitRefuses) controls.Edit1->OnExit = [](TComponent*) { throw rtl::Error("recusado"); };
         form->show();
         if (std::string(c.focused).empty())
@@ -65,8 +76,9 @@ protected:
             form->template find<TWinControl>(c.focused)->setFocus();
         form->sendKey(VK_RETURN);
         TWinControl* now = form->focusedControl();
-        std::string result = (now ? now->name() : "") + "|" + std::to_string(controls.Grid1->selected) + "|" +
-                             controls.Memo1->text() + "|" + errors;
+        std::string result = (now ? now->name() : "") + "|" +
+                             std::to_string(controls.Grid1->selectedIndex()) + "|" + controls.Memo1->text() +
+                             "|" + errors;
         freeComponent(form);
         return result;
     }

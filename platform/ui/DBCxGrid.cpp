@@ -1,0 +1,235 @@
+// The cx grid, its levels, table views and columns.
+#include "platform/ui/DBCxGrid.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/TextCase.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Describe.h"
+
+#include <algorithm>
+
+namespace ui {
+
+TcxGridDBColumn::TcxGridDBColumn() {
+    OnChanged = [this](std::string_view property) {
+        if (view_) view_->core().bindColumns();
+        changed(property);
+    };
+}
+
+void TcxGridDBColumn::setGridView(TcxGridDBTableView* view) {
+    if (view_) view_->removeColumn(*this);
+    view_ = view;
+    if (view_) view_->addColumn(*this);
+}
+
+void TcxGridDBColumn::beforeDestruction() {
+    if (!destroying()) setGridView(nullptr);
+    Derive::beforeDestruction();
+}
+
+TcxGridDBTableView::TcxGridDBTableView()
+    : view_(std::make_unique<GridView>(static_cast<GridViewHost&>(*this))), controller_(view_->data()) {
+    applyOptions();
+}
+
+TcxGridDBTableView::~TcxGridDBTableView() = default;
+
+void TcxGridDBTableView::beforeDestruction() {
+    if (!destroying()) {
+        view_->data().detach();
+        for (auto& column : columns_)
+            if (column) column->view_ = nullptr;
+        columns_.clear();
+    }
+    Derive::beforeDestruction();
+}
+
+void TcxGridDBTableView::addColumn(TcxGridDBColumn& column) {
+    columns_.emplace_back(&column);
+    view_->bindColumns();
+}
+
+void TcxGridDBTableView::removeColumn(TcxGridDBColumn& column) {
+    std::erase_if(columns_, [&](const ComponentRef<TcxGridDBColumn>& c) { return !c || c.get() == &column; });
+    view_->bindColumns();
+}
+
+TcxGridDBColumn* TcxGridDBTableView::createColumn(std::string name) {
+    TComponent& owner = this->owner() != nullptr ? *this->owner() : *this;
+    auto* column = create<TcxGridDBColumn>(owner, std::move(name));
+    column->setGridView(this);
+    return column;
+}
+
+void TcxGridDBTableView::createAllItems() {
+    data::TDataSet* ds = view_->data().dataSet();
+    if (ds == nullptr) return;
+    for (const data::TField* field : ds->Fields())
+        createColumn()->setFieldName(field->FieldName());
+}
+
+TcxGridDBColumn* TcxGridDBTableView::getColumnByFieldName(std::string_view fieldName) const {
+    for (const auto& column : columns_)
+        if (column && rtl::SameText(column->fieldName(), fieldName)) return column.get();
+    return nullptr;
+}
+
+void TcxGridDBTableView::setOptionsData(const TcxGridOptionsData& options) {
+    optionsData_ = options;
+    applyOptions();
+}
+
+void TcxGridDBTableView::setOptionsBehavior(const TcxGridOptionsBehavior& options) {
+    optionsBehavior_ = options;
+    applyOptions();
+}
+
+void TcxGridDBTableView::setOptionsSelection(const TcxGridOptionsSelection& options) {
+    optionsSelection_ = options;
+    applyOptions();
+}
+
+void TcxGridDBTableView::applyOptions() {
+    GridBehaviour behaviour;
+    behaviour.editing = optionsData_.editing;
+    behaviour.inserting = optionsData_.inserting;
+    behaviour.deleting = optionsData_.deleting;
+    behaviour.appending = optionsData_.appending;
+    behaviour.confirmDelete = optionsData_.deletingConfirmation;
+    behaviour.tabs = optionsBehavior_.focusCellOnTab;
+    behaviour.rowSelect = !optionsSelection_.cellSelect;
+    behaviour.multiSelect = optionsSelection_.multiSelect;
+    behaviour.enter = optionsBehavior_.goToNextCellOnEnter ? GridEnter::NextCell : GridEnter::CommitCell;
+    view_->setBehaviour(behaviour);
+}
+
+TcxGridDBColumn* TcxGridDBTableView::focusedColumn() const {
+    return static_cast<TcxGridDBColumn*>(view_->selectedColumn());
+}
+
+void TcxGridDBTableView::setFocusedColumn(TcxGridDBColumn* column) {
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].get() == column) view_->setSelectedIndex(static_cast<int>(i));
+}
+
+std::vector<GridColumn*> TcxGridDBTableView::gridColumns() const {
+    std::vector<GridColumn*> out;
+    for (const auto& column : columns_)
+        if (column) out.push_back(column.get());
+    return out;
+}
+
+bool TcxGridDBTableView::gridConfirm(const std::string& text) {
+    return requireApplication().messageDlg(text, TMsgDlgType::mtConfirmation, mbOKCancel) != mrCancel;
+}
+
+void TcxGridDBTableView::gridFocus() {
+    if (site_ && site_->canFocus() && !site_->focused()) site_->setFocus();
+}
+
+void TcxGridDBTableView::gridTitleClick(GridColumn& column) {
+    if (OnColumnHeaderClick) OnColumnHeaderClick(*this, static_cast<TcxGridDBColumn&>(column));
+}
+
+void TcxGridDBTableView::gridCellClick(GridColumn& column) {
+    if (OnCellClick) OnCellClick(*this, static_cast<TcxGridDBColumn&>(column));
+}
+
+void TcxGridDBTableView::gridDblClick() {
+    if (OnDblClick) OnDblClick(this);
+}
+
+void TcxGridDBTableView::gridRowChanged() {
+    const int previous = focusedRow_;
+    focusedRow_ = view_->currentRow();
+    if (OnFocusedRecordChanged) OnFocusedRecordChanged(*this, previous, focusedRow_);
+}
+
+void TcxGridLevel::setGridView(TcxGridDBTableView* view) {
+    if (view_ && view_->site_ == grid_.get()) view_->site_ = nullptr;
+    view_ = view;
+    if (view_) view_->site_ = grid_.get();
+}
+
+TcxGrid::TcxGrid() {
+    setTabStop(true);
+    setColor(clWindow);
+}
+
+TcxGridLevel* TcxGrid::createLevel(std::string name) {
+    TComponent& owner = this->owner() != nullptr ? *this->owner() : *this;
+    auto* made = create<TcxGridLevel>(owner, std::move(name));
+    made->grid_ = this;
+    levels_.emplace_back(made);
+    return made;
+}
+
+TcxGridDBTableView* TcxGrid::focusedView() const {
+    if (focused_) return focused_.get();
+    for (const auto& level : levels_)
+        if (level && level->gridView() != nullptr) return level->gridView();
+    return nullptr;
+}
+
+void TcxGrid::input(const std::function<void()>& action) {
+    if (TApplication* app = application())
+        app->input(this, action);
+    else
+        action();
+}
+
+void TcxGrid::clickCell(int row, int column, ShiftState shift) {
+    input([&] {
+        TcxGridDBTableView* view = focusedView();
+        if (view == nullptr || !canFocus()) return;
+        if (!focused()) setFocus();
+        view->core().clickCell(row, column, shift);
+    });
+}
+
+void TcxGrid::clickColumnHeader(int column) {
+    input([&] {
+        TcxGridDBTableView* view = focusedView();
+        if (view != nullptr && canFocus()) view->core().clickTitle(column);
+    });
+}
+
+void TcxGrid::doubleClick() {
+    input([&] {
+        TcxGridDBTableView* view = focusedView();
+        if (view == nullptr || !canFocus()) return;
+        if (!focused()) setFocus();
+        view->core().doubleClick();
+    });
+}
+
+bool TcxGrid::wantsKey(Key key, ShiftState shift) const {
+    TcxGridDBTableView* view = focusedView();
+    return (view != nullptr && view->core().wantsKey(key, shift)) || TcxControl::wantsKey(key, shift);
+}
+
+void TcxGrid::defaultKeyDown(Key& key, ShiftState shift) {
+    TcxGridDBTableView* view = focusedView();
+    if (view == nullptr) return;
+    if (view->OnKeyDown) view->OnKeyDown(view, key, shift);
+    if (key != 0) view->core().keyDown(key, shift);
+}
+
+void TcxGrid::defaultKeyPress(char32_t& ch) {
+    if (TcxGridDBTableView* view = focusedView()) view->core().keyPress(ch);
+}
+
+void TcxGrid::doExit() {
+    if (TcxGridDBTableView* view = focusedView()) view->core().exit();
+    TcxControl::doExit();
+}
+
+std::string TcxGrid::describeValue() const {
+    TcxGridDBTableView* view = focusedView();
+    if (view == nullptr) return "no view";
+    return view->name() + " " + view->core().summary();
+}
+
+} // namespace ui

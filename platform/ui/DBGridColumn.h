@@ -1,0 +1,77 @@
+// A column of a data grid: the field it shows (by name) and how: title caption, width, visibility,
+// read-only, alignment and display format. A property never set follows the field.
+#pragma once
+
+#include "platform/ui/NumEdit.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace data {
+class TField;
+}
+
+namespace ui {
+
+class GridColumn {
+public:
+    GridColumn() = default;
+    virtual ~GridColumn() = default;
+    GridColumn(const GridColumn&) = delete;
+    GridColumn& operator=(const GridColumn&) = delete;
+
+    const std::string& fieldName() const { return fieldName_; }
+    void setFieldName(std::string name);
+    // The dataset's field of that name while the dataset is open (bound by the grid); nothing
+    // otherwise, and the column shows empty.
+    data::TField* field() const { return field_; }
+    void bindField(data::TField* field) { field_ = field; }
+
+    // The field's display label (or the field name) unless set.
+    std::string caption() const;
+    void setCaption(std::string caption);
+    // In pixels: the field's display width in average characters plus the margin unless set.
+    int width() const;
+    void setWidth(int width);
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    // The column's own read-only state; canModify also asks the field.
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+    bool canModify() const;
+    // The field's alignment unless set.
+    TAlignment alignment() const;
+    void setAlignment(TAlignment alignment);
+    // A FormatFloat or FormatDateTime format for the cells; empty shows the field's display text.
+    const std::string& displayFormat() const { return displayFormat_; }
+    void setDisplayFormat(std::string format);
+
+    // The cell text for the record the field reads now.
+    std::string displayText() const;
+
+    // Pixel width of one average character, and the margin added to a column's width.
+    static constexpr int charWidth = 6;
+    static constexpr int margin = 4;
+    // The width of a column without a field.
+    static constexpr int defaultWidth = 64;
+
+    // The grid hears of changes here (property name).
+    std::function<void(std::string_view property)> OnChanged;
+
+private:
+    void notify(std::string_view property) {
+        if (OnChanged) OnChanged(property);
+    }
+
+    std::string fieldName_;
+    data::TField* field_ = nullptr;
+    std::optional<std::string> caption_;
+    std::optional<int> width_;
+    bool visible_ = true;
+    bool readOnly_ = false;
+    std::optional<TAlignment> alignment_;
+    std::string displayFormat_;
+};
+
+} // namespace ui
