@@ -1,0 +1,30 @@
+// The system's print queues as the printer device sees them: which queue to use, and handing a PDF
+// file to it. SystemPrintQueue asks CUPS through `lpstat` and `lp` (run directly, never through a
+// shell); tests put a fake in its place.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace report {
+
+class PrintQueue {
+public:
+    virtual ~PrintQueue() = default;
+    // `wanted` when that queue exists; with `wanted` empty, the default queue; empty when none.
+    virtual std::string find(const std::string& wanted) = 0;
+    // Hands the file to the queue; false with the reason when it is refused.
+    virtual bool submit(const std::string& queue, const std::filesystem::path& file, const std::string& title,
+                        std::string& error) = 0;
+};
+
+class SystemPrintQueue final : public PrintQueue {
+public:
+    std::string find(const std::string& wanted) override;
+    bool submit(const std::string& queue, const std::filesystem::path& file, const std::string& title,
+                std::string& error) override;
+};
+
+PrintQueue& systemPrintQueue();
+
+} // namespace report
