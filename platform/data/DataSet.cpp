@@ -189,23 +189,40 @@ void TDataSet::checkCanModify() const {
     if (!CanModify()) databaseError("Cannot modify a read-only dataset");
 }
 
-const Cells* TDataSet::readCells() const {
-    if (!contexts_.empty()) return contexts_.back().values;
+namespace {
+
+CellView cellOf(const Cells& cells, std::size_t slot) {
+    return slot < cells.size() ? CellView(cells[slot]) : CellView();
+}
+
+} // namespace
+
+CellView TDataSet::readCell(std::size_t slot) const {
+    if (!contexts_.empty()) {
+        const ReadContext& context = contexts_.back();
+        if (context.cells) return cellOf(*context.cells, slot);
+        return context.row != none ? store_.cell(context.row, slot) : CellView();
+    }
     switch (state_) {
     case dsEdit:
     case dsInsert:
-        return &buffer_;
+        return cellOf(buffer_, slot);
     case dsInactive:
-        return nullptr;
+        return {};
     default:
-        return hasCurrent() ? &store_[current_].values : nullptr;
+        return hasCurrent() ? store_.cell(current_, slot) : CellView();
     }
 }
 
-const Cells* TDataSet::readOldCells() const {
-    if (!contexts_.empty()) return contexts_.back().old;
-    if (state_ == dsInsert || state_ == dsInactive || !hasCurrent()) return nullptr;
-    return originalOf(store_[current_]);
+CellView TDataSet::readOldCell(std::size_t slot) const {
+    const std::size_t row = readRow();
+    return row != none ? store_.originalCell(row, slot) : CellView();
+}
+
+std::size_t TDataSet::readRow() const {
+    if (!contexts_.empty()) return contexts_.back().row;
+    if (state_ == dsInsert || state_ == dsInactive || !hasCurrent()) return none;
+    return current_;
 }
 
 std::uint32_t TDataSet::readRecordId() const {
@@ -229,7 +246,7 @@ void TDataSet::fieldChanged(TField& field) {
     if (field.Kind() != fkCalculated) modified_ = true;
     if (isBlobType(field.DataType())) field.setModified(true);
     if (autoCalcFields_ && hasCalcFields_ && field.Kind() == fkData && contexts_.empty())
-        calculate(buffer_, readOldCells(), readRecordId());
+        calculate(buffer_, readRow(), readRecordId());
     if (field.OnChange) field.OnChange(field);
     dataEvent(deFieldChange, &field);
 }
@@ -240,23 +257,27 @@ void TDataSet::clearCalcCells(Cells& cells) const {
             cells[static_cast<std::size_t>(field->slot())] = db::Value();
 }
 
-void TDataSet::calculate(Cells& cells, const Cells* old, std::uint32_t id) {
+void TDataSet::calculate(Cells& cells, std::size_t row, std::uint32_t id) {
     if (!hasCalcFields_) return;
     clearCalcCells(cells);
     if (!OnCalcFields) return;
-    ContextGuard guard(*this, ReadContext{&cells, &cells, old, id, dsCalcFields});
+    ContextGuard guard(*this, ReadContext{&cells, &cells, row, id, dsCalcFields});
     OnCalcFields(*this);
+}
+
+void TDataSet::calculateRow(std::size_t row) {
+    if (!hasCalcFields_) return;
+    Cells cells = store_.cells(row);
+    calculate(cells, row, store_[row].id);
+    store_.write(row, cells);
 }
 
 void TDataSet::calculateCurrent() {
     if (!hasCalcFields_) return;
-    if (state_ == dsEdit || state_ == dsInsert) {
-        calculate(buffer_, readOldCells(), readRecordId());
-    } else if (hasCurrent()) {
-        Record& record = store_[current_];
-        const Cells* old = originalOf(record);
-        calculate(record.values, old, record.id);
-    }
+    if (state_ == dsEdit || state_ == dsInsert)
+        calculate(buffer_, readRow(), readRecordId());
+    else if (hasCurrent())
+        calculateRow(current_);
 }
 
 void TDataSet::dataEvent(TDataEvent event, TField* field) {

@@ -3,6 +3,7 @@
 // in-memory dataset derive from it and supply the rows and the writing of changes.
 #pragma once
 
+#include "platform/data/CellView.h"
 #include "platform/data/DataTypes.h"
 #include "platform/data/Field.h"
 #include "platform/data/Fields.h"
@@ -157,10 +158,11 @@ public:
     UpdateErrorEvent OnUpdateError;
     UpdateRecordEvent OnUpdateRecord; // writes a change itself in place of the update object
 
-    // Field access: the cells of the record being read (current record, edit buffer, or the record
-    // being calculated, filtered or applied) and the stored values before the change.
-    const Cells* readCells() const;
-    const Cells* readOldCells() const;
+    // Field access: a cell of the record being read (current record, edit buffer, or the record
+    // being calculated, filtered or applied) and of its stored values before the change (null when
+    // it has none); null past the record's cells.
+    CellView readCell(std::size_t slot) const;
+    CellView readOldCell(std::size_t slot) const;
     std::uint32_t readRecordId() const;
     void writeCell(TField& field, db::Value value);
     void fieldChanged(TField& field);
@@ -200,10 +202,14 @@ protected:
 
 private:
     friend class RecordScope;
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+    // A record read for a while: cells held apart (the edit buffer, a record being calculated) or
+    // else the stored row `row`; its old values are those of stored row `row` as read (none while
+    // inserting). The row is named by index, not by address: its bytes move when it is written.
     struct ReadContext {
-        const Cells* values = nullptr;
+        const Cells* cells = nullptr;
         Cells* writable = nullptr; // calculated fields write here
-        const Cells* old = nullptr;
+        std::size_t row = none;
         std::uint32_t id = 0;
         TDataSetState state = dsBrowse;
     };
@@ -231,11 +237,15 @@ private:
     std::optional<std::size_t> lastVisible() const;
     std::optional<std::size_t> nextVisible(std::size_t from) const;
     std::optional<std::size_t> prevVisible(std::size_t from) const;
-    static constexpr std::size_t none = static_cast<std::size_t>(-1);
     bool hasCurrent() const { return current_ != none; }
     void resync(std::optional<std::size_t> preferred);
-    void calculate(Cells& cells, const Cells* old, std::uint32_t id);
+    // Calculates into `cells`, whose old values are those of stored row `row` (none: inserting).
+    void calculate(Cells& cells, std::size_t row, std::uint32_t id);
+    // Calculates a stored row and stores its calculated values with it.
+    void calculateRow(std::size_t row);
     void calculateCurrent();
+    // The stored row whose values as read are the old values of the record being read.
+    std::size_t readRow() const;
     void clearCalcCells(Cells& cells) const;
     void beginInsert(bool append);
     void runOperation(const std::function<void()>& operation, const ErrorEvent& onError);

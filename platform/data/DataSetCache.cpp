@@ -16,8 +16,8 @@ void TDataSet::setCachedUpdates(bool on) {
 
 TUpdateStatus TDataSet::UpdateStatus() const {
     if (!contexts_.empty()) {
-        if (auto index = store_.indexOf(contexts_.back().id)) return store_[*index].status();
-        return contexts_.back().old ? usUnmodified : usInserted;
+        const std::size_t row = contexts_.back().row;
+        return row != none ? store_[row].status() : usInserted;
     }
     if (state_ == dsInsert) return usInserted;
     return Active() && hasCurrent() ? store_[current_].status() : usUnmodified;
@@ -35,7 +35,7 @@ void TDataSet::applyChange(std::size_t index, int maxErrors, int& errors) {
                        : record.status() == usDeleted ? ukDelete
                                                       : ukModify;
     record.change->error.clear();
-    ContextGuard guard(*this, ReadContext{&record.values, nullptr, originalOf(record), record.id, state_});
+    ContextGuard guard(*this, ReadContext{nullptr, nullptr, index, record.id, state_});
     for (;;) {
         try {
             if (!OnUpdateRecord) {

@@ -80,8 +80,8 @@ void TDataSet::Edit() {
     CheckBrowseMode();
     checkCanModify();
     if (BeforeEdit) BeforeEdit(*this);
-    buffer_ = store_[current_].values;
-    calculate(buffer_, originalOf(store_[current_]), store_[current_].id);
+    buffer_ = store_.cells(current_);
+    calculate(buffer_, current_, store_[current_].id);
     setState(dsEdit);
     dataEvent(deRecordChange);
     if (AfterEdit) AfterEdit(*this);
@@ -103,7 +103,7 @@ void TDataSet::postRecord() {
             current_ = store_.insertCached(insertAt_, buffer_, insertId_);
         } else {
             {
-                ContextGuard guard(*this, ReadContext{&buffer_, nullptr, nullptr, insertId_, dsInsert});
+                ContextGuard guard(*this, ReadContext{&buffer_, nullptr, none, insertId_, dsInsert});
                 internalApply(ukInsert);
             }
             current_ = store_.insert(insertAt_, buffer_, insertId_);
@@ -114,12 +114,11 @@ void TDataSet::postRecord() {
         store_.modifyCached(current_, buffer_);
         return;
     }
-    Record& record = store_[current_];
     {
-        ContextGuard guard(*this, ReadContext{&buffer_, nullptr, &record.values, record.id, dsEdit});
+        ContextGuard guard(*this, ReadContext{&buffer_, nullptr, current_, store_[current_].id, dsEdit});
         internalApply(ukModify);
     }
-    record.values = buffer_;
+    store_.write(current_, buffer_);
 }
 
 void TDataSet::Post() {
@@ -153,9 +152,8 @@ void TDataSet::deleteRecord() {
         store_.deleteCached(current_);
         return;
     }
-    Record& record = store_[current_];
     {
-        ContextGuard guard(*this, ReadContext{&record.values, nullptr, &record.values, record.id, state_});
+        ContextGuard guard(*this, ReadContext{nullptr, nullptr, current_, store_[current_].id, state_});
         internalApply(ukDelete);
     }
     store_.erase(current_);
@@ -201,7 +199,7 @@ void TDataSet::ClearFields() {
     dataEvent(deCheckBrowseMode);
     for (TField* field : fields_)
         if (field->Kind() == fkData) buffer_[static_cast<std::size_t>(field->slot())] = db::Value();
-    calculate(buffer_, readOldCells(), readRecordId());
+    calculate(buffer_, readRow(), readRecordId());
     dataEvent(deRecordChange);
 }
 

@@ -31,13 +31,8 @@ char foldAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// Compares a stored text with the key (already upper-cased when case is ignored).
-inline bool textMatches(std::string_view stored, const std::string& key, TLocateOptions options) {
-    bool partial = options.contains(loPartialKey);
-    if (!options.contains(loCaseInsensitive)) {
-        return partial ? stored.size() >= key.size() && stored.compare(0, key.size(), key) == 0
-                       : stored == key;
-    }
+// Compares a stored text with the upper-cased key, case ignored.
+bool foldedMatches(std::string_view stored, const std::string& key, bool partial) {
     if (isAscii(stored)) {
         if (partial ? stored.size() < key.size() : stored.size() != key.size()) return false;
         for (std::size_t i = 0; i < key.size(); ++i)
@@ -48,7 +43,15 @@ inline bool textMatches(std::string_view stored, const std::string& key, TLocate
     return partial ? upper.compare(0, key.size(), key) == 0 && upper.size() >= key.size() : upper == key;
 }
 
-inline bool cellMatches(TFieldType type, const db::Value& stored, const db::Value& key,
+// Compares a stored text with the key (already upper-cased when case is ignored); the exact
+// comparison stays inline, as it runs once per row.
+inline bool textMatches(std::string_view stored, const std::string& key, TLocateOptions options) {
+    const bool partial = options.contains(loPartialKey);
+    if (options.contains(loCaseInsensitive)) return foldedMatches(stored, key, partial);
+    return partial ? stored.size() >= key.size() && stored.compare(0, key.size(), key) == 0 : stored == key;
+}
+
+inline bool cellMatches(TFieldType type, const CellView& stored, const db::Value& key,
                         const std::string& keyText, TLocateOptions options) {
     if (stored.kind() == db::Value::Kind::Text && type != ftBlob && type != ftGraphic && !key.isNull())
         return textMatches(stored.textView(), keyText, options);
@@ -57,7 +60,7 @@ inline bool cellMatches(TFieldType type, const db::Value& stored, const db::Valu
     if (isTextType(type))
         return stored.kind() == db::Value::Kind::Text ? textMatches(stored.textView(), keyText, options)
                                                       : textMatches(stored.asText(), keyText, options);
-    if (isBlobType(type)) return stored == key;
+    if (isBlobType(type)) return stored == CellView(key);
     if (isIntegerType(type) && stored.kind() == db::Value::Kind::Integer &&
         key.kind() == db::Value::Kind::Integer)
         return stored.asInteger() == key.asInteger();
@@ -111,7 +114,7 @@ bool TDataSet::findRecord(const std::vector<TField*>& fields, const std::vector<
         if (calculated) scope.emplace(*this, i);
         bool match = true;
         for (const Key& key : plan) {
-            if (!cellMatches(key.type, record.values[key.slot], *key.value, key.text, options)) {
+            if (!cellMatches(key.type, store_.cell(i, key.slot), *key.value, key.text, options)) {
                 match = false;
                 break;
             }

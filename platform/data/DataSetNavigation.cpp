@@ -9,8 +9,7 @@ bool TDataSet::accepts(std::size_t index) const {
     const Record& record = store_[index];
     if (record.deleted()) return false;
     if (!filtered_ || (!filterExpr_ && !OnFilterRecord)) return true;
-    const Cells* old = originalOf(record);
-    ContextGuard guard(*this, ReadContext{&record.values, nullptr, old, record.id, dsFilter});
+    ContextGuard guard(*this, ReadContext{nullptr, nullptr, index, record.id, dsFilter});
     bool accept = true;
     if (filterExpr_) accept = filterExpr_->matches(*this, filterOptions_);
     if (accept && OnFilterRecord) OnFilterRecord(const_cast<TDataSet&>(*this), accept);
@@ -176,10 +175,9 @@ void TDataSet::GotoBookmark(const TBookmark& bookmark) {
 }
 
 TDataSet::RecordScope::RecordScope(TDataSet& dataSet, std::size_t storeIndex) : dataSet_(dataSet) {
-    Record& record = dataSet.store_[storeIndex];
-    const Cells* old = originalOf(record);
-    dataSet.calculate(record.values, old, record.id);
-    dataSet.contexts_.push_back(ReadContext{&record.values, nullptr, old, record.id, dataSet.state_});
+    dataSet.calculateRow(storeIndex);
+    dataSet.contexts_.push_back(
+        ReadContext{nullptr, nullptr, storeIndex, dataSet.store_[storeIndex].id, dataSet.state_});
 }
 
 TDataSet::RecordScope::~RecordScope() {

@@ -19,11 +19,6 @@ namespace data {
 
 namespace {
 
-const db::Value& nullCell() {
-    static const db::Value null;
-    return null;
-}
-
 [[noreturn]] void fieldError(const std::string& message) {
     throw rtl::DatabaseError(message);
 }
@@ -54,14 +49,6 @@ bool integerRange(TFieldType type, Range& range) {
 // The framework rounds a float to an integer to the nearest, ties to even.
 std::int64_t roundEven(double value) {
     return static_cast<std::int64_t>(std::nearbyint(value));
-}
-
-std::string textOfValue(const db::Value& cell) {
-    if (cell.kind() == db::Value::Kind::Blob) {
-        const db::Bytes& bytes = cell.asBytes();
-        return std::string(bytes.begin(), bytes.end());
-    }
-    return cell.asText();
 }
 
 } // namespace
@@ -107,18 +94,14 @@ int TField::DisplayWidth() const {
     return 10;
 }
 
-const db::Value& TField::cell() const {
+CellView TField::cell() const {
     if (validating_) return *validating_;
-    const Cells* cells = dataSet_->readCells();
-    if (!cells || slot_ < 0 || static_cast<std::size_t>(slot_) >= cells->size()) return nullCell();
-    return (*cells)[static_cast<std::size_t>(slot_)];
+    return slot_ < 0 ? CellView() : dataSet_->readCell(static_cast<std::size_t>(slot_));
 }
 
-const db::Value& TField::oldCell() const {
-    const Cells* cells = dataSet_->readOldCells();
-    if (kind_ != fkData || !cells || slot_ < 0 || static_cast<std::size_t>(slot_) >= cells->size())
-        return kind_ == fkData ? nullCell() : cell();
-    return (*cells)[static_cast<std::size_t>(slot_)];
+CellView TField::oldCell() const {
+    if (kind_ != fkData) return cell();
+    return slot_ < 0 ? CellView() : dataSet_->readOldCell(static_cast<std::size_t>(slot_));
 }
 
 bool TField::IsNull() const {
@@ -154,9 +137,9 @@ void TField::accessError(std::string_view typeName) const {
 }
 
 std::string TField::AsString() const {
-    const db::Value& c = cell();
+    const CellView c = cell();
     if (c.isNull()) return {};
-    if (isTextType(dataType_) || isBlobType(dataType_)) return textOfValue(c);
+    if (isTextType(dataType_) || isBlobType(dataType_)) return c.asText();
     if (isIntegerType(dataType_)) return rtl::IntToStr(c.asInteger());
     if (dataType_ == ftBCD || dataType_ == ftCurrency)
         return rtl::CurrToStr(rtl::Currency::fromDouble(c.asReal()));
@@ -168,7 +151,7 @@ std::string TField::AsString() const {
         std::string falseText = semi == std::string::npos ? std::string() : displayValues_.substr(semi + 1);
         return c.asInteger() != 0 ? trueText : falseText;
     }
-    return textOfValue(c);
+    return c.asText();
 }
 
 void TField::setAsString(const std::string& text) {
@@ -232,7 +215,7 @@ void TField::setAsString(const std::string& text) {
 }
 
 std::int64_t TField::AsLargeInt() const {
-    const db::Value& c = cell();
+    const CellView c = cell();
     if (isIntegerType(dataType_)) return c.asInteger();
     if (isFloatType(dataType_)) return c.isNull() ? 0 : roundEven(c.asReal());
     if (isTextType(dataType_)) return rtl::StrToInt64(AsString());
@@ -265,7 +248,7 @@ void TField::setAsInteger(int value) {
 }
 
 double TField::AsFloat() const {
-    const db::Value& c = cell();
+    const CellView c = cell();
     if (isNumericType(dataType_) || isDateTimeType(dataType_)) return c.asReal();
     if (isTextType(dataType_)) return rtl::StrToFloat(AsString());
     accessError("Float");
@@ -286,7 +269,7 @@ void TField::setAsFloat(double value) {
 }
 
 rtl::TDateTime TField::AsDateTime() const {
-    const db::Value& c = cell();
+    const CellView c = cell();
     // Numbers read as days too: a date expression may come back as a number column.
     if (isDateTimeType(dataType_) || isFloatType(dataType_)) return c.asReal();
     if (isTextType(dataType_)) return rtl::StrToDateTime(AsString());
@@ -326,9 +309,9 @@ void TField::setAsBoolean(bool value) {
 }
 
 db::Bytes TField::AsBytes() const {
-    const db::Value& c = cell();
+    const CellView c = cell();
     if (c.kind() == db::Value::Kind::Blob) return c.asBytes();
-    std::string text = c.isNull() ? std::string() : textOfValue(c);
+    const std::string text = c.asText();
     return db::Bytes(text.begin(), text.end());
 }
 

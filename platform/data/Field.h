@@ -2,6 +2,7 @@
 // framework's conversions, display properties and events. Fields hold no row data of their own.
 #pragma once
 
+#include "platform/data/CellView.h"
 #include "platform/data/DataTypes.h"
 #include "platform/data/sqlite/Value.h"
 #include "platform/rtl/DateTime.h"
@@ -119,10 +120,11 @@ public:
     std::function<void(TField&, std::string& text, bool displayText)> OnGetText;
     std::function<void(TField&, const std::string& text)> OnSetText;
 
-    // The stored cell on the current record, and writing one (raises as the setters do).
-    const db::Value& cell() const;
+    // The stored cell on the current record (a view, valid until the record changes), and writing
+    // one (raises as the setters do).
+    CellView cell() const;
     void assign(db::Value value);
-    const db::Value& oldCell() const;
+    CellView oldCell() const;
 
     // The dataset's side.
     int slot() const { return slot_; }

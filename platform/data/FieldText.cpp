@@ -21,7 +21,7 @@ std::string blobDescription(TFieldType type, bool isNull) {
 } // namespace
 
 std::string TField::defaultText(bool displayText) const {
-    const db::Value& c = cell();
+    const CellView c = cell();
     if (isBlobType(dataType_)) return blobDescription(dataType_, c.isNull());
     if (c.isNull()) return {};
     if (dataType_ == ftString || dataType_ == ftFixedChar) {

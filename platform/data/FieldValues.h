@@ -1,6 +1,7 @@
 // Conversions between stored cells and variants, by field type (one table for every field and param).
 #pragma once
 
+#include "platform/data/CellView.h"
 #include "platform/data/DataTypes.h"
 #include "platform/data/sqlite/Value.h"
 #include "platform/rtl/Variant.h"
@@ -8,7 +9,7 @@
 namespace data {
 
 // The variant a field of the type gives for the cell (Null for a null cell).
-rtl::Variant cellToVariant(TFieldType type, const db::Value& cell);
+rtl::Variant cellToVariant(TFieldType type, const CellView& cell);
 
 // The cell that stands for a variant in a comparison or a bound value of the type: numbers and dates
 // as numbers, text as text, Null and Empty as null. Raises rtl::VariantError when the variant does not

@@ -5,7 +5,7 @@
 
 namespace data {
 
-rtl::Variant cellToVariant(TFieldType type, const db::Value& c) {
+rtl::Variant cellToVariant(TFieldType type, const CellView& c) {
     if (c.isNull()) return rtl::Null();
     switch (type) {
     case ftShortint:
@@ -31,13 +31,6 @@ rtl::Variant cellToVariant(TFieldType type, const db::Value& c) {
     case ftDateTime:
     case ftTimeStamp:
         return rtl::VarFromDateTime(c.asReal());
-    case ftBlob:
-    case ftGraphic:
-        if (c.kind() == db::Value::Kind::Blob) {
-            const db::Bytes& bytes = c.asBytes();
-            return rtl::Variant(std::string(bytes.begin(), bytes.end()));
-        }
-        return rtl::Variant(c.asText());
     default:
         return rtl::Variant(c.asText());
     }

@@ -4,7 +4,30 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Names.h"
 
+#include <atomic>
+
 namespace data {
+
+namespace {
+
+std::uint64_t newStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+} // namespace
+
+TFields::TFields(const TDataSet& owner) : owner_(&owner), stamp_(newStamp()) {}
+
+void TFields::clear() {
+    fields_.clear();
+    stamp_ = newStamp();
+}
+
+void TFields::add(TField& field) {
+    fields_.push_back(&field);
+    stamp_ = newStamp();
+}
 
 TField& TFields::operator[](int index) const {
     if (index < 0 || index >= Count())

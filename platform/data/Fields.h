@@ -4,6 +4,7 @@
 
 #include "platform/data/DataTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ class TDataSet;
 
 class TFields {
 public:
-    explicit TFields(const TDataSet& owner) : owner_(&owner) {}
+    explicit TFields(const TDataSet& owner);
 
     int Count() const { return static_cast<int>(fields_.size()); }
     TField& operator[](int index) const;
@@ -26,12 +27,16 @@ public:
     auto begin() const { return fields_.begin(); }
     auto end() const { return fields_.end(); }
 
-    void clear() { fields_.clear(); }
-    void add(TField& field) { fields_.push_back(&field); }
+    void clear();
+    void add(TField& field);
+    // Changes whenever the list does, unique among all field lists: what is worked out from a list
+    // (which field a parameter reads) holds while its stamp is the same.
+    std::uint64_t stamp() const { return stamp_; }
 
 private:
     const TDataSet* owner_;
     std::vector<TField*> fields_;
+    std::uint64_t stamp_;
 };
 
 struct TFieldDef {

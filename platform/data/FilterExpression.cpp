@@ -236,7 +236,7 @@ Side readSide(const TDataSet& dataSet, const Operand& o, TFieldType typeHint) {
         return s;
     case Operand::Kind::Field: {
         TField& field = dataSet.FieldByName(o.text);
-        const db::Value& c = field.cell();
+        const CellView c = field.cell();
         if (c.isNull()) {
             s.null = true;
         } else if (isTextType(field.DataType())) {

@@ -23,14 +23,16 @@ bool isLetter(char c) {
 
 } // namespace
 
+// Upper-casing keeps the byte length of valid UTF-8 (every letter it changes keeps its encoded
+// length), so names of different lengths differ; past ASCII the rest goes through the full folding.
 bool sameName(std::string_view a, std::string_view b) {
-    if (isAscii(a) && isAscii(b)) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (upperAscii(a[i]) != upperAscii(b[i])) return false;
-        return true;
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (static_cast<unsigned char>(a[i]) >= 0x80 || static_cast<unsigned char>(b[i]) >= 0x80)
+            return rtl::utf8::upper(a.substr(i)) == rtl::utf8::upper(b.substr(i));
+        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
     }
-    return rtl::utf8::upper(a) == rtl::utf8::upper(b);
+    return true;
 }
 
 std::string upperName(std::string_view name) {

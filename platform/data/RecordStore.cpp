@@ -2,24 +2,76 @@
 #include "platform/data/RecordStore.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace data {
 
+RowBytes RowBytes::shared(const std::uint8_t* data) {
+    RowBytes bytes;
+    bytes.data_ = data;
+    return bytes;
+}
+
+RowBytes RowBytes::packed(const Cells& cells, std::size_t count) {
+    RowBytes bytes;
+    bytes.owned_ = std::make_unique_for_overwrite<std::uint8_t[]>(packed::packedSize(cells, count));
+    packed::pack(cells, count, bytes.owned_.get());
+    bytes.data_ = bytes.owned_.get();
+    return bytes;
+}
+
+RowBytes RowBytes::copy(std::size_t count) const {
+    if (!owned_) return shared(data_);
+    RowBytes bytes;
+    const std::size_t size = packed::sizeOf(data_, count);
+    bytes.owned_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    std::memcpy(bytes.owned_.get(), data_, size);
+    bytes.data_ = bytes.owned_.get();
+    return bytes;
+}
+
+void RowBytes::assign(const std::uint8_t* bytes, std::size_t size, std::size_t currentSize) {
+    if (!owned_ || currentSize != size) {
+        owned_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        data_ = owned_.get();
+    }
+    if (size > 0) std::memcpy(owned_.get(), bytes, size);
+}
+
 void RecordStore::load(std::vector<Cells>&& rows, std::size_t slots) {
+    // Blocks of up to this many bytes hold the rows as fetched; a block is no larger than the rows
+    // left would need if they were as long as the one that opens it, so few rows take little room.
+    constexpr std::size_t blockSize = 64 * 1024;
     clear();
+    slots_ = slots;
     rows_.reserve(rows.size());
-    for (auto& row : rows) {
+    std::uint8_t* at = nullptr;
+    std::size_t room = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Cells& row = rows[i];
+        const std::size_t size = packed::packedSize(row, slots);
+        if (size > room) {
+            room = std::max(size, std::min(blockSize, size * (rows.size() - i)));
+            fetched_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(room));
+            at = fetched_.back().get();
+        }
+        packed::pack(row, slots, at);
+        Cells().swap(row); // the fetched values go as they are packed
         Record record;
-        record.values = std::move(row);
-        if (record.values.size() != slots) record.values.resize(slots);
+        record.values = RowBytes::shared(at);
         record.id = nextId_++;
         rows_.push_back(std::move(record));
+        at += size;
+        room -= size;
     }
     rows.clear();
 }
 
 void RecordStore::clear() {
-    rows_.clear();
+    forget();
+    std::vector<Record>().swap(rows_);
+    std::vector<std::unique_ptr<std::uint8_t[]>>().swap(fetched_);
+    std::vector<std::uint8_t>().swap(scratch_);
     nextId_ = 1;
     changes_ = 0;
     deleted_ = 0;
@@ -31,9 +83,24 @@ std::optional<std::size_t> RecordStore::indexOf(std::uint32_t id) const {
     return std::nullopt;
 }
 
-std::size_t RecordStore::insert(std::size_t index, Cells values, std::uint32_t id) {
+Cells RecordStore::cells(std::size_t index) const {
+    return packed::unpack(rows_[index].values.data(), slots_);
+}
+
+void RecordStore::write(std::size_t index, const Cells& values) {
+    forget();
+    RowBytes& bytes = rows_[index].values;
+    scratch_.resize(packed::packedSize(values, slots_));
+    packed::pack(values, slots_, scratch_.data());
+    const std::size_t size = packed::sizeOf(bytes.data(), slots_);
+    if (size == scratch_.size() && std::memcmp(bytes.data(), scratch_.data(), size) == 0) return;
+    bytes.assign(scratch_.data(), scratch_.size(), size);
+}
+
+std::size_t RecordStore::insert(std::size_t index, const Cells& values, std::uint32_t id) {
+    forget();
     Record record;
-    record.values = std::move(values);
+    record.values = RowBytes::packed(values, slots_);
     record.id = id != 0 ? id : nextId_++;
     index = std::min(index, rows_.size());
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), std::move(record));
@@ -41,6 +108,7 @@ std::size_t RecordStore::insert(std::size_t index, Cells values, std::uint32_t i
 }
 
 void RecordStore::erase(std::size_t index) {
+    forget();
     Record& record = rows_[index];
     if (record.change) {
         --changes_;
@@ -49,8 +117,8 @@ void RecordStore::erase(std::size_t index) {
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::size_t RecordStore::insertCached(std::size_t index, Cells values, std::uint32_t id) {
-    index = insert(index, std::move(values), id);
+std::size_t RecordStore::insertCached(std::size_t index, const Cells& values, std::uint32_t id) {
+    index = insert(index, values, id);
     auto change = std::make_unique<RecordChange>();
     change->status = usInserted;
     change->order = nextOrder_++;
@@ -59,7 +127,8 @@ std::size_t RecordStore::insertCached(std::size_t index, Cells values, std::uint
     return index;
 }
 
-void RecordStore::modifyCached(std::size_t index, Cells values) {
+void RecordStore::modifyCached(std::size_t index, const Cells& values) {
+    forget();
     Record& record = rows_[index];
     if (!record.change) {
         auto change = std::make_unique<RecordChange>();
@@ -69,10 +138,11 @@ void RecordStore::modifyCached(std::size_t index, Cells values) {
         record.change = std::move(change);
         ++changes_;
     }
-    record.values = std::move(values);
+    record.values = RowBytes::packed(values, slots_);
 }
 
 bool RecordStore::deleteCached(std::size_t index) {
+    forget();
     Record& record = rows_[index];
     if (record.status() == usInserted) {
         erase(index);
@@ -80,7 +150,7 @@ bool RecordStore::deleteCached(std::size_t index) {
     }
     if (!record.change) {
         record.change = std::make_unique<RecordChange>();
-        record.change->original = record.values;
+        record.change->original = record.values.copy(slots_);
         ++changes_;
     }
     record.change->status = usDeleted;
@@ -101,6 +171,7 @@ std::vector<std::size_t> RecordStore::changesInOrder() const {
 }
 
 void RecordStore::commit() {
+    forget();
     if (changes_ == 0) return;
     std::erase_if(rows_, [](const Record& r) { return r.deleted(); });
     for (Record& record : rows_)
@@ -110,6 +181,7 @@ void RecordStore::commit() {
 }
 
 void RecordStore::cancel() {
+    forget();
     if (changes_ == 0) return;
     std::erase_if(rows_, [](const Record& r) { return r.status() == usInserted; });
     for (Record& record : rows_) {
@@ -123,6 +195,7 @@ void RecordStore::cancel() {
 }
 
 bool RecordStore::revert(std::size_t index) {
+    forget();
     Record& record = rows_[index];
     if (!record.change) return false;
     if (record.status() == usInserted) {

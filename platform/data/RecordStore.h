@@ -1,10 +1,11 @@
-// The rows of an open dataset, stored compactly (one vector of engine values per row), each with a
-// stable identity for bookmarks and, under cached updates, its change: status, change order and the
-// values as read.
+// The rows of an open dataset, each packed into one run of bytes (the rows as fetched lie back to back
+// in shared blocks; a row written since has bytes of its own), each with a stable identity for
+// bookmarks and, under cached updates, its change: status, change order and the values as read.
 #pragma once
 
+#include "platform/data/CellView.h"
 #include "platform/data/DataTypes.h"
-#include "platform/data/sqlite/Value.h"
+#include "platform/data/PackedRow.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,17 +15,36 @@
 
 namespace data {
 
-using Cells = std::vector<db::Value>;
+// A packed row's bytes: in one of the store's shared blocks, or bytes of its own.
+class RowBytes {
+public:
+    RowBytes() = default;
+    static RowBytes shared(const std::uint8_t* data);
+    static RowBytes packed(const Cells& cells, std::size_t count);
+
+    const std::uint8_t* data() const { return data_; }
+    bool empty() const { return data_ == nullptr; }
+    bool owned() const { return owned_ != nullptr; }
+    // Shared bytes are shared again; bytes of its own are copied (the row packs `count` cells).
+    RowBytes copy(std::size_t count) const;
+    // Takes a copy of `size` packed bytes as its own; bytes of its own as long (`currentSize`) are
+    // rewritten in place, as they are never shared.
+    void assign(const std::uint8_t* bytes, std::size_t size, std::size_t currentSize);
+
+private:
+    const std::uint8_t* data_ = nullptr;
+    std::unique_ptr<std::uint8_t[]> owned_;
+};
 
 struct RecordChange {
     TUpdateStatus status = usUnmodified;
     std::uint64_t order = 0; // when the change was made; changes apply in this order
-    Cells original;          // the values as read (modified and deleted rows)
+    RowBytes original;       // the values as read (modified and deleted rows)
     std::string error;       // the last apply error of the row
 };
 
 struct Record {
-    Cells values;
+    RowBytes values;
     std::unique_ptr<RecordChange> change; // none while the row is as read
     std::uint32_t id = 0;
 
@@ -32,34 +52,52 @@ struct Record {
     bool deleted() const { return change && change->status == usDeleted; }
 };
 
-// The values a row had as read: its own values while unchanged, the kept ones once changed, none for
-// an inserted row.
-inline const Cells* originalOf(const Record& record) {
-    if (!record.change) return &record.values;
-    return record.status() == usInserted ? nullptr : &record.change->original;
-}
-
 class RecordStore {
 public:
     // Takes the rows as fetched; each gets `slots` cells (the columns, then calculated ones).
     void load(std::vector<Cells>&& rows, std::size_t slots);
+    // Drops every row and releases their memory.
     void clear();
 
     std::size_t size() const { return rows_.size(); }
-    Record& operator[](std::size_t index) { return rows_[index]; }
+    std::size_t slots() const { return slots_; }
+    Record& operator[](std::size_t index) {
+        forget();
+        return rows_[index];
+    }
     const Record& operator[](std::size_t index) const { return rows_[index]; }
     std::optional<std::size_t> indexOf(std::uint32_t id) const;
+
+    // A cell of a row as it is now, and as read (null for an inserted row); null past the slots.
+    CellView cell(std::size_t index, std::size_t slot) const {
+        if (slot >= slots_) return {};
+        const std::uint8_t* row = rows_[index].values.data();
+        const bool onward = row == last_.row && slot >= last_.slot;
+        const std::uint8_t* at = onward ? last_.at : row;
+        for (std::size_t i = onward ? last_.slot : 0; i < slot; ++i)
+            at = packed::skip(at);
+        last_ = {row, slot, at};
+        return packed::cellAt(at);
+    }
+    CellView originalCell(std::size_t index, std::size_t slot) const {
+        const std::uint8_t* original = originalOf(rows_[index]);
+        return original && slot < slots_ ? packed::read(original, slot) : CellView();
+    }
+    // Every cell of a row as it is now.
+    Cells cells(std::size_t index) const;
+    // New values for a row, its change (if any) kept: a plain write, or calculated values.
+    void write(std::size_t index, const Cells& values);
 
     // A fresh identity for a row about to be inserted.
     std::uint32_t newId() { return nextId_++; }
 
     // Plain changes (no cache): a new row at `index` (with `id`, or a fresh one), or the row removed.
-    std::size_t insert(std::size_t index, Cells values, std::uint32_t id = 0);
+    std::size_t insert(std::size_t index, const Cells& values, std::uint32_t id = 0);
     void erase(std::size_t index);
 
     // Cached changes.
-    std::size_t insertCached(std::size_t index, Cells values, std::uint32_t id = 0);
-    void modifyCached(std::size_t index, Cells values);
+    std::size_t insertCached(std::size_t index, const Cells& values, std::uint32_t id = 0);
+    void modifyCached(std::size_t index, const Cells& values);
     // A deleted row stays in place, hidden; an inserted row deleted before apply goes away. Returns
     // true when the row is gone from the store.
     bool deleteCached(std::size_t index);
@@ -77,7 +115,27 @@ public:
     bool revert(std::size_t index);
 
 private:
+    // Where the last cell read was, so that reading a row's cells in order skips each cell once. Every
+    // change to the store forgets it: the bytes it points into may change or go.
+    struct LastRead {
+        const std::uint8_t* row = nullptr;
+        std::size_t slot = 0;
+        const std::uint8_t* at = nullptr;
+    };
+    void forget() { last_ = {}; }
+
+    // The values a row had as read: its own while unchanged, the kept ones once changed, none for an
+    // inserted row.
+    static const std::uint8_t* originalOf(const Record& record) {
+        if (!record.change) return record.values.data();
+        return record.status() == usInserted ? nullptr : record.change->original.data();
+    }
+
     std::vector<Record> rows_;
+    std::vector<std::unique_ptr<std::uint8_t[]>> fetched_; // blocks of packed rows as fetched
+    std::vector<std::uint8_t> scratch_;                    // a row being packed by write
+    mutable LastRead last_; // the store is read from one thread, as its dataset is
+    std::size_t slots_ = 0;
     std::uint32_t nextId_ = 1;
     std::uint64_t nextOrder_ = 1;
     std::size_t changes_ = 0;

@@ -15,7 +15,7 @@ std::string columnName(const TField& field) {
     return field.FieldName();
 }
 
-bool sameCell(const db::Value& a, const db::Value& b) {
+bool sameCell(const CellView& a, const CellView& b) {
     if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
     if (a.kind() == b.kind()) return a == b;
     bool numbers = (a.kind() == db::Value::Kind::Integer || a.kind() == db::Value::Kind::Real) &&
@@ -33,13 +33,13 @@ void whereClause(const TDataSet& dataSet, GeneratedUpdate& out) {
         if (field->Kind() != fkData || isBlobType(field->DataType())) continue;
         if (!field->ProviderFlags().contains(keys ? pfInKey : pfInWhere)) continue;
         where += where.empty() ? " WHERE " : " AND ";
-        const db::Value& old = field->oldCell();
+        const CellView old = field->oldCell();
         if (old.isNull()) {
             where += columnName(*field) + " IS NULL";
         } else {
             std::string param = "OLD_" + std::to_string(++n);
             where += columnName(*field) + " = :" + param;
-            out.params.push_back(db::Param{param, old, false});
+            out.params.push_back(db::Param{param, old.value(), false});
         }
     }
     if (where.empty()) throw rtl::DatabaseError("No key fields to find the row to write");
@@ -67,7 +67,7 @@ GeneratedUpdate generateUpdate(const TDataSet& dataSet, const std::string& table
             std::string param = "NEW_" + std::to_string(++n);
             columns += (columns.empty() ? "" : ", ") + columnName(*field);
             values += (values.empty() ? ":" : ", :") + param;
-            out.params.push_back(db::Param{param, field->cell(), false});
+            out.params.push_back(db::Param{param, field->cell().value(), false});
         }
         out.sql = "INSERT INTO " + table + " (" + columns + ") VALUES (" + values + ")";
         return out;
@@ -78,7 +78,7 @@ GeneratedUpdate generateUpdate(const TDataSet& dataSet, const std::string& table
             if (sameCell(field->cell(), field->oldCell())) continue;
             std::string param = "NEW_" + std::to_string(++n);
             sets += (sets.empty() ? "" : ", ") + columnName(*field) + " = :" + param;
-            out.params.push_back(db::Param{param, field->cell(), false});
+            out.params.push_back(db::Param{param, field->cell().value(), false});
         }
         if (sets.empty()) return {};
         out.sql = "UPDATE " + table + " SET " + sets;

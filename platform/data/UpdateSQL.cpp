@@ -22,6 +22,8 @@ const TUpdateSQL::Statement& TUpdateSQL::statement(TUpdateKind kind) const {
         s.params = parameterNames(s.text);
         s.onlyComments = isOnlyComments(s.text);
         s.block = isBlock(s.text);
+        s.bindings.clear();
+        s.fieldsStamp = 0;
         s.valid = true;
     }
     return s;
@@ -43,16 +45,33 @@ TStringList& TUpdateSQL::SQL(TUpdateKind kind) {
     return delete_;
 }
 
+const std::vector<TUpdateSQL::Binding>& TUpdateSQL::bindings(TUpdateKind kind) const {
+    statement(kind);
+    Statement& bound = statements_[static_cast<int>(kind)];
+    const std::uint64_t stamp = dataSet_->Fields().stamp();
+    if (bound.fieldsStamp == stamp) return bound.bindings;
+    bound.bindings.clear();
+    bound.bindings.reserve(bound.params.size());
+    for (const std::string& name : bound.params) {
+        const std::string_view whole(name);
+        const bool old = whole.size() > 4 && sameName(whole.substr(0, 4), "OLD_");
+        bound.bindings.push_back(Binding{dataSet_->FindField(old ? whole.substr(4) : whole), old});
+    }
+    bound.fieldsStamp = stamp;
+    return bound.bindings;
+}
+
 db::Params TUpdateSQL::SetParams(TUpdateKind kind) const {
     db::Params params;
     if (!dataSet_) return params;
     const Statement& s = statement(kind);
+    const std::vector<Binding>& fields = bindings(kind);
     params.reserve(s.params.size());
-    for (const std::string& name : s.params) {
-        bool old = name.size() > 4 && sameName(std::string_view(name).substr(0, 4), "OLD_");
-        TField* field = dataSet_->FindField(old ? std::string_view(name).substr(4) : std::string_view(name));
-        if (!field) throw rtl::DatabaseError("No value for parameter '" + name + "'");
-        params.push_back(db::Param{name, old ? field->oldCell() : field->cell(), false});
+    for (std::size_t i = 0; i < s.params.size(); ++i) {
+        const Binding& binding = fields[i];
+        if (!binding.field) throw rtl::DatabaseError("No value for parameter '" + s.params[i] + "'");
+        const CellView cell = binding.old ? binding.field->oldCell() : binding.field->cell();
+        params.push_back(db::Param{s.params[i], cell.value(), false});
     }
     return params;
 }

@@ -7,11 +7,13 @@
 #include "platform/data/StringList.h"
 #include "platform/data/sqlite/Connection.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace data {
 
+class TField;
 class TQuery;
 
 class TUpdateSQL {
@@ -38,16 +40,26 @@ public:
     db::Params SetParams(TUpdateKind kind) const;
 
 private:
+    // The field a parameter reads, its new value or (":OLD_NAME") its value as read; none when the
+    // dataset has no such field.
+    struct Binding {
+        const TField* field = nullptr;
+        bool old = false;
+    };
     // A statement as last read from its lines: its text, parameter names and kind, kept until the
-    // lines change (apply runs once per cached row).
+    // lines change (apply runs once per cached row); and its parameters' fields, kept while the
+    // dataset's field list keeps its stamp.
     struct Statement {
         bool valid = false;
         std::string text;
         std::vector<std::string> params;
         bool onlyComments = false;
         bool block = false;
+        std::vector<Binding> bindings;
+        std::uint64_t fieldsStamp = 0; // 0: not bound yet
     };
     const Statement& statement(TUpdateKind kind) const;
+    const std::vector<Binding>& bindings(TUpdateKind kind) const;
 
     std::string name_;
     TStringList modify_, insert_, delete_;

@@ -1,0 +1,41 @@
+// Names compare without regard to case, accented letters included, and names of other lengths differ.
+#include "platform/data/Names.h"
+
+#include <gtest/gtest.h>
+
+namespace data {
+namespace {
+
+struct NameCase {
+    const char* name;
+    const char* a;
+    const char* b;
+    bool same;
+};
+
+const NameCase kNames[] = {
+    {"same case", "DATA_EMISSAO", "DATA_EMISSAO", true},
+    {"other case", "Data_Base", "dATA_bASE", true},
+    {"both empty", "", "", true},
+    {"one empty", "A", "", false},
+    {"a prefix", "ID", "ID_EMBARQUE", false},
+    {"same length, last letter differs", "NOME", "NOMF", false},
+    {"digits and signs are not letters", "A1$#", "a1$#", true},
+    {"accented letters", "AÇÃO", "ação", true},
+    {"accent against none", "ÁREA", "AREA", false},
+    {"y with diaeresis", "Ÿ", "ÿ", true},
+    {"differs after an accented letter", "CÓD_1", "cód_2", false},
+    {"same after an accented letter", "CÓD_1", "cód_1", true},
+};
+
+TEST(Names, CompareWithoutRegardToCase) {
+    for (const NameCase& c : kNames) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sameName(c.a, c.b), c.same);
+        EXPECT_EQ(sameName(c.b, c.a), c.same);
+        EXPECT_EQ(upperName(c.a) == upperName(c.b), c.same);
+    }
+}
+
+} // namespace
+} // namespace data
