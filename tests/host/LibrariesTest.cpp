@@ -36,8 +36,9 @@ TEST(Libraries, EachHasItsOwnApplicationAndStartUpObjectsInCreationOrder) {
             text += c->name() + ";";
         return text;
     };
-    EXPECT_EQ(names(*first), "F_Erro;DataModule_Library;");
-    EXPECT_EQ(names(*second), "F_PesquisaGlobal;F_PesquisaGlobal2;F_Erro;DataModule_Library;");
+    EXPECT_EQ(names(*first), "F_PesquisaGlobal5;F_PesquisaGlobalXE;F_Erro;DataModule_Library;");
+    EXPECT_EQ(names(*second),
+              "F_PesquisaGlobal;F_PesquisaGlobal2;F_PesquisaGlobal5;F_Erro;DataModule_Library;");
     EXPECT_EQ(first->title(), "Orvalis");
     orvalis.call("LibExit");
     EXPECT_EQ(names(*first), "");

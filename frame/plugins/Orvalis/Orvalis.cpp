@@ -1,5 +1,7 @@
 // The library Orvalis, the export module: its start-up at load, and the exports of its frame.
 #include "forms/base/U_Erro.h"
+#include "forms/base/U_PesquisaGlobal5.h"
+#include "forms/base/U_PesquisaGlobalXE.h"
 #include "frame/Application.h"
 #include "frame/Binding.h"
 #include "frame/DataModule_Library.h"
@@ -14,6 +16,8 @@ namespace {
 // (F_PesquisaGlobal5, F_PesquisaGlobalXE), F_Erro, DataModule_Library. No database work happens here.
 void InicializaBiblioteca() {
     ui::TApplication& application = frame::CreateLibraryApplication("Orvalis");
+    application.createForm(forms::F_PesquisaGlobal5);
+    application.createForm(forms::F_PesquisaGlobalXE);
     application.createForm(forms::F_Erro);
     frame::CreateDataModule(application, frame::DataModule_Library);
     rtl::formatSettings().ShortDateFormat = "dd/mm/yyyy";
@@ -36,6 +40,8 @@ void DBSync(void*, void* bancoHost, void*) {
 }
 
 void LibExit() {
+    frame::FreeGlobal(forms::F_PesquisaGlobal5);
+    frame::FreeGlobal(forms::F_PesquisaGlobalXE);
     frame::FreeGlobal(forms::F_Erro);
     frame::FreeGlobal(frame::DataModule_Library);
 }

@@ -2,6 +2,7 @@
 #include "forms/base/U_Erro.h"
 #include "forms/base/U_PesquisaGlobal.h"
 #include "forms/base/U_PesquisaGlobal2.h"
+#include "forms/base/U_PesquisaGlobal5.h"
 #include "frame/Application.h"
 #include "frame/Binding.h"
 #include "frame/DataModule_Library.h"
@@ -19,6 +20,7 @@ void InicializaBiblioteca() {
     ui::TApplication& application = frame::CreateLibraryApplication("Orvalis_2");
     application.createForm(forms::F_PesquisaGlobal);
     application.createForm(forms::F_PesquisaGlobal2);
+    application.createForm(forms::F_PesquisaGlobal5);
     application.createForm(forms::F_Erro);
     frame::CreateDataModule(application, frame::DataModule_Library);
     rtl::formatSettings().ShortDateFormat = "dd/mm/yyyy";
@@ -43,6 +45,7 @@ void DBSync(void*, void* bancoHost, void*) {
 void LibExit() {
     frame::FreeGlobal(forms::F_PesquisaGlobal);
     frame::FreeGlobal(forms::F_PesquisaGlobal2);
+    frame::FreeGlobal(forms::F_PesquisaGlobal5);
     frame::FreeGlobal(forms::F_Erro);
     frame::FreeGlobal(frame::DataModule_Library);
 }
