@@ -1,0 +1,38 @@
+// The edible check and the lot stamp: the two statements a print run may send before its first row.
+#pragma once
+
+#include "host/certificates/U_CertificadoInspecao.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace printing {
+
+// Which orders a statement covers: every order of key 0 of NOVRA.CLAUSULA_IN, or one order (and,
+// for the lot stamp, one product of it).
+struct EscopoPedidos {
+    std::optional<int> pedido;
+    std::optional<int> produto;
+    static EscopoPedidos todos() { return {}; }
+};
+
+// The statement lines, as sent; `programa` is the layout's program comment ("/*PRG#8637*/").
+std::vector<std::string> linhasComestivel(const std::string& programa, const EscopoPedidos& escopo);
+// `programaSelect` goes right after SELECT of the loop, `programaUpdate` right after UPDATE; empty: none.
+std::vector<std::string> linhasCarimbo(const EscopoPedidos& escopo, const std::string& programaSelect = {},
+                                       const std::string& programaUpdate = {});
+
+// True for an edible shipment. No product: the box "Não há produtos para imprimir!" and the silent
+// abort, so nothing is printed or stamped after it.
+bool VerificaComestivel(const std::string& programa, const EscopoPedidos& escopo);
+
+// "G" for item 0 of RadioGroup1 ("Guia de Trânsito"), else "C".
+std::string tipoDocumento(const host::TF_CertificadoInspecao& janela);
+
+// Stamps every lot in scope, all in one block so that either all get the kind and number or none
+// does; never commits.
+void CarimbaLotes(const host::TF_CertificadoInspecao& janela, const EscopoPedidos& escopo,
+                  const std::string& programaSelect = {}, const std::string& programaUpdate = {});
+
+} // namespace printing
