@@ -9,6 +9,7 @@ CREATE TABLE NOVRA_FIS.EMPRESA (
     ENDERECO           VARCHAR2(60),
     CIDADE             VARCHAR2(40),
     UF                 VARCHAR2(2),
+    SIF                NUMBER(6),
     LOGOTIPO           BLOB,
     CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA)
 )
