@@ -5,11 +5,34 @@
 
 #include "frame/RotinasBanco.h"
 #include "platform/os/Clipboard.h"
+#include "platform/report/PrintQueue.h"
 #include "tests/frame/FrameDatabase.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 using frametest::FrameFixture;
+
+// One queue that takes every job and keeps the text of the printed PDF.
+class TextQueue final : public report::PrintQueue {
+public:
+    int jobs = 0;
+    std::string text;
+    std::string find(const std::string&) override { return "Contabilidade"; }
+    bool submit(const std::string&, const std::filesystem::path& file, const std::string&,
+                std::string&) override {
+        ++jobs;
+        if (FILE* pipe = popen(("pdftotext '" + file.string() + "' -").c_str(), "r")) {
+            char buffer[4096];
+            while (std::size_t read = fread(buffer, 1, sizeof buffer, pipe))
+                text.append(buffer, read);
+            pclose(pipe);
+        }
+        return true;
+    }
+};
 
 class ErrorWindow : public FrameFixture {
 protected:
@@ -110,6 +133,39 @@ TEST_F(ErrorWindow, AnAccountingErrorListsTheInconsistenciesThenClearsThem) {
     EXPECT_EQ(calls, "grava;zera;");
     EXPECT_EQ(rows("select count(*) from novra_fis.inconsistencia_contabilizacao"), "0");
     EXPECT_EQ(forms::F_ProcessarContabilizacaoInconsistencia, nullptr);
+}
+
+TEST_F(ErrorWindow, TheListShowsItsGridAndPrintsStraightToThePrinter) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext is not installed";
+    inconsistencies = true;
+    db::Server::shared()->setFixedTime(rtl::encodeDate(2024, 5, 17));
+    TextQueue queue;
+    std::string columns;
+    std::string footer;
+    script
+        .window("TF_ProcessarContabilizacaoInconsistencia",
+                [&](ui::TCustomForm& form) {
+                    auto& window = static_cast<forms::TF_ProcessarContabilizacaoInconsistencia&>(form);
+                    for (ui::GridColumn* column : window.DBGrid1->columns().all())
+                        columns += column->caption() + "=" + column->displayText() + ";";
+                    footer = window.RodapeEmpresa();
+                    window.filaImpressao = &queue;
+                    form.clickControl(*window.B_Imprime);
+                    form.clickControl(*window.B_Sair);
+                })
+        .box(ui::BoxKind::Information, "Relatório (1 página) enviado para a impressora \"Contabilidade\".");
+    raise("CTB_ONLINE");
+    db::Server::shared()->setFixedTime(std::nullopt);
+    script.verifyDone();
+    EXPECT_EQ(columns.substr(0, columns.find("Descrição=")),
+              "Empresa=1;Data=17/05/2024;Chave=;Espécie=NF;Documento=;");
+    EXPECT_EQ(footer, "Total:1");
+    EXPECT_EQ(queue.jobs, 1);
+    for (const char* expected : {"Relação Inconsistências Contabilização", "FRIGORÍFICO ALVORADA",
+                                 "17/05/2024 a 17/05/2024", "Espécie", "yyyyyyyy"})
+        EXPECT_NE(queue.text.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(calls, "grava;zera;");
 }
 
 TEST_F(ErrorWindow, AFailingRecordingLeavesBeforeTheWindowAndClearsNothing) {
