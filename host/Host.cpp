@@ -16,7 +16,9 @@ Host::Host(HostOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {}
 
 Host::~Host() {
-    // After a failure the libraries still go, LibExit first; nothing may escape a destructor.
+    // The windows go before the libraries whose code filled them; after a failure the libraries
+    // still go, LibExit first; nothing may escape a destructor.
+    desk_.reset();
     while (!loaded_.empty()) {
         try {
             unload();
@@ -87,6 +89,12 @@ void Host::check() {
         case StepKind::Unload:
             needLibrary();
             stack.pop_back();
+            break;
+        case StepKind::Certificate:
+            PrintDesk::orders(step);
+            break;
+        case StepKind::Print:
+            needExport(step.args[0]);
             break;
         default:
             needLibrary();
@@ -205,6 +213,14 @@ void Host::runStep(const Step& step) {
         case StepKind::Unload:
             current(step);
             unload();
+            return;
+        case StepKind::Certificate:
+            if (!desk_) desk_ = std::make_unique<PrintDesk>(*connection_);
+            desk_->certificate(step, out_);
+            return;
+        case StepKind::Print:
+            if (!desk_) throw ui::ScriptFailure(step.where() + ": no certificate window is built");
+            desk_->print(current(step), step, out_);
             return;
         default:
             runWindowStep(step, openWindow(step), out_);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/PlugIn.h"
+#include "host/PrintDesk.h"
 #include "host/Script.h"
 #include "platform/data/sqlite/Connection.h"
 #include "platform/ui/ModalDriver.h"
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<db::Connection> connection_;
     std::map<std::string, std::unique_ptr<PlugIn>> checked_; // loaded by the check, not yet used
     std::vector<std::unique_ptr<PlugIn>> loaded_;            // the last is the current one
+    std::unique_ptr<PrintDesk> desk_;                        // made by the first certificate step
 };
 
 } // namespace host

@@ -15,7 +15,7 @@ struct StepSyntax {
     const char* usage;
 };
 
-constexpr std::array<StepSyntax, 10> kSteps = {{
+constexpr std::array<StepSyntax, 12> kSteps = {{
     {StepKind::Load, "load", 1, 1, "load PATH"},
     {StepKind::Bind, "bind", 0, -1, "bind [NAME=value | -NAME | none]..."},
     {StepKind::Call, "call", 1, 3, "call EXPORT [ARG]..."},
@@ -26,6 +26,8 @@ constexpr std::array<StepSyntax, 10> kSteps = {{
     {StepKind::Describe, "describe", 0, 0, "describe"},
     {StepKind::Close, "close", 0, 0, "close"},
     {StepKind::Unload, "unload", 0, 0, "unload"},
+    {StepKind::Certificate, "certificate", 1, -1, "certificate [avulsa] ORDER..."},
+    {StepKind::Print, "print", 2, 2, "print EXPORT OUTBASE"},
 }};
 
 std::string lineText(int line) {

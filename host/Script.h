@@ -1,5 +1,6 @@
 // The host's script: one step per line (load, bind, call, answer, press, type, key, describe, close,
-// unload), read whole before anything runs so that a line the host does not understand stops it first.
+// unload, certificate, print), read whole before anything runs so that a line the host does not understand
+// stops it first.
 #pragma once
 
 #include <stdexcept>
@@ -9,7 +10,20 @@
 
 namespace host {
 
-enum class StepKind { Load, Bind, Call, Answer, Press, Type, Key, Describe, Close, Unload };
+enum class StepKind {
+    Load,
+    Bind,
+    Call,
+    Answer,
+    Press,
+    Type,
+    Key,
+    Describe,
+    Close,
+    Unload,
+    Certificate,
+    Print
+};
 
 struct Step {
     StepKind kind = StepKind::Load;

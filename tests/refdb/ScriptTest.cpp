@@ -47,8 +47,9 @@ TEST(Script, BuildsTheScriptsIntoTheLibraryInFileOrder) {
         names.emplace_back(script.name);
         EXPECT_FALSE(refdb::splitStatements(script.text).empty()) << script.name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"novra.sql", "novra_fis.sql", "novra_ven.sql"}));
-    ASSERT_EQ(refdb::demoScripts().size(), 1u);
+    EXPECT_EQ(names, (std::vector<std::string>{"novra.sql", "novra_fis.sql", "novra_ven.sql",
+                                               "novra_ven_embarque.sql"}));
+    ASSERT_EQ(refdb::demoScripts().size(), 2u);
     EXPECT_NE(refdb::demoScripts().front().text.find("Frigorífico Tarvena Ltda"), std::string_view::npos);
 }
 

@@ -1,0 +1,18 @@
+// The print exports of the library Orvalis: each hands the host's certificate window to its routine.
+#include "printing/certificates/CertificadoAvulsoQuandel.h"
+#include "printing/guides/GuiaFelsar.h"
+
+extern "C" {
+
+// The argument is the host's variable that holds its window, passed by reference.
+void ex_ImpressaoGuiaTransitoFelsar(host::TF_CertificadoInspecao** janela);
+void ex_impressao_certificado_sanitario_avulso_quandel(host::TF_CertificadoInspecaoAvulsa** janela);
+}
+
+void ex_ImpressaoGuiaTransitoFelsar(host::TF_CertificadoInspecao** janela) {
+    printing::ImprimeGuiaFelsar(**janela);
+}
+
+void ex_impressao_certificado_sanitario_avulso_quandel(host::TF_CertificadoInspecaoAvulsa** janela) {
+    printing::ImprimeCertificadoAvulsoQuandel(**janela);
+}

@@ -1,0 +1,184 @@
+// The host's print desk: its own statements over the shipment tables, and the job's files.
+#include "host/PrintDesk.h"
+
+#include "platform/dotmatrix/EscP.h"
+#include "platform/dotmatrix/PageText.h"
+#include "platform/dotmatrix/PdfWriter.h"
+#include "platform/rtl/StrConv.h"
+#include "platform/ui/Form.h"
+
+#include <fstream>
+
+namespace host {
+
+namespace {
+
+constexpr const char* kOrders = "SELECT NUMERO FROM NOVRA.CLAUSULA_IN WHERE CHAVE = 0";
+
+void setSql(data::TQuery& query, data::TDatabase& database, const std::string& sql) {
+    query.Close();
+    query.setDatabase(&database);
+    query.SQL().Clear();
+    query.SQL().Add(sql);
+}
+
+// The host design: 44 lines of 136 columns on RDprint1, 92 columns on RDprint2.
+void setGeometry(dotmatrix::TRDprint& rd, int columns) {
+    rd.setTamanhoQteLinhas(44);
+    rd.setTamanhoQteColunas(columns);
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+    if (!file) throw BadInput("cannot write " + path);
+}
+
+} // namespace
+
+PrintDesk::PrintDesk(db::Connection& connection) : connection_(connection) {
+    database_.attach(connection_);
+}
+
+PrintDesk::~PrintDesk() = default;
+
+std::vector<std::int64_t> PrintDesk::orders(const Step& step) {
+    const bool loose = !step.args.empty() && step.args[0] == "avulsa";
+    std::vector<std::int64_t> numbers;
+    for (std::size_t i = loose ? 1 : 0; i < step.args.size(); ++i) {
+        std::int64_t order = 0;
+        if (!rtl::TryStrToInt64(step.args[i], order))
+            throw BadInput(step.where() + ": \"" + step.args[i] + "\" is not an order number");
+        numbers.push_back(order);
+    }
+    if (numbers.empty()) throw BadInput(step.where() + ": name at least one order");
+    return numbers;
+}
+
+void PrintDesk::certificate(const Step& step, std::ostream& out) {
+    const bool loose = step.args[0] == "avulsa";
+    const std::vector<std::int64_t> orders = PrintDesk::orders(step);
+    connection_.execute("DELETE FROM NOVRA.CLAUSULA_IN WHERE CHAVE = 0");
+    for (std::int64_t order : orders) {
+        db::Params params = {{"P", db::Value(order)}};
+        connection_.execute("INSERT INTO NOVRA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :P)", params);
+    }
+    if (loose)
+        fillLoose();
+    else
+        fillCertificate(static_cast<int>(orders.size()));
+    out << "certificate" << (loose ? " avulsa" : "") << ": orders";
+    for (std::int64_t order : orders)
+        out << ' ' << order;
+    out << '\n';
+}
+
+void PrintDesk::fillCertificate(int orders) {
+    if (janela_ == nullptr) janela_ = ui::createForm<TF_CertificadoInspecao>(app_);
+    avulsa_ = nullptr;
+    TF_CertificadoInspecao& j = *janela_;
+    setGeometry(*j.RDprint1, 136);
+    setGeometry(*j.RDprint2, 92);
+    setSql(*j.Q_RelatorioFrig, database_,
+           std::string("SELECT * FROM NOVRA_VEN.ITEM_EMBARQUE WHERE SEQUENCIAL_PEDIDO IN (") + kOrders +
+               ") ORDER BY SEQUENCIAL_PEDIDO, ORDEM");
+    setSql(*j.Q_Pedidos, database_,
+           std::string("SELECT SEQUENCIAL_PEDIDO, OBSERVACAO_CERTIFICADO FROM NOVRA_VEN.PEDIDO "
+                       "WHERE SEQUENCIAL_PEDIDO IN (") +
+               kOrders + ") ORDER BY SEQUENCIAL_PEDIDO");
+    setSql(*j.Q_SIF, database_,
+           std::string("SELECT MAX(E.SIF) SIF FROM NOVRA_FIS.EMPRESA E, NOVRA_VEN.PEDIDO P "
+                       "WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND P.SEQUENCIAL_PEDIDO IN (") +
+               kOrders + ")");
+    setSql(
+        *j.Q_Empresa, database_,
+        std::string("SELECT E.RAZAO_SOCIAL, E.CIDADE || ' - ' || E.UF DESCRICAO_CIDADE, E.SIF "
+                    "FROM NOVRA_FIS.EMPRESA E, NOVRA_VEN.PEDIDO P WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA "
+                    "AND P.SEQUENCIAL_PEDIDO IN (") +
+            kOrders + ") AND ROWNUM = 1");
+    j.Q_RelatorioFrig->Open();
+    j.Q_Pedidos->Open();
+    j.Q_SIF->Open();
+    j.Q_Empresa->Open();
+
+    double quantidade = 0;
+    double peso = 0;
+    for (j.Q_RelatorioFrig->First(); !j.Q_RelatorioFrig->Eof(); j.Q_RelatorioFrig->Next()) {
+        quantidade += j.Q_RelatorioFrig->FieldByName("QUANTIDADE").AsFloat();
+        peso += j.Q_RelatorioFrig->FieldByName("PESO").AsFloat();
+    }
+    j.Q_RelatorioFrig->First();
+    j.RadioGroup1->setItems({"Guia de Trânsito", "Certificado"});
+    j.RadioGroup1->setItemIndex(0);
+    j.edVias->setValue(1);
+    j.QuantidadePedidos = orders;
+    j.NumeroDocumento = static_cast<int>(
+        j.Q_Pedidos->IsEmpty() ? 0 : j.Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO").AsInteger());
+    j.DeslocamentoColuna = 0;
+    j.LayoutAlternativo = 0;
+    j.TotalQuantidadeRodape = quantidade;
+    j.TotalPesoRodape = peso;
+}
+
+void PrintDesk::fillLoose() {
+    if (avulsa_ == nullptr) avulsa_ = ui::createForm<TF_CertificadoInspecaoAvulsa>(app_);
+    TF_CertificadoInspecaoAvulsa& a = *avulsa_;
+    setGeometry(*a.RDprint1, 136);
+    setSql(*a.Q_Certificado_Avulsa, database_,
+           std::string("SELECT DESCRICAO, PESO, QUANTIDADE VOLUME, NATUREZA_VOLUME NATUREZA "
+                       "FROM NOVRA_VEN.ITEM_EMBARQUE WHERE SEQUENCIAL_PEDIDO IN (") +
+               kOrders + ") ORDER BY SEQUENCIAL_PEDIDO, ORDEM");
+    setSql(*a.Q_Empresa, database_,
+           std::string(
+               "SELECT E.CIDADE || ' - ' || E.UF DESCRICAO_CIDADE FROM NOVRA_FIS.EMPRESA E, "
+               "NOVRA_VEN.PEDIDO P WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND P.SEQUENCIAL_PEDIDO IN (") +
+               kOrders + ") AND ROWNUM = 1");
+    a.Q_Certificado_Avulsa->Open();
+    a.Q_Empresa->Open();
+
+    // The header a user would type, taken from the shipment's first line.
+    data::TQuery cabecalho("Q_Cabecalho");
+    setSql(cabecalho, database_,
+           std::string("SELECT * FROM NOVRA_VEN.ITEM_EMBARQUE WHERE SEQUENCIAL_PEDIDO IN (") + kOrders +
+               ") ORDER BY SEQUENCIAL_PEDIDO, ORDEM");
+    cabecalho.Open();
+    const auto campo = [&](const char* nome) {
+        return cabecalho.IsEmpty() ? std::string() : cabecalho.FieldByName(nome).AsString();
+    };
+    a.Edit2->setText(campo("CONSIGNATARIO"));
+    a.Edit3->setText(cabecalho.IsEmpty() ? std::string() : "RODOVIARIO - " + campo("PLACA_VEICULO"));
+    a.Edit4->setText(campo("DESTINO"));
+    a.Edit6->setText(campo("NUMERO_LACRE"));
+    a.Edit7->setText("1");
+    a.Edit8->setText(campo("NOTAS"));
+    a.Edit13->setText(campo("REMETENTE"));
+    a.Edit14->setText(campo("PONTO_EMBARQUE"));
+    a.Edit15->setText(campo("EMBARCADOR"));
+}
+
+void PrintDesk::print(PlugIn& plugIn, const Step& step, std::ostream& out) {
+    if (janela_ == nullptr && avulsa_ == nullptr)
+        throw ui::ScriptFailure(step.where() + ": no certificate window is built");
+    dotmatrix::TRDprint& rd = avulsa_ != nullptr ? *avulsa_->RDprint1 : *janela_->RDprint1;
+    std::intptr_t argument = avulsa_ != nullptr ? reinterpret_cast<std::intptr_t>(&avulsa_)
+                                                : reinterpret_cast<std::intptr_t>(&janela_);
+    out << "print " << step.args[0] << " on " << rd.name() << '\n';
+    rd.Abrir();
+    std::unique_ptr<dotmatrix::PrintJob> job;
+    try {
+        plugIn.call(step.args[0], {argument});
+    } catch (...) {
+        job = rd.Fechar();
+        throw;
+    }
+    job = rd.Fechar();
+    const std::string& base = step.args[1];
+    writeFile(base + ".txt", dotmatrix::jobText(*job));
+    writeFile(base + ".prn", dotmatrix::escpBytes(*job));
+    dotmatrix::writePdf(*job, base + ".pdf");
+    out << "wrote " << base << ".txt, .prn, .pdf: " << job->pageCount() << " pages\n";
+    const std::string refusals = dotmatrix::refusalLog(*job);
+    out << (refusals.empty() ? std::string("no refusals\n") : "refusals:\n" + refusals);
+}
+
+} // namespace host

@@ -1,0 +1,256 @@
+// orvalis-host printing the demo shipment's documents: the window filled from the database, the job
+// written as page text, ESC/P and PDF, the lots stamped, and the steps' bad input and failures.
+#include "refdb/RefDb.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string kBuild = ORVALIS_BUILD_DIR;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The rows of one page (1-based) of a job's page text; pages end in a form feed.
+std::vector<std::string> pageRows(const std::string& jobText, int page) {
+    std::vector<std::string> rows{""};
+    int current = 1;
+    std::string row;
+    for (char c : jobText) {
+        if (c == '\f') {
+            if (++current > page) break;
+            continue;
+        }
+        if (c == '\n') {
+            if (current == page) rows.push_back(row);
+            row.clear();
+        } else {
+            row += c;
+        }
+    }
+    return rows;
+}
+
+// An item row of the guide: description at column 5, the weight right-aligned in 15 from column 77,
+// the quantity right-aligned in 9 from column 97, the nature from column 114.
+std::string itemRow(const std::string& description, const std::string& weight, const std::string& quantity) {
+    std::string row = std::string(4, ' ') + description;
+    row.resize(76, ' ');
+    row += std::string(15 - weight.size(), ' ') + weight;
+    row.resize(96, ' ');
+    row += std::string(9 - quantity.size(), ' ') + quantity;
+    row.resize(113, ' ');
+    return row + "CAIXAS";
+}
+
+struct HostRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class PrintHost : public ::testing::Test {
+protected:
+    std::string folder =
+        (std::filesystem::temp_directory_path() / ("orvalis-print-" + std::to_string(::getpid()))).string();
+    std::string database = folder + "/demo.db";
+
+    PrintHost() {
+        std::filesystem::create_directories(folder);
+        refdb::registerRoutines(*db::Server::shared());
+        auto connection = db::Connection::open(database);
+        refdb::createSchema(*connection);
+        refdb::loadDemo(*connection);
+    }
+    ~PrintHost() override { std::filesystem::remove_all(folder); }
+
+    // "$LIB" stands for the libraries' folder, "$OUT" for the test's folder.
+    HostRun run(const std::string& script) {
+        std::ofstream(folder + "/script.txt")
+            << replaced(replaced(script, "$LIB", kBuild + "/lib"), "$OUT", folder);
+        const std::string command = "env -u ORVALIS_DB_PASSWORD " + kBuild + "/bin/orvalis-host " + database +
+                                    " " + folder + "/script.txt >" + folder + "/out.txt 2>" + folder +
+                                    "/err.txt";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                replaced(readFile(folder + "/out.txt"), folder, "$OUT"),
+                replaced(readFile(folder + "/err.txt"), folder, "$OUT")};
+    }
+
+    std::string lots() {
+        auto connection = db::Connection::open(database);
+        std::string text;
+        const db::Result result = connection->execute("SELECT TIPO_DOCUMENTO || '/' || NUMERO_DOCUMENTO FROM "
+                                                      "NOVRA_PCP.LOTE_ENTRADA ORDER BY ID_LOTE_ENTRADA");
+        for (const auto& row : result.rows)
+            text += row[0].asText() + ";";
+        return text;
+    }
+};
+
+TEST_F(PrintHost, FelsarGuideOfTheDemoShipment) {
+    const HostRun result = run("load $LIB/libOrvalis.so\n"
+                               "bind\n"
+                               "certificate 501 502\n"
+                               "print ex_ImpressaoGuiaTransitoFelsar $OUT/guia\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "load libOrvalis.so\n"
+                          "bind libOrvalis.so: 4 hand-over rows\n"
+                          "certificate: orders 501 502\n"
+                          "print ex_ImpressaoGuiaTransitoFelsar on RDprint1\n"
+                          "wrote $OUT/guia.txt, .prn, .pdf: 2 pages\n"
+                          "no refusals\n"
+                          "unload libOrvalis.so\n");
+
+    const std::string text = readFile(folder + "/guia.txt");
+    const std::vector<std::string> first = pageRows(text, 1);
+    const std::vector<std::string> expectedFirst = {
+        itemRow("CARNE BOVINA CONGELADA - ALCATRA", "1.000,000", "40,00"),
+        itemRow("CARNE BOVINA CONGELADA - CONTRAFILE", "1.137,500", "43,00"),
+        itemRow("CARNE BOVINA CONGELADA - PICANHA", "1.275,000", "46,00"),
+        itemRow("CARNE BOVINA CONGELADA - FRALDINHA", "1.412,500", "49,00"),
+        itemRow("CARNE BOVINA CONGELADA - MAMINHA", "1.550,000", "52,00"),
+        itemRow("CARNE BOVINA CONGELADA - PATINHO", "1.687,500", "55,00"),
+        itemRow("CARNE BOVINA CONGELADA - COXAO MOLE", "1.825,000", "58,00"),
+        itemRow("CARNE BOVINA CONGELADA - COXAO DURO", "1.962,500", "61,00"),
+        itemRow("CARNE BOVINA CONGELADA - LAGARTO", "2.100,000", "64,00"),
+        itemRow("CARNE BOVINA CONGELADA - ACEM", "2.237,500", "67,00"),
+    };
+    ASSERT_GT(first.size(), 24u) << text;
+    for (int row = 1; row < 15; ++row)
+        EXPECT_EQ(first[row], "") << "page 1, row " << row;
+    for (std::size_t i = 0; i < expectedFirst.size(); ++i)
+        EXPECT_EQ(first[15 + i], expectedFirst[i]) << "page 1, row " << 15 + i;
+
+    const std::vector<std::string> second = pageRows(text, 2);
+    const std::vector<std::string> expectedSecond = {
+        itemRow("CARNE BOVINA CONGELADA - PALETA", "2.375,000", "70,00"),
+        itemRow("CARNE BOVINA CONGELADA - MUSCULO", "2.512,500", "73,00"),
+        itemRow("MIUDOS BOVINOS CONGELADOS - FIGADO", "2.650,000", "76,00"),
+        itemRow("MIUDOS BOVINOS CONGELADOS - LINGUA", "2.787,500", "79,00"),
+    };
+    ASSERT_GT(second.size(), 18u) << text;
+    for (std::size_t i = 0; i < expectedSecond.size(); ++i)
+        EXPECT_EQ(second[15 + i], expectedSecond[i]) << "page 2, row " << 15 + i;
+
+    // Every lot of both orders carries the guide ("G") and its number, the first order's.
+    std::string stamped;
+    for (int i = 0; i < 14; ++i)
+        stamped += "G/501;";
+    EXPECT_EQ(lots(), stamped);
+    EXPECT_TRUE(readFile(folder + "/guia.prn").starts_with("\x1b@"));
+    EXPECT_TRUE(readFile(folder + "/guia.pdf").starts_with("%PDF"));
+}
+
+// The loose-entry window gets the orders' lines as its typed products and the first line's values as
+// its typed header; the certificate stamps no lot.
+TEST_F(PrintHost, LooseQuandelCertificateOfOneOrder) {
+    const HostRun result = run("load $LIB/libOrvalis.so\n"
+                               "bind\n"
+                               "certificate avulsa 502\n"
+                               "print ex_impressao_certificado_sanitario_avulso_quandel $OUT/avulsa\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "load libOrvalis.so\n"
+                          "bind libOrvalis.so: 4 hand-over rows\n"
+                          "certificate avulsa: orders 502\n"
+                          "print ex_impressao_certificado_sanitario_avulso_quandel on RDprint1\n"
+                          "wrote $OUT/avulsa.txt, .prn, .pdf: 1 pages\n"
+                          "no refusals\n"
+                          "unload libOrvalis.so\n");
+    const std::vector<std::string> page = pageRows(readFile(folder + "/avulsa.txt"), 1);
+    ASSERT_GT(page.size(), 24u);
+    // Description from column 9, weight right-aligned in 15 from 76, volume in 10 from 97, nature from 110.
+    std::string first = std::string(8, ' ') + "CARNE BOVINA CONGELADA - COXAO DURO";
+    first.resize(75, ' ');
+    first += "      1.962,500";
+    first.resize(96, ' ');
+    first += "     61,00";
+    first.resize(109, ' ');
+    EXPECT_EQ(page[11], first + "CAIXAS");
+    const std::string text = readFile(folder + "/avulsa.txt");
+    EXPECT_NE(text.find("HALDEN FOODS LTD"), std::string::npos);
+    EXPECT_NE(text.find("RODOVIARIO - QRS4E21"), std::string::npos);
+    EXPECT_EQ(lots().find('G'), std::string::npos);
+}
+
+struct FailureCase {
+    const char* name;
+    std::string script;
+    int status;
+    std::string out; // the whole transcript
+    std::string err; // a text standard error holds; empty: none is written
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrintFailures : public PrintHost, public ::testing::WithParamInterface<FailureCase> {};
+
+// Nothing is printed or stamped, and no file is written.
+TEST_P(PrintFailures, StopWithoutFiles) {
+    const FailureCase& c = GetParam();
+    const HostRun result = run(c.script);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    if (c.err.empty())
+        EXPECT_EQ(result.err, "");
+    else
+        EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/doc.txt"));
+    EXPECT_EQ(lots().find('G'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PrintFailures,
+    ::testing::Values(
+        FailureCase{
+            "UnknownExport", "load $LIB/libOrvalis.so\nbind\ncertificate 501\nprint ex_NaoExiste $OUT/doc\n",
+            2, "",
+            "line 4: print ex_NaoExiste $OUT/doc: the library libOrvalis.so has no export ex_NaoExiste"},
+        FailureCase{"PrintWithoutLibrary", "certificate 501\nprint ex_ImpressaoGuiaTransitoFelsar $OUT/doc\n",
+                    2, "", "no library is loaded"},
+        FailureCase{"CertificateWithoutOrders", "load $LIB/libOrvalis.so\ncertificate avulsa\n", 2, "",
+                    "line 2: certificate avulsa: name at least one order"},
+        FailureCase{
+            "PrintBeforeCertificate",
+            "load $LIB/libOrvalis.so\nprint ex_ImpressaoGuiaTransitoFelsar $OUT/doc\n", 1,
+            "load libOrvalis.so\n"
+            "failure: line 2: print ex_ImpressaoGuiaTransitoFelsar $OUT/doc: no certificate window is "
+            "built\n"
+            "unload libOrvalis.so\n",
+            ""},
+        FailureCase{"OrderNotANumber", "load $LIB/libOrvalis.so\nbind\ncertificate 501 50x\n", 2, "",
+                    "line 3: certificate 501 50x: \"50x\" is not an order number"},
+        FailureCase{"ShipmentWithoutProducts",
+                    "load $LIB/libOrvalis.so\nbind\ncertificate 999\nprint ex_ImpressaoGuiaTransitoFelsar "
+                    "$OUT/doc\nanswer OK\n",
+                    0,
+                    "load libOrvalis.so\n"
+                    "bind libOrvalis.so: 4 hand-over rows\n"
+                    "certificate: orders 999\n"
+                    "print ex_ImpressaoGuiaTransitoFelsar on RDprint1\n"
+                    "box [Error] \"Erro\": Não há produtos para imprimir! (OK*) -> OK\n"
+                    "silent abort\n"
+                    "unload libOrvalis.so\n",
+                    ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
