@@ -1,5 +1,6 @@
 // The print exports of the library Orvalis: each hands the host's certificate window to its routine.
 #include "printing/certificates/CertificadoAvulsoQuandel.h"
+#include "printing/certificates/CertificadoDrovan.h"
 #include "printing/guides/GuiaFelsar.h"
 
 extern "C" {
@@ -7,6 +8,9 @@ extern "C" {
 // The argument is the host's variable that holds its window, passed by reference.
 void ex_ImpressaoGuiaTransitoFelsar(host::TF_CertificadoInspecao** janela);
 void ex_impressao_certificado_sanitario_avulso_quandel(host::TF_CertificadoInspecaoAvulsa** janela);
+void ex_impressao_certificado_sanitario_drovan(host::TF_CertificadoInspecao** janela);
+void ex_impressao_certificado_sanitario_drovan_corlina(host::TF_CertificadoInspecao** janela);
+void ex_ImpressaoCertificadoSanitarioDrovanDunsel(host::TF_CertificadoInspecao** janela);
 }
 
 void ex_ImpressaoGuiaTransitoFelsar(host::TF_CertificadoInspecao** janela) {
@@ -15,4 +19,16 @@ void ex_ImpressaoGuiaTransitoFelsar(host::TF_CertificadoInspecao** janela) {
 
 void ex_impressao_certificado_sanitario_avulso_quandel(host::TF_CertificadoInspecaoAvulsa** janela) {
     printing::ImprimeCertificadoAvulsoQuandel(**janela);
+}
+
+void ex_impressao_certificado_sanitario_drovan(host::TF_CertificadoInspecao** janela) {
+    printing::ImprimeCertificadoDrovan(**janela);
+}
+
+void ex_impressao_certificado_sanitario_drovan_corlina(host::TF_CertificadoInspecao** janela) {
+    printing::ImprimeCertificadoDrovanCorlina(**janela);
+}
+
+void ex_ImpressaoCertificadoSanitarioDrovanDunsel(host::TF_CertificadoInspecao** janela) {
+    printing::ImprimeCertificadoDrovanDunsel(**janela);
 }
