@@ -22,7 +22,8 @@ void setSql(data::TQuery& query, data::TDatabase& database, const std::string& s
     query.SQL().Add(sql);
 }
 
-// The host design: 44 lines of 136 columns on RDprint1, 92 columns on RDprint2.
+// The host design: 44 lines of 136 columns on RDprint1, 92 columns on RDprint2. Layouts that write
+// further right (the Drovan footer's year at column 150) have those writes refused and listed.
 void setGeometry(dotmatrix::TRDprint& rd, int columns) {
     rd.setTamanhoQteLinhas(44);
     rd.setTamanhoQteColunas(columns);
@@ -92,7 +93,7 @@ void PrintDesk::fillCertificate(int orders) {
                kOrders + ")");
     setSql(
         *j.Q_Empresa, database_,
-        std::string("SELECT E.RAZAO_SOCIAL, E.CIDADE || ' - ' || E.UF DESCRICAO_CIDADE, E.SIF "
+        std::string("SELECT E.RAZAO_SOCIAL, E.CIDADE, E.CIDADE || ' - ' || E.UF DESCRICAO_CIDADE, E.SIF "
                     "FROM NOVRA_FIS.EMPRESA E, NOVRA_VEN.PEDIDO P WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA "
                     "AND P.SEQUENCIAL_PEDIDO IN (") +
             kOrders + ") AND ROWNUM = 1");

@@ -159,6 +159,38 @@ TEST_F(PrintHost, FelsarGuideOfTheDemoShipment) {
     EXPECT_TRUE(readFile(folder + "/guia.pdf").starts_with("%PDF"));
 }
 
+// The edible Drovan layout reads every column of the report data set; all fourteen lines fit on one
+// page. Its footer writes the year at column 150, past the host design's 136 columns: that write is
+// refused and listed, the rest of the page prints.
+TEST_F(PrintHost, DrovanCertificateOfTheDemoShipment) {
+    const HostRun result = run("load $LIB/libOrvalis.so\n"
+                               "bind\n"
+                               "certificate 501 502\n"
+                               "print ex_impressao_certificado_sanitario_drovan $OUT/certificado\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "load libOrvalis.so\n"
+                          "bind libOrvalis.so: 4 hand-over rows\n"
+                          "certificate: orders 501 502\n"
+                          "print ex_impressao_certificado_sanitario_drovan on RDprint1\n"
+                          "wrote $OUT/certificado.txt, .prn, .pdf: 1 pages\n"
+                          "refusals:\n"
+                          "Página 1: Erro #09 - (POSIÇÃO INVÁLIDA) Linha 50, Coluna 150: 2026\n"
+                          "unload libOrvalis.so\n");
+
+    const std::vector<std::string> page = pageRows(readFile(folder + "/certificado.txt"), 1);
+    ASSERT_GT(page.size(), 50u);
+    for (int row = 1; row < 16; ++row)
+        EXPECT_EQ(page[row], "") << "row " << row;
+    // Row 16: description at column 8, weight right-aligned in 15 from column 80, quantity in 10 from
+    // column 103, nature at column 122.
+    EXPECT_EQ(page[16], std::string(7, ' ') + "CARNE BOVINA CONGELADA - ALCATRA" + std::string(46, ' ') +
+                            "1.000,000" + std::string(13, ' ') + "40,00" + std::string(9, ' ') + "CAIXAS");
+    EXPECT_EQ(page[29].substr(7), "MIUDOS BOVINOS CONGELADOS - LINGUA" + std::string(44, ' ') + "2.787,500" +
+                                      std::string(13, ' ') + "79,00" + std::string(9, ' ') + "CAIXAS");
+    // The emission date of the rows: day and month name (the year was refused).
+    EXPECT_NE(page[50].find("05            Fevereiro"), std::string::npos) << page[50];
+}
+
 // The loose-entry window gets the orders' lines as its typed products and the first line's values as
 // its typed header; the certificate stamps no lot.
 TEST_F(PrintHost, LooseQuandelCertificateOfOneOrder) {
