@@ -1,66 +1,19 @@
 // orvalis-host driving the libraries by scripts on a demo database: binding, the window runner's clock
 // check, modal and modeless runs, LibExit, the error window, and bad input that stops everything before
 // anything is written.
-#include "refdb/RefDb.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/host/HostRunFixture.h"
 
 namespace {
 
-const std::string kBuild = ORVALIS_BUILD_DIR;
+using hosttest::HostRun;
+using hosttest::kBuild;
+using hosttest::readFile;
+using hosttest::replaced;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-struct HostRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-class HostScripts : public ::testing::Test {
+class HostScripts : public hosttest::HostRunFixture {
 protected:
-    std::string folder =
-        (std::filesystem::temp_directory_path() / ("orvalis-host-" + std::to_string(::getpid()))).string();
-    std::string database = folder + "/demo.db";
-
-    HostScripts() {
-        std::filesystem::create_directories(folder);
-        refdb::registerRoutines(*db::Server::shared());
-        auto connection = db::Connection::open(database);
-        refdb::createSchema(*connection);
-        refdb::loadDemo(*connection);
-    }
-    ~HostScripts() override { std::filesystem::remove_all(folder); }
-
-    // Runs the script ("$LIB" stands for the libraries' folder) on `on`, the demo database by default.
-    HostRun run(const std::string& script, const std::string& on = {}) {
-        std::ofstream(folder + "/script.txt") << replaced(script, "$LIB", kBuild + "/lib");
-        // The host writes ORVALIS_DB_PASSWORD as a row when it is set; the transcripts are without it.
-        const std::string command = "env -u ORVALIS_DB_PASSWORD " + kBuild + "/bin/orvalis-host " +
-                                    (on.empty() ? database : on) + " " + folder + "/script.txt >" + folder +
-                                    "/out.txt 2>" + folder + "/err.txt";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder + "/out.txt"),
-                readFile(folder + "/err.txt")};
-    }
+    HostScripts() : HostRunFixture("orvalis-host-") {}
+    HostRun run(const std::string& script, const std::string& on = {}) { return runHost(script, on); }
 };
 
 struct ScriptCase {

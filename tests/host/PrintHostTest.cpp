@@ -1,32 +1,14 @@
 // orvalis-host printing the demo shipment's documents: the window filled from the database, the job
 // written as page text, ESC/P and PDF, the lots stamped, and the steps' bad input and failures.
-#include "refdb/RefDb.h"
+#include "tests/host/HostRunFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
-const std::string kBuild = ORVALIS_BUILD_DIR;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
+using hosttest::HostRun;
+using hosttest::readFile;
+using hosttest::replaced;
 
 // The rows of one page (1-based) of a job's page text; pages end in a form feed.
 std::vector<std::string> pageRows(const std::string& jobText, int page) {
@@ -60,38 +42,14 @@ std::string itemRow(const std::string& description, const std::string& weight, c
     return row + "CAIXAS";
 }
 
-struct HostRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-class PrintHost : public ::testing::Test {
+class PrintHost : public hosttest::HostRunFixture {
 protected:
-    std::string folder =
-        (std::filesystem::temp_directory_path() / ("orvalis-print-" + std::to_string(::getpid()))).string();
-    std::string database = folder + "/demo.db";
+    PrintHost() : HostRunFixture("orvalis-print-") {}
 
-    PrintHost() {
-        std::filesystem::create_directories(folder);
-        refdb::registerRoutines(*db::Server::shared());
-        auto connection = db::Connection::open(database);
-        refdb::createSchema(*connection);
-        refdb::loadDemo(*connection);
-    }
-    ~PrintHost() override { std::filesystem::remove_all(folder); }
-
-    // "$LIB" stands for the libraries' folder, "$OUT" for the test's folder.
+    // The test's folder reads as "$OUT" in what the host writes.
     HostRun run(const std::string& script) {
-        std::ofstream(folder + "/script.txt")
-            << replaced(replaced(script, "$LIB", kBuild + "/lib"), "$OUT", folder);
-        const std::string command = "env -u ORVALIS_DB_PASSWORD " + kBuild + "/bin/orvalis-host " + database +
-                                    " " + folder + "/script.txt >" + folder + "/out.txt 2>" + folder +
-                                    "/err.txt";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                replaced(readFile(folder + "/out.txt"), folder, "$OUT"),
-                replaced(readFile(folder + "/err.txt"), folder, "$OUT")};
+        HostRun r = runHost(script);
+        return {r.status, replaced(r.out, folder, "$OUT"), replaced(r.err, folder, "$OUT")};
     }
 
     std::string lots() {
