@@ -95,6 +95,7 @@ void Host::check() {
             break;
         case StepKind::Print:
             needExport(step.args[0]);
+            PrintDesk::printOptions(step);
             break;
         default:
             needLibrary();

@@ -22,13 +22,6 @@ void setSql(data::TQuery& query, data::TDatabase& database, const std::string& s
     query.SQL().Add(sql);
 }
 
-// The host design: 44 lines of 136 columns on RDprint1, 92 columns on RDprint2. Layouts that write
-// further right (the Drovan footer's year at column 150) have those writes refused and listed.
-void setGeometry(dotmatrix::TRDprint& rd, int columns) {
-    rd.setTamanhoQteLinhas(44);
-    rd.setTamanhoQteColunas(columns);
-}
-
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary);
     file << bytes;
@@ -78,8 +71,6 @@ void PrintDesk::fillCertificate(int orders) {
     if (janela_ == nullptr) janela_ = ui::createForm<TF_CertificadoInspecao>(app_);
     avulsa_ = nullptr;
     TF_CertificadoInspecao& j = *janela_;
-    setGeometry(*j.RDprint1, 136);
-    setGeometry(*j.RDprint2, 92);
     setSql(*j.Q_RelatorioFrig, database_,
            std::string("SELECT * FROM NOVRA_VEN.ITEM_EMBARQUE WHERE SEQUENCIAL_PEDIDO IN (") + kOrders +
                ") ORDER BY SEQUENCIAL_PEDIDO, ORDEM");
@@ -124,7 +115,6 @@ void PrintDesk::fillCertificate(int orders) {
 void PrintDesk::fillLoose() {
     if (avulsa_ == nullptr) avulsa_ = ui::createForm<TF_CertificadoInspecaoAvulsa>(app_);
     TF_CertificadoInspecaoAvulsa& a = *avulsa_;
-    setGeometry(*a.RDprint1, 136);
     setSql(*a.Q_Certificado_Avulsa, database_,
            std::string("SELECT DESCRICAO, PESO, QUANTIDADE VOLUME, NATUREZA_VOLUME NATUREZA "
                        "FROM NOVRA_VEN.ITEM_EMBARQUE WHERE SEQUENCIAL_PEDIDO IN (") +
@@ -157,13 +147,59 @@ void PrintDesk::fillLoose() {
     a.Edit15->setText(campo("EMBARCADOR"));
 }
 
+PrintDesk::PrintOptions PrintDesk::printOptions(const Step& step) {
+    PrintOptions options;
+    bool component = false;
+    bool geometry = false;
+    for (std::size_t i = 2; i < step.args.size(); ++i) {
+        const std::string& word = step.args[i];
+        if ((word == "RDprint1" || word == "RDprint2") && !component) {
+            options.component = word;
+            component = true;
+            continue;
+        }
+        const std::size_t x = word.find('x');
+        int lines = 0;
+        int columns = 0;
+        if (!geometry && x != std::string::npos && rtl::TryStrToInt(word.substr(0, x), lines) &&
+            rtl::TryStrToInt(word.substr(x + 1), columns) && lines >= 1 && lines <= dotmatrix::maxRow &&
+            columns >= 1 && columns <= dotmatrix::maxColumns) {
+            options.lines = lines;
+            options.columns = columns;
+            geometry = true;
+            continue;
+        }
+        throw BadInput(step.where() + ": \"" + word +
+                       "\" is neither RDprint1 nor RDprint2 nor a page of LINESxCOLUMNS (1 to 999 each)");
+    }
+    return options;
+}
+
 void PrintDesk::print(PlugIn& plugIn, const Step& step, std::ostream& out) {
     if (janela_ == nullptr && avulsa_ == nullptr)
         throw ui::ScriptFailure(step.where() + ": no certificate window is built");
-    dotmatrix::TRDprint& rd = avulsa_ != nullptr ? *avulsa_->RDprint1 : *janela_->RDprint1;
+    const PrintOptions options = printOptions(step);
+    const bool second = options.component == "RDprint2";
+    if (second && avulsa_ != nullptr)
+        throw ui::ScriptFailure(step.where() + ": the loose-entry window has no RDprint2");
+    dotmatrix::TRDprint& rd =
+        avulsa_ != nullptr ? *avulsa_->RDprint1 : (second ? *janela_->RDprint2 : *janela_->RDprint1);
     std::intptr_t argument = avulsa_ != nullptr ? reinterpret_cast<std::intptr_t>(&avulsa_)
                                                 : reinterpret_cast<std::intptr_t>(&janela_);
-    out << "print " << step.args[0] << " on " << rd.name() << '\n';
+    // The host design again (a layout may have changed it for good), or the page the script asks for.
+    dotmatrix::PageSettings page = second ? desenhoRDprint2 : desenhoRDprint1;
+    if (options.lines) page.lines = *options.lines;
+    if (options.columns) page.columns = *options.columns;
+    rd.setSettings(page);
+    if (avulsa_ == nullptr) {
+        // What the host does before every print on the window: the report data set on its first line
+        // and the "DIVERSOS" decision to be taken again.
+        janela_->Q_RelatorioFrig->First();
+        janela_->DiversosVerificado = false;
+        janela_->ImprimeDiversos = false;
+    }
+    out << "print " << step.args[0] << " on " << rd.name() << ", " << page.lines << " lines of "
+        << page.columns << " columns\n";
     rd.Abrir();
     std::unique_ptr<dotmatrix::PrintJob> job;
     try {

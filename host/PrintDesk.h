@@ -11,7 +11,9 @@
 #include "platform/ui/Application.h"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -27,8 +29,17 @@ public:
     // "certificate [avulsa] ORDER...": key list 0 holds the orders; the window is built, its queries
     // opened and the fields the host sets before a call are set. The last one built is printed.
     void certificate(const Step& step, std::ostream& out);
-    // "print EXPORT OUTBASE": the job is closed even when the export raises; the files are written
-    // for whatever it printed, and each refusal is listed.
+    // The words after OUTBASE: the component (RDprint1 when not given) and a page of LINESxCOLUMNS
+    // (the host design when not given); BadInput for any other word.
+    struct PrintOptions {
+        std::string component = "RDprint1";
+        std::optional<int> lines;
+        std::optional<int> columns;
+    };
+    static PrintOptions printOptions(const Step& step);
+
+    // "print EXPORT OUTBASE [COMPONENT] [LINESxCOLUMNS]": the job is closed even when the export raises; the
+    // files are written for whatever it printed, and each refusal is listed.
     void print(PlugIn& plugIn, const Step& step, std::ostream& out);
 
 private:

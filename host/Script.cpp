@@ -27,7 +27,7 @@ constexpr std::array<StepSyntax, 12> kSteps = {{
     {StepKind::Close, "close", 0, 0, "close"},
     {StepKind::Unload, "unload", 0, 0, "unload"},
     {StepKind::Certificate, "certificate", 1, -1, "certificate [avulsa] ORDER..."},
-    {StepKind::Print, "print", 2, 2, "print EXPORT OUTBASE"},
+    {StepKind::Print, "print", 2, 4, "print EXPORT OUTBASE [RDprint1 | RDprint2] [LINESxCOLUMNS]"},
 }};
 
 std::string lineText(int line) {

@@ -6,9 +6,8 @@ namespace host {
 TF_CertificadoInspecao::TF_CertificadoInspecao() {
     setName("F_CertificadoInspecao");
     setCaption("Certificado de Inspeção");
-    RDprint1->setTamanhoQteLinhas(44);
-    RDprint1->setTamanhoQteColunas(136);
-    RDprint2->setTamanhoQteColunas(92);
+    RDprint1->setSettings(desenhoRDprint1);
+    RDprint2->setSettings(desenhoRDprint2);
     RadioGroup1->setItems({"Guia de Trânsito", "Certificado Sanitário", "Certificado Adicional"});
     RadioGroup1->setItemIndex(0);
     edVias->setDecimals(0);

@@ -19,11 +19,16 @@
 
 namespace host {
 
+// The host design of the certificate windows' print components; the host sets it again before every
+// print, since some layouts change the settings for good.
+inline constexpr dotmatrix::PageSettings desenhoRDprint1{44, 136, 1, 1};
+inline constexpr dotmatrix::PageSettings desenhoRDprint2{66, 92, 1, 1};
+
 class TF_CertificadoInspecao : public ui::Derive<"TF_CertificadoInspecao", ui::TForm> {
 public:
     TF_CertificadoInspecao();
 
-    // Print components; the host design is 44 lines of 136 columns and 92 columns.
+    // Print components, in the host design.
     std::unique_ptr<dotmatrix::TRDprint> RDprint1 = std::make_unique<dotmatrix::TRDprint>("RDprint1");
     std::unique_ptr<dotmatrix::TRDprint> RDprint2 = std::make_unique<dotmatrix::TRDprint>("RDprint2");
 

@@ -6,8 +6,7 @@ namespace host {
 TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa() {
     setName("F_CertificadoInspecaoAvulsa");
     setCaption("Certificado Inspeção Avulsa");
-    RDprint1->setTamanhoQteLinhas(44);
-    RDprint1->setTamanhoQteColunas(136);
+    RDprint1->setSettings(desenhoRDprint1);
 }
 
 } // namespace host

@@ -2,6 +2,7 @@
 // loose-entry print routines.
 #pragma once
 
+#include "host/certificates/U_CertificadoInspecao.h"
 #include "platform/data/Query.h"
 #include "platform/dotmatrix/RDprint.h"
 #include "platform/ui/Edit.h"

@@ -35,6 +35,14 @@ void TRDprint::setFonteTamanhoPadrao(int code) {
     changeSettings(s);
 }
 
+void TRDprint::setSettings(const PageSettings& settings) {
+    checkLines(settings.lines);
+    checkColumns(settings.columns);
+    checkLineSpacing(settings.lineSpacing);
+    checkDefaultPitch(settings.defaultPitch);
+    changeSettings(settings);
+}
+
 void TRDprint::changeSettings(const PageSettings& settings) {
     settings_ = settings;
     if (job_ && job_->currentPageBlank()) job_->setCurrentPageSettings(settings_);

@@ -34,6 +34,8 @@ public:
     int FonteTamanhoPadrao() const { return settings_.defaultPitch; }
     void setFonteTamanhoPadrao(int code);
     const PageSettings& settings() const { return settings_; }
+    // All four settings at once, each checked first (nothing changes when one is out of range).
+    void setSettings(const PageSettings& settings);
     // The default attributes that plain text prints with and that complete a style without pitch.
     Style defaultStyle() const { return dotmatrix::defaultStyle(settings_); }
 

@@ -2,6 +2,10 @@
 // written as page text, ESC/P and PDF, the lots stamped, and the steps' bad input and failures.
 #include "tests/host/HostRunFixture.h"
 
+#include <cstdio>
+#include <ctime>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +32,43 @@ std::vector<std::string> pageRows(const std::string& jobText, int page) {
         }
     }
     return rows;
+}
+
+// The demo shipment's fourteen lines (orders 501 and 502), as the item rows show them.
+struct Line {
+    const char* description;
+    const char* weight;
+    const char* quantity;
+};
+const std::vector<Line> kLines = {
+    {"CARNE BOVINA CONGELADA - ALCATRA", "1.000,000", "40,00"},
+    {"CARNE BOVINA CONGELADA - CONTRAFILE", "1.137,500", "43,00"},
+    {"CARNE BOVINA CONGELADA - PICANHA", "1.275,000", "46,00"},
+    {"CARNE BOVINA CONGELADA - FRALDINHA", "1.412,500", "49,00"},
+    {"CARNE BOVINA CONGELADA - MAMINHA", "1.550,000", "52,00"},
+    {"CARNE BOVINA CONGELADA - PATINHO", "1.687,500", "55,00"},
+    {"CARNE BOVINA CONGELADA - COXAO MOLE", "1.825,000", "58,00"},
+    {"CARNE BOVINA CONGELADA - COXAO DURO", "1.962,500", "61,00"},
+    {"CARNE BOVINA CONGELADA - LAGARTO", "2.100,000", "64,00"},
+    {"CARNE BOVINA CONGELADA - ACEM", "2.237,500", "67,00"},
+    {"CARNE BOVINA CONGELADA - PALETA", "2.375,000", "70,00"},
+    {"CARNE BOVINA CONGELADA - MUSCULO", "2.512,500", "73,00"},
+    {"MIUDOS BOVINOS CONGELADOS - FIGADO", "2.650,000", "76,00"},
+    {"MIUDOS BOVINOS CONGELADOS - LINGUA", "2.787,500", "79,00"},
+};
+
+// Text placed at 1-based columns of one row, blanks between.
+std::string placed(std::initializer_list<std::pair<int, std::string>> parts) {
+    std::string row;
+    for (const auto& [column, text] : parts) {
+        row.resize(static_cast<std::size_t>(column - 1), ' ');
+        row += text;
+    }
+    return row;
+}
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+    return std::string(width - text.size(), ' ') + text;
 }
 
 // An item row of the guide: description at column 5, the weight right-aligned in 15 from column 77,
@@ -72,41 +113,25 @@ TEST_F(PrintHost, FelsarGuideOfTheDemoShipment) {
     EXPECT_EQ(result.out, "load libOrvalis.so\n"
                           "bind libOrvalis.so: 4 hand-over rows\n"
                           "certificate: orders 501 502\n"
-                          "print ex_ImpressaoGuiaTransitoFelsar on RDprint1\n"
+                          "print ex_ImpressaoGuiaTransitoFelsar on RDprint1, 44 lines of 136 columns\n"
                           "wrote $OUT/guia.txt, .prn, .pdf: 2 pages\n"
                           "no refusals\n"
                           "unload libOrvalis.so\n");
 
     const std::string text = readFile(folder + "/guia.txt");
     const std::vector<std::string> first = pageRows(text, 1);
-    const std::vector<std::string> expectedFirst = {
-        itemRow("CARNE BOVINA CONGELADA - ALCATRA", "1.000,000", "40,00"),
-        itemRow("CARNE BOVINA CONGELADA - CONTRAFILE", "1.137,500", "43,00"),
-        itemRow("CARNE BOVINA CONGELADA - PICANHA", "1.275,000", "46,00"),
-        itemRow("CARNE BOVINA CONGELADA - FRALDINHA", "1.412,500", "49,00"),
-        itemRow("CARNE BOVINA CONGELADA - MAMINHA", "1.550,000", "52,00"),
-        itemRow("CARNE BOVINA CONGELADA - PATINHO", "1.687,500", "55,00"),
-        itemRow("CARNE BOVINA CONGELADA - COXAO MOLE", "1.825,000", "58,00"),
-        itemRow("CARNE BOVINA CONGELADA - COXAO DURO", "1.962,500", "61,00"),
-        itemRow("CARNE BOVINA CONGELADA - LAGARTO", "2.100,000", "64,00"),
-        itemRow("CARNE BOVINA CONGELADA - ACEM", "2.237,500", "67,00"),
-    };
     ASSERT_GT(first.size(), 24u) << text;
     for (int row = 1; row < 15; ++row)
         EXPECT_EQ(first[row], "") << "page 1, row " << row;
-    for (std::size_t i = 0; i < expectedFirst.size(); ++i)
-        EXPECT_EQ(first[15 + i], expectedFirst[i]) << "page 1, row " << 15 + i;
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(first[15 + i], itemRow(kLines[i].description, kLines[i].weight, kLines[i].quantity))
+            << "page 1, row " << 15 + i;
 
     const std::vector<std::string> second = pageRows(text, 2);
-    const std::vector<std::string> expectedSecond = {
-        itemRow("CARNE BOVINA CONGELADA - PALETA", "2.375,000", "70,00"),
-        itemRow("CARNE BOVINA CONGELADA - MUSCULO", "2.512,500", "73,00"),
-        itemRow("MIUDOS BOVINOS CONGELADOS - FIGADO", "2.650,000", "76,00"),
-        itemRow("MIUDOS BOVINOS CONGELADOS - LINGUA", "2.787,500", "79,00"),
-    };
     ASSERT_GT(second.size(), 18u) << text;
-    for (std::size_t i = 0; i < expectedSecond.size(); ++i)
-        EXPECT_EQ(second[15 + i], expectedSecond[i]) << "page 2, row " << 15 + i;
+    for (std::size_t i = 10; i < kLines.size(); ++i)
+        EXPECT_EQ(second[5 + i], itemRow(kLines[i].description, kLines[i].weight, kLines[i].quantity))
+            << "page 2, row " << 5 + i;
 
     // Every lot of both orders carries the guide ("G") and its number, the first order's.
     std::string stamped;
@@ -126,14 +151,15 @@ TEST_F(PrintHost, DrovanCertificateOfTheDemoShipment) {
                                "certificate 501 502\n"
                                "print ex_impressao_certificado_sanitario_drovan $OUT/certificado\n");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "load libOrvalis.so\n"
-                          "bind libOrvalis.so: 4 hand-over rows\n"
-                          "certificate: orders 501 502\n"
-                          "print ex_impressao_certificado_sanitario_drovan on RDprint1\n"
-                          "wrote $OUT/certificado.txt, .prn, .pdf: 1 pages\n"
-                          "refusals:\n"
-                          "Página 1: Erro #09 - (POSIÇÃO INVÁLIDA) Linha 50, Coluna 150: 2026\n"
-                          "unload libOrvalis.so\n");
+    EXPECT_EQ(result.out,
+              "load libOrvalis.so\n"
+              "bind libOrvalis.so: 4 hand-over rows\n"
+              "certificate: orders 501 502\n"
+              "print ex_impressao_certificado_sanitario_drovan on RDprint1, 44 lines of 136 columns\n"
+              "wrote $OUT/certificado.txt, .prn, .pdf: 1 pages\n"
+              "refusals:\n"
+              "Página 1: Erro #09 - (POSIÇÃO INVÁLIDA) Linha 50, Coluna 150: 2026\n"
+              "unload libOrvalis.so\n");
 
     const std::vector<std::string> page = pageRows(readFile(folder + "/certificado.txt"), 1);
     ASSERT_GT(page.size(), 50u);
@@ -149,6 +175,93 @@ TEST_F(PrintHost, DrovanCertificateOfTheDemoShipment) {
     EXPECT_NE(page[50].find("05            Fevereiro"), std::string::npos) << page[50];
 }
 
+// The three Drovan layouts through their exports on a page of 50 lines of 160 columns, which holds every
+// footer position. The demo lines carry no certificate observation, so no row is reserved: Corlina's
+// twelve rows a page leave two lines for page 2 and filler lines below them.
+struct DrovanLayout {
+    const char* name;
+    const char* exportName;
+    int firstRow;
+    int capacity;
+    int weightColumn;
+    int quantityColumn;
+    int natureColumn;
+    int dateRow;
+    int cityColumn;
+    int monthColumn;
+    bool today; // the issue date is today's (else the first line's DATA_EMISSAO, 05/02/2026)
+};
+
+void PrintTo(const DrovanLayout& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DrovanLayouts : public PrintHost, public ::testing::WithParamInterface<DrovanLayout> {};
+
+TEST_P(DrovanLayouts, PrintTheDemoShipmentOnAWidePage) {
+    const DrovanLayout& c = GetParam();
+    const HostRun result = run(std::string("load $LIB/libOrvalis.so\nbind\ncertificate 501 502\nprint ") +
+                               c.exportName + " $OUT/doc RDprint1 50x160\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const int pages = (14 + c.capacity - 1) / c.capacity;
+    EXPECT_EQ(result.out, std::string("load libOrvalis.so\n"
+                                      "bind libOrvalis.so: 4 hand-over rows\n"
+                                      "certificate: orders 501 502\n"
+                                      "print ") +
+                              c.exportName + " on RDprint1, 50 lines of 160 columns\n" +
+                              "wrote $OUT/doc.txt, .prn, .pdf: " + std::to_string(pages) + " pages\n" +
+                              "no refusals\nunload libOrvalis.so\n");
+    const std::string text = readFile(folder + "/doc.txt");
+    for (int page = 1; page <= pages; ++page) {
+        const std::vector<std::string> rows = pageRows(text, page);
+        ASSERT_GT(rows.size(), static_cast<std::size_t>(c.dateRow)) << text;
+        for (int row = c.firstRow; row < c.firstRow + c.capacity; ++row) {
+            const std::size_t i = static_cast<std::size_t>((page - 1) * c.capacity + row - c.firstRow);
+            const std::string expected =
+                i < kLines.size() ? placed({{8, kLines[i].description},
+                                            {c.weightColumn, rightAligned(kLines[i].weight, 15)},
+                                            {c.quantityColumn, rightAligned(kLines[i].quantity, 10)},
+                                            {c.natureColumn, "CAIXAS"}})
+                                  : placed({{8, std::string(120, 'x')}});
+            EXPECT_EQ(rows[row], expected) << "page " << page << ", row " << row;
+        }
+        // The closing line on every page: the plant's city right-aligned in 30, the date.
+        std::string day = "05", month = "Fevereiro", year = "2026";
+        if (c.today) {
+            const std::time_t now = std::time(nullptr);
+            std::tm local{};
+            localtime_r(&now, &local);
+            static const char* const months[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                                 "Maio",     "Junho",     "Julho",    "Agosto",
+                                                 "Setembro", "Outubro",   "Novembro", "Dezembro"};
+            char text2[8];
+            std::snprintf(text2, sizeof text2, "%02d", local.tm_mday);
+            day = text2;
+            month = months[local.tm_mon];
+            year = std::to_string(1900 + local.tm_year);
+        }
+        EXPECT_EQ(rows[c.dateRow], placed({{c.cityColumn, rightAligned("Campo Verde", 30)},
+                                           {101, day},
+                                           {c.monthColumn, month},
+                                           {150, year}}))
+            << "page " << page;
+    }
+    std::string stamped;
+    for (int i = 0; i < 14; ++i)
+        stamped += "G/501;";
+    EXPECT_EQ(lots(), stamped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, DrovanLayouts,
+    ::testing::Values(DrovanLayout{"Drovan", "ex_impressao_certificado_sanitario_drovan", 16, 18, 80, 103,
+                                   122, 50, 64, 115, false},
+                      DrovanLayout{"Corlina", "ex_impressao_certificado_sanitario_drovan_corlina", 17, 12, 85,
+                                   106, 130, 47, 64, 117, true},
+                      DrovanLayout{"Dunsel", "ex_ImpressaoCertificadoSanitarioDrovanDunsel", 16, 18, 80, 103,
+                                   122, 50, 64, 115, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The loose-entry window gets the orders' lines as its typed products and the first line's values as
 // its typed header; the certificate stamps no lot.
 TEST_F(PrintHost, LooseQuandelCertificateOfOneOrder) {
@@ -157,13 +270,14 @@ TEST_F(PrintHost, LooseQuandelCertificateOfOneOrder) {
                                "certificate avulsa 502\n"
                                "print ex_impressao_certificado_sanitario_avulso_quandel $OUT/avulsa\n");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "load libOrvalis.so\n"
-                          "bind libOrvalis.so: 4 hand-over rows\n"
-                          "certificate avulsa: orders 502\n"
-                          "print ex_impressao_certificado_sanitario_avulso_quandel on RDprint1\n"
-                          "wrote $OUT/avulsa.txt, .prn, .pdf: 1 pages\n"
-                          "no refusals\n"
-                          "unload libOrvalis.so\n");
+    EXPECT_EQ(result.out,
+              "load libOrvalis.so\n"
+              "bind libOrvalis.so: 4 hand-over rows\n"
+              "certificate avulsa: orders 502\n"
+              "print ex_impressao_certificado_sanitario_avulso_quandel on RDprint1, 44 lines of 136 columns\n"
+              "wrote $OUT/avulsa.txt, .prn, .pdf: 1 pages\n"
+              "no refusals\n"
+              "unload libOrvalis.so\n");
     const std::vector<std::string> page = pageRows(readFile(folder + "/avulsa.txt"), 1);
     ASSERT_GT(page.size(), 24u);
     // Description from column 9, weight right-aligned in 15 from 76, volume in 10 from 97, nature from 110.
@@ -227,6 +341,28 @@ INSTANTIATE_TEST_SUITE_P(
             "built\n"
             "unload libOrvalis.so\n",
             ""},
+        FailureCase{
+            "UnknownComponent",
+            "load $LIB/libOrvalis.so\nbind\ncertificate 501\nprint ex_ImpressaoGuiaTransitoFelsar $OUT/doc "
+            "RDprint3\n",
+            2, "", "\"RDprint3\" is neither RDprint1 nor RDprint2 nor a page of LINESxCOLUMNS"},
+        FailureCase{
+            "PageOutOfRange",
+            "load $LIB/libOrvalis.so\nbind\ncertificate 501\nprint ex_ImpressaoGuiaTransitoFelsar $OUT/doc "
+            "44x0\n",
+            2, "", "\"44x0\" is neither RDprint1 nor RDprint2 nor a page of LINESxCOLUMNS (1 to 999 each)"},
+        FailureCase{
+            "LooseWindowHasNoSecondComponent",
+            "load $LIB/libOrvalis.so\nbind\ncertificate avulsa 501\nprint "
+            "ex_impressao_certificado_sanitario_avulso_quandel $OUT/doc RDprint2\n",
+            1,
+            "load libOrvalis.so\n"
+            "bind libOrvalis.so: 4 hand-over rows\n"
+            "certificate avulsa: orders 501\n"
+            "failure: line 4: print ex_impressao_certificado_sanitario_avulso_quandel $OUT/doc RDprint2: "
+            "the loose-entry window has no RDprint2\n"
+            "unload libOrvalis.so\n",
+            ""},
         FailureCase{"OrderNotANumber", "load $LIB/libOrvalis.so\nbind\ncertificate 501 50x\n", 2, "",
                     "line 3: certificate 501 50x: \"50x\" is not an order number"},
         FailureCase{"ShipmentWithoutProducts",
@@ -236,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "load libOrvalis.so\n"
                     "bind libOrvalis.so: 4 hand-over rows\n"
                     "certificate: orders 999\n"
-                    "print ex_ImpressaoGuiaTransitoFelsar on RDprint1\n"
+                    "print ex_ImpressaoGuiaTransitoFelsar on RDprint1, 44 lines of 136 columns\n"
                     "box [Error] \"Erro\": Não há produtos para imprimir! (OK*) -> OK\n"
                     "silent abort\n"
                     "unload libOrvalis.so\n",
