@@ -175,7 +175,8 @@ PrintDesk::PrintOptions PrintDesk::printOptions(const Step& step) {
     return options;
 }
 
-void PrintDesk::print(PlugIn& plugIn, const Step& step, std::ostream& out) {
+std::unique_ptr<dotmatrix::PrintJob> PrintDesk::printJob(PlugIn& plugIn, const Step& step,
+                                                         std::ostream& out) {
     if (janela_ == nullptr && avulsa_ == nullptr)
         throw ui::ScriptFailure(step.where() + ": no certificate window is built");
     const PrintOptions options = printOptions(step);
@@ -201,14 +202,17 @@ void PrintDesk::print(PlugIn& plugIn, const Step& step, std::ostream& out) {
     out << "print " << step.args[0] << " on " << rd.name() << ", " << page.lines << " lines of "
         << page.columns << " columns\n";
     rd.Abrir();
-    std::unique_ptr<dotmatrix::PrintJob> job;
     try {
         plugIn.call(step.args[0], {argument});
     } catch (...) {
-        job = rd.Fechar();
+        rd.Fechar();
         throw;
     }
-    job = rd.Fechar();
+    return rd.Fechar();
+}
+
+void PrintDesk::print(PlugIn& plugIn, const Step& step, std::ostream& out) {
+    const std::unique_ptr<dotmatrix::PrintJob> job = printJob(plugIn, step, out);
     const std::string& base = step.args[1];
     writeFile(base + ".txt", dotmatrix::jobText(*job));
     writeFile(base + ".prn", dotmatrix::escpBytes(*job));

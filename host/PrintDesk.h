@@ -11,6 +11,7 @@
 #include "platform/ui/Application.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -41,6 +42,8 @@ public:
     // "print EXPORT OUTBASE [COMPONENT] [LINESxCOLUMNS]": the job is closed even when the export raises; the
     // files are written for whatever it printed, and each refusal is listed.
     void print(PlugIn& plugIn, const Step& step, std::ostream& out);
+    // The same up to the closed job, which is handed over instead of written.
+    std::unique_ptr<dotmatrix::PrintJob> printJob(PlugIn& plugIn, const Step& step, std::ostream& out);
 
 private:
     void fillCertificate(int orders);

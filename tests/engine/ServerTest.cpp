@@ -79,4 +79,22 @@ TEST_F(EngineTest, UserIsTheConnectionsUser) {
     EXPECT_EQ(rows(*other, "SELECT USER FROM DUAL"), "NOVRA_VEN");
 }
 
+// The observer sees each statement the connection receives, with its parameters, and not the statements
+// a routine runs inside it.
+TEST_F(EngineTest, StatementObserverSeesWhatTheClientSends) {
+    addRoutine("NOVRA.PKG_TESTE.CONTA", [](db::RoutineCall& call) {
+        return call.connection.execute("SELECT COUNT(*) FROM DUAL").rows[0][0];
+    });
+    std::vector<std::string> seen;
+    conn->setStatementObserver([&](const std::string& text, const db::Params& params) {
+        seen.push_back(text + (params.empty() ? "" : " :" + params[0].name + "=" + params[0].value.asText()));
+    });
+    EXPECT_EQ(rows("SELECT :N + 1 FROM DUAL", {{"N", db::Value(std::int64_t{2})}}), "3");
+    EXPECT_EQ(rows("SELECT NOVRA.PKG_TESTE.CONTA FROM DUAL"), "1");
+    conn->setStatementObserver({});
+    rows("SELECT 2 FROM DUAL");
+    EXPECT_EQ(seen, (std::vector<std::string>{"SELECT :N + 1 FROM DUAL :N=2",
+                                              "SELECT NOVRA.PKG_TESTE.CONTA FROM DUAL"}));
+}
+
 } // namespace

@@ -8,10 +8,14 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace db {
 
 struct Connection::Impl {
     std::unique_ptr<engine::ConnectionCore> core;
+    StatementObserver observer;
+    int depth = 0; // statements running on this connection, routines' statements inside them included
 };
 
 namespace {
@@ -64,12 +68,22 @@ std::unique_ptr<Connection> Connection::openMemory(ConnectionOptions options) {
 }
 
 Result Connection::execute(const std::string& oracleText, Params& params) {
+    if (impl_->observer && impl_->depth == 0) impl_->observer(oracleText, params);
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } running(impl_->depth);
     return impl_->core->execute(oracleText, params);
 }
 
 Result Connection::execute(const std::string& oracleText) {
     Params none;
-    return impl_->core->execute(oracleText, none);
+    return execute(oracleText, none);
+}
+
+void Connection::setStatementObserver(StatementObserver observer) {
+    impl_->observer = std::move(observer);
 }
 
 void Connection::startTransaction() {

@@ -6,6 +6,7 @@
 #include "platform/data/sqlite/dialect/Translation.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,11 @@ public:
     // benchmarks).
     const Translation& translation(const std::string& oracleText);
     void clearTranslationCache();
+    // Called with each statement text and its parameters as this connection receives it, before it
+    // runs (for tools and benchmarks that replay what a program sent); statements that routines run
+    // inside the server are not reported. Empty: none.
+    using StatementObserver = std::function<void(const std::string& oracleText, const Params& params)>;
+    void setStatementObserver(StatementObserver observer);
 
     sqlite3* nativeHandle() const; // the platform layers only
 
