@@ -12,12 +12,14 @@ void createSchema(db::Connection& connection);
 
 // Adds the demo data to a database made by createSchema: two companies (a head office and its branch),
 // the configuration row, order categories, entities, rights and company permissions of the users
-// "NOVRA", "CONSULTA" and "VENDAS", accounting inconsistencies, and the companies' logos.
+// "NOVRA", "CONSULTA" and "VENDAS", accounting inconsistencies, an export invoice with its contract,
+// parties and containers, a shipment of two orders, and the companies' logos.
 void loadDemo(db::Connection& connection);
 
 // Registers the server packages and functions (NOVRA.PKG_NOVRA, NOVRA.SET_NLS_PARAMETERS,
-// NOVRA.PKG_ERRO, NOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL, NOVRA.PERMISSAO_EMPRESA), replacing routines
-// of the same names.
+// NOVRA.PKG_ERRO, NOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL, NOVRA.PERMISSAO_EMPRESA,
+// NOVRA_VEN.NOTAS_PEDIDO, NOVRA_VEN.PKG_CONTAINER, NOVRA_VEN.PKG_PEDIDO), replacing routines of the
+// same names.
 void registerRoutines(db::Server& server);
 
 } // namespace refdb

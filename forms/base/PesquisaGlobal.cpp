@@ -2,6 +2,7 @@
 #include "forms/base/PesquisaGlobal.h"
 
 #include "forms/base/ClausulasSql.h"
+#include "forms/base/OperadoresPesquisa.h"
 #include "platform/data/Field.h"
 #include "platform/data/SqlText.h"
 #include "platform/rtl/Error.h"
@@ -11,26 +12,6 @@
 namespace forms {
 
 namespace {
-
-// The operators of the word search, in the order of the operator list, with what the text becomes.
-struct OperadorPesquisa {
-    const char* nome;
-    const char* predicado;
-    const char* antes;
-    const char* depois;
-};
-
-constexpr OperadorPesquisa operadoresPesquisa[] = {
-    {"Iniciado", "LIKE", "", "%"},
-    {"Finalizado", "LIKE", "%", ""},
-    {"Contendo", "LIKE", "%", "%"},
-    {"=", "=", "", ""},
-    {"<", "<", "", ""},
-    {"<=", "<=", "", ""},
-    {">", ">", "", ""},
-    {">=", ">=", "", ""},
-    {"<>", "<>", "", ""},
-};
 
 // Closes the statement's query when Open ends, whatever way it ends.
 class FechaAoSair {
@@ -71,10 +52,7 @@ TPesquisaGlobal::TPesquisaGlobal(std::unique_ptr<data::TQuery> consulta)
     Panel1->setAlign(ui::TAlign::alTop);
     ComboBox1->setStyle(ui::TComboBoxStyle::csDropDown);
     ComboBox2->setStyle(ui::TComboBoxStyle::csDropDownList);
-    std::vector<std::string> nomes;
-    for (const OperadorPesquisa& op : operadoresPesquisa)
-        nomes.emplace_back(op.nome);
-    ComboBox2->setItems(std::move(nomes));
+    ComboBox2->setItems(NomesOperadores());
     Word_Search->setPopupMenu(PopupMenu2);
     RadioMaiuscula->setCaption("&Maiúsculas");
     RadioMinuscula->setCaption("Mi&núsculas");
@@ -180,7 +158,7 @@ void TPesquisaGlobal::B_CancelaClick(ui::TComponent*) {
 void TPesquisaGlobal::B_LocalizaClick(ui::TComponent*) {
     const int indice = ComboBox2->itemIndex();
     if (indice < 0) throw rtl::Error("Escolha o operador da pesquisa.");
-    const OperadorPesquisa& op = operadoresPesquisa[indice];
+    const OperadorPesquisa& op = OperadoresPesquisa()[static_cast<std::size_t>(indice)];
     // The field list may be typed into: only a field of the query reaches the statement.
     const data::TField& campo = linhas().FieldByName(ComboBox1->text());
     std::string coluna = IdentificadorEntreAspas(campo.FieldName());

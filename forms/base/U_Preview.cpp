@@ -10,6 +10,8 @@
 
 namespace forms {
 
+TF_Preview* F_Preview = nullptr;
+
 namespace {
 
 struct Zoom {

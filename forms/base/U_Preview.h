@@ -77,4 +77,7 @@ public:
 // preview window owned by `owner` (which must outlive the registration), released when it closes.
 void RegistraVisualizacao(ui::TComponent& owner);
 
+// The preview window of the report window that previews now; none between previews.
+extern TF_Preview* F_Preview;
+
 } // namespace forms

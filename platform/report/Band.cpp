@@ -34,6 +34,7 @@ Item& Band::add(ItemKind kind, std::string name) {
     item->kind = kind;
     item->name = std::move(name);
     if (kind == ItemKind::memo) item->wordWrap = true;
+    if (kind == ItemKind::region) item->pen.visible = false;
     items_.push_back(std::move(item));
     return *items_.back();
 }

@@ -60,7 +60,7 @@ public:
     std::function<void(Band&)> beforePrint;
     std::function<void(Band&)> afterPrint;
 
-    // A new item at the end of the band (memos wrap their words by default).
+    // A new item at the end of the band (memos wrap their words by default; regions have no pen).
     Item& add(ItemKind kind, std::string name = {});
     Item& add(ItemKind kind, std::string name, Length left, Length top, Length width, Length height);
     // Frees the item; false when it is not on this band.

@@ -16,25 +16,34 @@ std::string bandLabel(const Band& band) {
     return band.name.empty() ? std::string(bandKindName(band.kind())) : band.name;
 }
 
-// The index of each item's `below` item; -1 for none.
-std::vector<int> resolveBelow(const Band& band) {
+// The index of each item's `below` item, or of its `region`; -1 for none. A region must be a region
+// item of the band.
+std::vector<int> resolveLinks(const Band& band, std::string Item::*link) {
+    const bool regions = link == &Item::region;
     const auto& items = band.items();
-    std::vector<int> below(items.size(), -1);
+    std::vector<int> found(items.size(), -1);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string& wanted = items[i]->below;
+        const std::string& wanted = (*items[i]).*link;
         if (wanted.empty()) continue;
-        for (std::size_t j = 0; j < items.size() && below[i] < 0; ++j)
-            if (j != i && sameName(items[j]->name, wanted)) below[i] = static_cast<int>(j);
-        if (below[i] < 0)
-            throw rtl::Error("Report item '" + items[i]->name + "' is placed below '" + wanted +
-                             "', which is not on the band '" + bandLabel(band) + "'");
+        for (std::size_t j = 0; j < items.size() && found[i] < 0; ++j)
+            if (j != i && sameName(items[j]->name, wanted) &&
+                (!regions || items[j]->kind == ItemKind::region))
+                found[i] = static_cast<int>(j);
+        if (found[i] < 0)
+            throw rtl::Error("Report item '" + items[i]->name + "' is placed " + (regions ? "in" : "below") +
+                             " '" + wanted + "', which is not " + (regions ? "a region " : "") +
+                             "on the band '" + bandLabel(band) + "'");
+        if (regions && items[i]->kind == ItemKind::subReport)
+            throw rtl::Error("The sub-report '" + items[i]->name + "' of the band '" + bandLabel(band) +
+                             "' cannot sit in a region; place it below the region");
     }
-    return below;
+    return found;
 }
 
 class StagePlanner {
 public:
-    StagePlanner(const Band& band, const std::vector<int>& below, bool flow) : band_(band), below_(below) {
+    // `up`: per item, the item it follows, or else the region that holds it; -1 for none.
+    StagePlanner(const Band& band, const std::vector<int>& up, bool flow) : band_(band), up_(up) {
         const auto& items = band.items();
         flowing_.resize(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
@@ -65,11 +74,11 @@ public:
     bool flowing(std::size_t i) const { return flowing_[i]; }
 
 private:
-    // The nearest flowing sub-report up the item's `below` chain.
+    // The nearest flowing sub-report up the item's chain of `below` items and regions.
     int anchorOf(int i) const {
         std::size_t steps = 0;
-        for (int j = below_[static_cast<std::size_t>(i)]; j >= 0; j = below_[static_cast<std::size_t>(j)]) {
-            if (++steps > below_.size())
+        for (int j = up_[static_cast<std::size_t>(i)]; j >= 0; j = up_[static_cast<std::size_t>(j)]) {
+            if (++steps > up_.size())
                 throw rtl::Error("The items of the band '" + bandLabel(band_) +
                                  "' are placed below each other in a cycle");
             if (flowing_[static_cast<std::size_t>(j)]) return j;
@@ -78,7 +87,7 @@ private:
     }
 
     const Band& band_;
-    const std::vector<int>& below_;
+    const std::vector<int>& up_;
     std::vector<bool> flowing_;
     std::vector<int> anchors_;
     std::vector<int> chain_;
@@ -121,12 +130,28 @@ void appendBandLook(const Band& band, Length x, Length width, Length height, boo
 
 std::vector<Stage> BandRenderer::render(const Band& band, bool flow) const {
     const auto& items = band.items();
-    const std::vector<int> below = resolveBelow(band);
-    const StagePlanner planner(band, below, flow);
+    const std::vector<int> below = resolveLinks(band, &Item::below);
+    const std::vector<int> region = resolveLinks(band, &Item::region);
+    std::vector<int> up = below;
+    for (std::size_t i = 0; i < up.size(); ++i)
+        if (up[i] < 0) up[i] = region[i];
+    const StagePlanner planner(band, up, flow);
 
+    // Visible, and so is every region that holds it.
+    std::vector<bool> shown(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        shown[i] = items[i]->visible;
+        std::size_t steps = 0;
+        for (int r = region[i]; r >= 0 && shown[i]; r = region[static_cast<std::size_t>(r)]) {
+            if (++steps > items.size())
+                throw rtl::Error("The regions of the band '" + bandLabel(band) +
+                                 "' hold each other in a cycle");
+            shown[i] = items[static_cast<std::size_t>(r)]->visible;
+        }
+    }
     std::vector<Content> contents(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i]->visible && items[i]->kind != ItemKind::subReport)
+        if (shown[i] && items[i]->kind != ItemKind::subReport)
             contents[i] = evaluateItem(*items[i], context_);
 
     const auto& origins = planner.origins();
@@ -149,6 +174,12 @@ std::vector<Stage> BandRenderer::render(const Band& band, bool flow) const {
             const bool idle = items[gi]->kind == ItemKind::subReport && !planner.flowing(gi);
             Placement p = placementOf(*items[gi], contents[gi], idle);
             p.below = g == origin || below[gi] < 0 ? -1 : local[static_cast<std::size_t>(below[gi])];
+            if (region[gi] >= 0) {
+                p.region = local[static_cast<std::size_t>(region[gi])];
+                if (p.region < 0)
+                    throw rtl::Error("Report item '" + items[gi]->name + "' of the region '" +
+                                     items[gi]->region + "' follows a sub-report the region does not follow");
+            }
             placements.push_back(p);
         }
         const BandPlan plan = placeBand(band.height, placements, origin >= 0 ? 0 : -1);
@@ -168,8 +199,7 @@ std::vector<Stage> BandRenderer::render(const Band& band, bool flow) const {
                        stage.block.elements);
         for (std::size_t k = 0; k < members.size(); ++k) {
             const auto gi = static_cast<std::size_t>(members[k]);
-            if (members[k] == origin || !items[gi]->visible || items[gi]->kind == ItemKind::subReport)
-                continue;
+            if (members[k] == origin || !shown[gi] || items[gi]->kind == ItemKind::subReport) continue;
             appendElements(*items[gi], contents[gi], plan.boxes[k], context_.x, stage.block.elements);
         }
         stages.push_back(std::move(stage));

@@ -41,7 +41,8 @@ public:
 
     // With `flow`, one stage per visible sub-report plus one; without, one stage and sub-reports take
     // no room (page headers and footers, repeated headers). Raises rtl::Error on an item placed below
-    // a missing item or in a cycle, on two sub-reports side by side, and on a field without pipeline.
+    // a missing item or in a cycle, in a missing region or a cycle of regions, on a sub-report in a
+    // region, on two sub-reports side by side, and on a field without pipeline.
     std::vector<Stage> render(const Band& band, bool flow) const;
 
 private:

@@ -16,6 +16,13 @@ data::TDataSet* DataSetPipeline::dataSet() const {
     return source_ ? source_->DataSet() : dataSet_;
 }
 
+data::TDataSet& DataSetPipeline::openDataSet(std::string_view field) const {
+    data::TDataSet* ds = dataSet();
+    if (!ds) unknownField(field);
+    if (!ds->Active()) ds->Open();
+    return *ds;
+}
+
 void DataSetPipeline::first() {
     data::TDataSet* ds = dataSet();
     if (!ds) return;
@@ -33,21 +40,15 @@ bool DataSetPipeline::eof() const {
 }
 
 rtl::Variant DataSetPipeline::value(std::string_view field) const {
-    const data::TDataSet* ds = dataSet();
-    if (!ds) unknownField(field);
-    return ds->FieldByName(field).Value();
+    return openDataSet(field).FieldByName(field).Value();
 }
 
 std::string DataSetPipeline::text(std::string_view field) const {
-    const data::TDataSet* ds = dataSet();
-    if (!ds) unknownField(field);
-    return ds->FieldByName(field).DisplayText();
+    return openDataSet(field).FieldByName(field).DisplayText();
 }
 
 std::vector<std::uint8_t> DataSetPipeline::bytes(std::string_view field) const {
-    const data::TDataSet* ds = dataSet();
-    if (!ds) unknownField(field);
-    return ds->FieldByName(field).AsBytes();
+    return openDataSet(field).FieldByName(field).AsBytes();
 }
 
 } // namespace report

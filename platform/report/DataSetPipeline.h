@@ -1,5 +1,6 @@
 // A pipeline over a dataset of the data layer, directly or through a data source: it opens the dataset
-// when it finds it closed, moves its cursor, and reads its fields (display texts included).
+// when it finds it closed (also to read a field of its current row, as page bands do), moves its
+// cursor, and reads its fields (display texts included).
 #pragma once
 
 #include "platform/report/Pipeline.h"
@@ -27,6 +28,8 @@ public:
 
 private:
     data::TDataSet* dataSet() const;
+    // The dataset, opened when closed; raises as for an unknown field when there is none.
+    data::TDataSet& openDataSet(std::string_view field) const;
 
     data::TDataSet* dataSet_ = nullptr;
     data::TDataSource* source_ = nullptr;

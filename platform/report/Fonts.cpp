@@ -12,6 +12,8 @@ std::string installedFamily(std::string_view family) {
         return "DejaVu Sans Mono";
     if ((has("serif") && !has("sans")) || has("times") || has("georgia") || has("roman") || has("garamond"))
         return "DejaVu Serif";
+    // Metric-compatible with Arial and Helvetica: designs laid out for them keep their widths.
+    if (has("arial") || has("helvetica")) return "Liberation Sans";
     return "DejaVu Sans";
 }
 

@@ -49,6 +49,8 @@ std::string_view itemKindName(ItemKind kind) {
         return "total";
     case ItemKind::subReport:
         return "sub-report";
+    case ItemKind::region:
+        return "region";
     }
     return "item";
 }

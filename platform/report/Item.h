@@ -1,5 +1,6 @@
 // A printable of a band: label, data text, memo, image, line, shape, system data, check box, calculated
-// total or sub-report. Plain data, so a design can be built in code or read from text; the band owns it.
+// total, region or sub-report. Plain data, so a design can be built in code or read from text; the band owns
+// it.
 #pragma once
 
 #include "platform/report/Picture.h"
@@ -27,6 +28,7 @@ enum class ItemKind {
     checkBox,   // a box ticked by a field's value
     calc,       // sum, count, minimum, maximum or average of a field over the rows printed
     subReport,  // a report of its own data, printed in the band's flow
+    region,     // a box holding the items that name it as their region; grows to hold them
 };
 
 enum class SystemVariable { date, time, dateTime, pageNumber, pageCount };
@@ -55,6 +57,11 @@ struct Item {
     // the band, keeping its design distance to the band's bottom (frames, column rules).
     std::string below;
     bool stretchWithBand = false;
+    // The region item of the same band this one sits in. With no `below`, it moves with the region,
+    // keeping its design offset; the region grows to hold it (keeping their design distance to its
+    // bottom), is hidden with it, and `stretchWithBand` grows it with the region instead of the band.
+    // Sub-reports sit in no region.
+    std::string region;
 
     // Text: label caption, memo lines (LF separated), system data prefix.
     std::string text;
@@ -86,7 +93,7 @@ struct Item {
     ImageFit fit = ImageFit::stretch;
     bool center = false;
 
-    // Line and shape.
+    // Line and shape; a region draws its box with them (no pen by default).
     LineEdge edge = LineEdge::top;
     ShapeKind shape = ShapeKind::rectangle;
     Pen pen;

@@ -276,6 +276,9 @@ void appendElements(const Item& item, Content& content, const PlacedBox& box, Le
         out.push_back(std::move(e));
         break;
     }
+    case ItemKind::region:
+        if (item.pen.visible || !item.brush.clear) out.push_back(base(item, ElementKind::rectangle, r));
+        break;
     case ItemKind::subReport:
         break;
     }

@@ -52,7 +52,7 @@ public:
     std::string title;
     PageSetup page;
     Units units = Units::millimetres; // the unit of length() and of the design's sizes
-    Pipeline* pipeline = nullptr;     // none: the detail band prints once
+    Pipeline* pipeline = nullptr; // none: the detail band prints once, inside each group's header and footer
     // With no rows: true prints the report with its title, headers, footers and summary; false prints
     // nothing of it.
     bool printIfEmpty = true;

@@ -221,7 +221,12 @@ void ReportRunner::runBody(const Level& level) {
         }
     }
     if (!r.pipeline) {
+        // One row: each group's header and footer print once around the detail band.
+        for (const auto& g : r.groups())
+            flowBand(g->header, level, nullptr);
         if (Band* detail = r.band(BandKind::detail)) flowBand(*detail, level, nullptr);
+        for (auto g = r.groups().rbegin(); g != r.groups().rend(); ++g)
+            flowBand((*g)->footer, level, nullptr);
         if (Band* summary = r.band(BandKind::summary)) flowBand(*summary, level, nullptr);
     } else {
         runRows(level);

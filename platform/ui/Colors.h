@@ -29,6 +29,13 @@ inline constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000F);
 inline constexpr TColor clWindow = static_cast<TColor>(0xFF000005);
 inline constexpr TColor clWindowText = static_cast<TColor>(0xFF000008);
 inline constexpr TColor clInfoBk = static_cast<TColor>(0xFF000018);
+inline constexpr TColor clHighlight = static_cast<TColor>(0xFF00000D);
+inline constexpr TColor clHighlightText = static_cast<TColor>(0xFF00000E);
+
+// The colour of red, green and blue parts 0 to 255 (the framework's RGB).
+constexpr TColor rgb(int red, int green, int blue) {
+    return static_cast<TColor>((blue & 0xFF) << 16 | (green & 0xFF) << 8 | (red & 0xFF));
+}
 
 // "clNavy" for a named colour, else "$00BBGGRR" as the framework writes a colour.
 std::string colorToText(TColor color);

@@ -4,10 +4,12 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/TextCase.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Describe.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace ui {
 
@@ -89,6 +91,61 @@ void TcxGridDBTableView::setOptionsBehavior(const TcxGridOptionsBehavior& option
 void TcxGridDBTableView::setOptionsSelection(const TcxGridOptionsSelection& options) {
     optionsSelection_ = options;
     applyOptions();
+}
+
+void TcxGridDBTableView::setOptionsView(const TcxGridOptionsView& options) {
+    optionsView_ = options;
+    changed("OptionsView");
+}
+
+void TcxGridDBTableView::applyBestFit() {
+    const int rows = view_->rowCount();
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (!columns_[i]) continue;
+        std::size_t longest = rtl::utf8::length(columns_[i]->caption());
+        for (int row = 0; row < rows; ++row)
+            longest = std::max(longest, rtl::utf8::length(view_->cellText(row, static_cast<int>(i))));
+        columns_[i]->setWidth(static_cast<int>(std::max<std::size_t>(longest, 1)) * GridColumn::charWidth +
+                              GridColumn::margin);
+    }
+}
+
+std::vector<int> TcxGridDBTableView::shownWidths() const {
+    std::vector<int> widths;
+    for (const auto& column : columns_)
+        if (column && column->visible()) widths.push_back(column->width());
+    if (!optionsView_.columnAutoWidth || site_ == nullptr || widths.empty()) return widths;
+    long long total = 0;
+    for (int width : widths)
+        total += width;
+    // Shares in proportion; the last column takes what rounding left, so they fill the grid exactly.
+    int given = 0;
+    for (std::size_t i = 0; i + 1 < widths.size(); ++i) {
+        widths[i] =
+            total > 0 ? static_cast<int>(widths[i] * static_cast<long long>(site_->width()) / total) : 0;
+        given += widths[i];
+    }
+    widths.back() = site_->width() - given;
+    return widths;
+}
+
+TcxCellStyle TcxGridDBTableView::cellStyle(int row, int column) const {
+    TcxGridDBColumn* drawn = column >= 0 && column < columnCount() ? this->column(column) : nullptr;
+    if (drawn == nullptr) throw std::out_of_range("cellStyle: no column " + std::to_string(column));
+    const GridDataController& data = view_->data();
+    const bool selected = row == data.currentRow() || data.selectedRows().contains(data.bookmarkOf(row));
+    TcxCustomDrawCell cell(*this, row, *drawn, selected,
+                           selected ? TcxCellStyle{clHighlight, clHighlightText} : TcxCellStyle{});
+    if (OnCustomDrawCell) OnCustomDrawCell(const_cast<TcxGridDBTableView&>(*this), cell);
+    return cell.style;
+}
+
+rtl::Variant TcxCustomDrawCell::value(const TcxGridDBColumn& of) const {
+    rtl::Variant result = rtl::Variant::null();
+    view_.view_->data().readRow(row, [&] {
+        if (const data::TField* field = of.field()) result = field->Value();
+    });
+    return result;
 }
 
 void TcxGridDBTableView::applyOptions() {

@@ -4,6 +4,8 @@
 // views, footer sums, grouping and column editors grow on this split.
 #pragma once
 
+#include "platform/rtl/Variant.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/CxEdits.h"
 #include "platform/ui/DBGridView.h"
@@ -79,10 +81,42 @@ private:
     std::string detailKeyFieldNames_;
 };
 
+struct TcxGridOptionsView {
+    bool columnAutoWidth = false; // the visible columns share the grid's width
+    bool groupByBox = true;
+};
+
+// The colours of a cell: the canvas brush (background) and font (text).
+struct TcxCellStyle {
+    TColor color = clWindow;
+    TColor textColor = clWindowText;
+    bool operator==(const TcxCellStyle&) const = default;
+};
+
+// A cell about to be drawn, as a custom draw handler sees it: its row and column, whether its row
+// is selected, the colours it gets (the handler may change them), and the row's values.
+class TcxCustomDrawCell {
+public:
+    TcxCustomDrawCell(const TcxGridDBTableView& view, int row, TcxGridDBColumn& column, bool selected,
+                      TcxCellStyle style)
+        : row(row), column(column), selected(selected), style(style), view_(view) {}
+
+    const int row;
+    TcxGridDBColumn& column;
+    const bool selected;
+    TcxCellStyle style;
+    // The field value of `of` in the cell's row (GridRecord.Values); null when it shows no field.
+    rtl::Variant value(const TcxGridDBColumn& of) const;
+
+private:
+    const TcxGridDBTableView& view_;
+};
+
 class TcxCustomGridView : public Derive<"TcxCustomGridView", TComponent> {};
 
 using TcxGridColumnEvent = std::function<void(TcxGridDBTableView& view, TcxGridDBColumn& column)>;
 using TcxGridFocusedRecordEvent = std::function<void(TcxGridDBTableView& view, int previousRow, int row)>;
+using TcxGridCustomDrawCellEvent = std::function<void(TcxGridDBTableView& view, TcxCustomDrawCell& cell)>;
 
 class TcxGridDBTableView : public Derive<"TcxGridDBTableView", TcxCustomGridView>, private GridViewHost {
 public:
@@ -106,6 +140,17 @@ public:
     void setOptionsBehavior(const TcxGridOptionsBehavior& options);
     const TcxGridOptionsSelection& optionsSelection() const { return optionsSelection_; }
     void setOptionsSelection(const TcxGridOptionsSelection& options);
+    const TcxGridOptionsView& optionsView() const { return optionsView_; }
+    void setOptionsView(const TcxGridOptionsView& options);
+
+    // Each column's width fitted to its caption and its cells' texts (ApplyBestFit).
+    void applyBestFit();
+    // The widths the visible columns show with, in order: their own, or with columnAutoWidth the
+    // grid's width shared in proportion to them.
+    std::vector<int> shownWidths() const;
+    // The colours of a cell: the selected rows' highlight or the window's colours, as
+    // OnCustomDrawCell leaves them. Columns count visible or not.
+    TcxCellStyle cellStyle(int row, int column) const;
 
     // The Controller: the focused record (the dataset's current row) and column, the selected rows.
     int focusedRecordIndex() const { return view_->currentRow(); }
@@ -126,6 +171,7 @@ public:
     TcxGridColumnEvent OnColumnHeaderClick;
     TcxGridFocusedRecordEvent OnFocusedRecordChanged;
     TKeyEvent OnKeyDown;
+    TcxGridCustomDrawCellEvent OnCustomDrawCell;
 
 protected:
     void beforeDestruction() override;
@@ -133,6 +179,7 @@ protected:
 private:
     friend class TcxGridDBColumn;
     friend class TcxGridLevel;
+    friend class TcxCustomDrawCell;
 
     void addColumn(TcxGridDBColumn& column);
     void removeColumn(TcxGridDBColumn& column);
@@ -154,6 +201,7 @@ private:
     TcxGridOptionsData optionsData_;
     TcxGridOptionsBehavior optionsBehavior_;
     TcxGridOptionsSelection optionsSelection_;
+    TcxGridOptionsView optionsView_;
     ComponentRef<TcxGrid> site_;
     int focusedRow_ = -1;
 };

@@ -73,7 +73,22 @@ void GridColumn::setDisplayFormat(std::string format) {
     notify("DisplayFormat");
 }
 
+void GridColumn::setCheckBox(std::string checked, std::string unchecked) {
+    check_ = CheckTexts{std::move(checked), std::move(unchecked)};
+    notify("Properties");
+}
+
+bool GridColumn::checked() const {
+    return check_ && field_ != nullptr && !field_->IsNull() && field_->AsString() == check_->checked;
+}
+
+std::string GridColumn::toggledText() const {
+    if (!check_) return {};
+    return checked() ? check_->unchecked : check_->checked;
+}
+
 std::string GridColumn::displayText() const {
+    if (check_) return checked() ? "[x]" : "[ ]";
     if (field_ == nullptr) return {};
     if (displayFormat_.empty() || field_->IsNull()) return field_->DisplayText();
     if (data::isNumericType(field_->DataType())) return rtl::FormatFloat(displayFormat_, field_->AsFloat());

@@ -47,6 +47,16 @@ public:
     const std::string& displayFormat() const { return displayFormat_; }
     void setDisplayFormat(std::string format);
 
+    // A check column: the cell shows "[x]" while the field's text is `checked` and "[ ]" otherwise; a
+    // click on the cell or Space sets the field to the other text (through the dataset, where the
+    // cell can be edited); typing opens no editor in it.
+    void setCheckBox(std::string checked, std::string unchecked);
+    bool isCheckBox() const { return check_.has_value(); }
+    // For the record the field reads now.
+    bool checked() const;
+    // The text a toggle writes now: `unchecked` when checked, `checked` otherwise.
+    std::string toggledText() const;
+
     // The cell text for the record the field reads now.
     std::string displayText() const;
 
@@ -72,6 +82,11 @@ private:
     bool readOnly_ = false;
     std::optional<TAlignment> alignment_;
     std::string displayFormat_;
+    struct CheckTexts {
+        std::string checked;
+        std::string unchecked;
+    };
+    std::optional<CheckTexts> check_;
 };
 
 } // namespace ui

@@ -146,6 +146,12 @@ void GridView::typeChar(char32_t ch) {
     host_.gridChanged("Editor");
 }
 
+void GridView::toggleCheck() {
+    GridColumn* column = selectedColumn();
+    if (column == nullptr || !column->isCheckBox() || !canEditCell() || !data_.edit()) return;
+    if (data::TField* field = column->field()) field->setAsString(column->toggledText());
+}
+
 void GridView::moveRows(int distance, bool extend) {
     TBookmarkList& selected = data_.selectedRows();
     if (behaviour_.multiSelect) {
@@ -296,6 +302,11 @@ void GridView::keyPress(char32_t& ch) {
         return;
     }
     if (ch == 8 && !editorOpen_) return;
+    if (GridColumn* column = selectedColumn(); column != nullptr && column->isCheckBox()) {
+        if (ch == ' ') toggleCheck();
+        if (ch == 8 || ch >= 32) ch = 0;
+        return;
+    }
     if (ch == 8 || ch >= 32) {
         typeChar(ch);
         ch = 0;
@@ -331,7 +342,9 @@ void GridView::clickCell(int row, int column, ShiftState shift) {
             selected.setCurrentRowSelected(true);
         }
     }
-    if (GridColumn* clicked = selectedColumn()) host_.gridCellClick(*clicked);
+    GridColumn* clicked = selectedColumn();
+    if (clicked != nullptr && column == selectedIndex_ && clicked->isCheckBox()) toggleCheck();
+    if (clicked != nullptr) host_.gridCellClick(*clicked);
 }
 
 void GridView::clickTitle(int column) {

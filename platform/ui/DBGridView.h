@@ -98,7 +98,7 @@ public:
     // Rows of the page that PgUp and PgDn move over.
     void setPageRows(int rows) { pageRows_ = rows > 0 ? rows : 1; }
     // A click on a cell: the row and column become current; with multi-select the row is selected
-    // alone, or toggled with Ctrl. A click outside the rows does nothing.
+    // alone, or toggled with Ctrl; a check column's cell toggles. A click outside the rows does nothing.
     void clickCell(int row, int column, ShiftState shift);
     void clickTitle(int column);
     void doubleClick();
@@ -128,6 +128,8 @@ private:
     void openEditor();
     void closeEditor();
     void typeChar(char32_t ch);
+    // The selected check column's field takes its other text.
+    void toggleCheck();
     void moveRows(int distance, bool extend);
     void nextRow(bool extend);
     void priorRow(bool extend);

@@ -98,6 +98,8 @@ public:
 
 protected:
     void showField(const data::TField* field, bool) override {
+        // Unbound, the key is the control's own: focus changes do not clear it.
+        if (field == nullptr && this->fieldLink().dataSource() == nullptr) return;
         this->setKeyValue(DataSetLookupList::keyTextOf(field));
     }
     void writeField(data::TField& field) override {

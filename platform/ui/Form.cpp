@@ -67,9 +67,11 @@ TModalResult TCustomForm::showModal() {
     if (visible() || !enabled()) throw rtl::Error("Cannot make a visible window modal");
     TApplication& app = requireApplication();
     modal_ = true;
+    // The result is cleared before the window shows: one set while it shows (OnShow, OnActivate)
+    // ends the run at once, as a window that confirms its only choice by itself needs.
+    modalResult_ = mrNone;
     try {
         show();
-        modalResult_ = mrNone;
         app.modalDriver().runModal(*this);
     } catch (...) {
         modal_ = false;

@@ -66,7 +66,8 @@ public:
     void setVisible(bool visible) override;
     bool active() const;
 
-    // Runs the form modally through the application's modal driver and returns the modal result.
+    // Runs the form modally through the application's modal driver and returns the modal result. A
+    // result set while the form shows (OnShow, OnActivate) ends the run at once.
     TModalResult showModal();
     bool isModal() const { return modal_; }
     TModalResult modalResult() const { return modalResult_; }

@@ -1,4 +1,4 @@
-// The driver that answers nothing: every modal run fails, naming what was to be shown.
+// The driver that answers nothing: every modal run that needs a person fails, naming what was shown.
 #include "platform/ui/ModalDriver.h"
 
 #include "platform/ui/Describe.h"
@@ -8,6 +8,7 @@
 namespace ui {
 
 void NoModalDriver::runModal(TCustomForm& form) {
+    if (form.modalEnded()) return; // ended as it showed
     throw ScriptFailure("no modal driver to run the window:\n" + describeForm(form));
 }
 

@@ -31,7 +31,7 @@ public:
 };
 
 // The driver an application has until one is set: nobody can answer, so every modal run fails
-// with a description of what was to be shown.
+// with a description of what was to be shown (a window that ends as it shows needs no answer).
 class NoModalDriver final : public ModalDriver {
 public:
     void runModal(TCustomForm& form) override;

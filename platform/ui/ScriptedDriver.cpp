@@ -90,9 +90,13 @@ bool ScriptedDriver::matchesWindow(const Step& step, const TCustomForm& form) co
 
 void ScriptedDriver::runModal(TCustomForm& form) {
     const std::string title = form.className() + (form.name().empty() ? "" : " " + form.name());
+    const std::size_t entry = log_.size();
+    if (form.modalEnded()) { // ended as it showed: nothing for a person to do
+        log_.push_back("window " + title + " -> " + std::to_string(form.modalResult()));
+        return;
+    }
     if (steps_.empty() || !matchesWindow(steps_.front(), form))
         fail("unexpected window:", describeForm(form));
-    const std::size_t entry = log_.size();
     log_.push_back("window " + title);
     ComponentRef<TCustomForm> alive(&form);
     while (true) {

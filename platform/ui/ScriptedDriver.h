@@ -22,7 +22,8 @@ public:
                         std::optional<std::string> caption = std::nullopt);
     // The next modal thing must be a window of this class name or component name; `action` runs in
     // it (as a person: fill controls, press a button that sets the modal result). When the run has
-    // not ended after it, the next step must be another window step for the same window.
+    // not ended after it, the next step must be another window step for the same window. A window
+    // whose modal result is set while it shows ends without using a step.
     ScriptedDriver& window(std::string classOrName, WindowAction action);
     // The next modal thing must be a file-open dialog; it returns `fileName`, or is cancelled.
     ScriptedDriver& openFile(std::string fileName);

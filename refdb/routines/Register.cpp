@@ -9,6 +9,9 @@ void registerRoutines(db::Server& server) {
     routines::addPermissaoEmpresa(server);
     routines::addPkgErro(server);
     routines::addPkgInconsistenciaContabil(server);
+    routines::addNotasPedido(server);
+    routines::addPkgContainer(server);
+    routines::addPkgPedido(server);
 }
 
 } // namespace refdb

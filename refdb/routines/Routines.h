@@ -1,7 +1,10 @@
 // The server routines of the reference database, one function per package adding its routines.
 #pragma once
 
+#include "platform/data/sqlite/Connection.h"
 #include "platform/data/sqlite/Server.h"
+
+#include <string>
 
 namespace refdb::routines {
 
@@ -9,5 +12,16 @@ void addPkgNovra(db::Server& server);                  // NOVRA.PKG_NOVRA, NOVRA
 void addPermissaoEmpresa(db::Server& server);          // NOVRA.PERMISSAO_EMPRESA
 void addPkgErro(db::Server& server);                   // NOVRA.PKG_ERRO
 void addPkgInconsistenciaContabil(db::Server& server); // NOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL
+void addNotasPedido(db::Server& server);               // NOVRA_VEN.NOTAS_PEDIDO
+void addPkgContainer(db::Server& server);              // NOVRA_VEN.PKG_CONTAINER
+void addPkgPedido(db::Server& server);                 // NOVRA_VEN.PKG_PEDIDO
+
+// The first column's values of the rows, nulls left out, joined by `separador`; null when none is left.
+inline db::Value juntaPrimeiraColuna(const db::Result& result, const std::string& separador) {
+    std::string text;
+    for (const auto& row : result.rows)
+        if (!row.front().isNull()) text += (text.empty() ? "" : separador) + row.front().asText();
+    return text.empty() ? db::Value() : db::Value(text);
+}
 
 } // namespace refdb::routines

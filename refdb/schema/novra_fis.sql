@@ -1,5 +1,5 @@
--- Schema NOVRA_FIS: companies, the head office of each branch, and the inconsistencies of the online
--- accounting (those it found for a user, and those recorded for the user to see).
+-- Schema NOVRA_FIS: companies, the head office of each branch, countries, and the inconsistencies of
+-- the online accounting (those it found for a user, and those recorded for the user to see).
 CREATE TABLE NOVRA_FIS.EMPRESA (
     CODIGO_EMPRESA     NUMBER(4) NOT NULL,
     RAZAO_SOCIAL       VARCHAR2(60) NOT NULL,
@@ -7,8 +7,10 @@ CREATE TABLE NOVRA_FIS.EMPRESA (
     CNPJ               VARCHAR2(18),
     INSCRICAO_ESTADUAL VARCHAR2(20),
     ENDERECO           VARCHAR2(60),
+    BAIRRO             VARCHAR2(40),
     CIDADE             VARCHAR2(40),
     UF                 VARCHAR2(2),
+    CEP                VARCHAR2(9),
     SIF                NUMBER(6),
     LOGOTIPO           BLOB,
     CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA)
@@ -21,6 +23,12 @@ CREATE TABLE NOVRA_FIS.FILIAL (
     CONSTRAINT FK_FILIAL_EMPRESA FOREIGN KEY (CODIGO_EMPRESA) REFERENCES NOVRA_FIS.EMPRESA (CODIGO_EMPRESA),
     CONSTRAINT FK_FILIAL_EMPRESA_FILIAL FOREIGN KEY (CODIGO_EMPRESA_FILIAL)
         REFERENCES NOVRA_FIS.EMPRESA (CODIGO_EMPRESA)
+)
+/
+CREATE TABLE NOVRA_FIS.PAIS (
+    ID_PAIS   NUMBER(6) NOT NULL,
+    DESCRICAO VARCHAR2(60) NOT NULL,
+    CONSTRAINT PK_PAIS PRIMARY KEY (ID_PAIS)
 )
 /
 CREATE TABLE NOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO (

@@ -1,15 +1,19 @@
--- Shipments: invoices and their products, orders with their items and lots, production lots stamped
--- with the document that carried them, and the shipment lines the host's certificate window reports.
+-- Shipments: invoices and their products, orders with their situation, items (with their shipped
+-- quantities) and lots (with their production and validity dates), production lots stamped with the
+-- document that carried them, and the shipment lines the host's certificate window reports.
 CREATE TABLE NOVRA_VEN.PRODUTO (
     SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,
+    CODIGO_PRODUTO     NUMBER(10),
     DESCRICAO          VARCHAR2(100),
     COMESTIVEL         NUMBER(1),
+    ID_EMBALAGEM       NUMBER(6),
     CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 )
 /
 CREATE TABLE NOVRA_VEN.PEDIDO (
     SEQUENCIAL_PEDIDO       NUMBER(10) NOT NULL,
     CODIGO_EMPRESA          NUMBER(4),
+    SITUACAO                VARCHAR2(1),
     OBSERVACAO_CERTIFICADO  VARCHAR2(400),
     CONSTRAINT PK_PEDIDO PRIMARY KEY (SEQUENCIAL_PEDIDO)
 )
@@ -18,6 +22,9 @@ CREATE TABLE NOVRA_VEN.ITEM_PEDIDO (
     SEQUENCIAL_ITEM_PEDIDO NUMBER(10) NOT NULL,
     SEQUENCIAL_PEDIDO      NUMBER(10),
     SEQUENCIAL_PRODUTO     NUMBER(10),
+    QUANTIDADE_EXPEDIDO    NUMBER(15,3),
+    QUANTIDADE_PESO        NUMBER(15,3),
+    QUANTIDADE_PESO_BRUTO  NUMBER(15,3),
     CONSTRAINT PK_ITEM_PEDIDO PRIMARY KEY (SEQUENCIAL_ITEM_PEDIDO)
 )
 /
@@ -26,6 +33,8 @@ CREATE INDEX NOVRA_VEN.IX_ITEM_PEDIDO_PEDIDO ON NOVRA_VEN.ITEM_PEDIDO (SEQUENCIA
 CREATE TABLE NOVRA_VEN.ITEM_PEDIDO_LOTE (
     ID_ITEM_PEDIDO_LOTE    NUMBER(10) NOT NULL,
     SEQUENCIAL_ITEM_PEDIDO NUMBER(10),
+    DATA_PRODUCAO          DATE,
+    DATA_VALIDADE          DATE,
     CONSTRAINT PK_ITEM_PEDIDO_LOTE PRIMARY KEY (ID_ITEM_PEDIDO_LOTE)
 )
 /

@@ -38,10 +38,13 @@ TEST(Libraries, EachHasItsOwnApplicationAndStartUpObjectsInCreationOrder) {
     };
     EXPECT_EQ(names(*first), "F_PesquisaGlobal5;F_PesquisaGlobalXE;F_Erro;DataModule_Library;");
     EXPECT_EQ(names(*second),
-              "F_PesquisaGlobal;F_PesquisaGlobal2;F_PesquisaGlobal5;F_Erro;DataModule_Library;");
+              "F_PesquisaGlobal;F_PesquisaGlobal2;F_PesquisaGlobal5;F_PesquisaGlobal5Report;F_Erro;"
+              "DataModule_Library;");
     EXPECT_EQ(first->title(), "Orvalis");
     orvalis.call("LibExit");
     EXPECT_EQ(names(*first), "");
+    orvalis2.call("LibExit"); // the multi-selection search window goes too, though it never showed
+    EXPECT_EQ(names(*second), "");
     orvalis2.unload();
     orvalis.unload();
 }

@@ -107,7 +107,22 @@ INSTANTIATE_TEST_SUITE_P(
         RoutineCase{"ErrorTextOfNull",
                     "select novra.pkg_erro.mensagem_erro(:1) mensagem from dual",
                     {{"1", db::Value()}},
-                    "MENSAGEM\n\\N\n"}),
+                    "MENSAGEM\n\\N\n"},
+        RoutineCase{"NotesOfAnOrder", "select novra_ven.notas_pedido(701) n from dual", {}, "N\n7010/7011\n"},
+        RoutineCase{
+            "NotesOfAnOrderWithoutNotes", "select novra_ven.notas_pedido(703) n from dual", {}, "N\n\\N\n"},
+        RoutineCase{"CertificateOfAContainer",
+                    "select novra_ven.pkg_container.certificado_container(:c) hc from dual",
+                    {{"c", db::Value(1003.0)}},
+                    "HC\n1234/2024-0312\n"},
+        RoutineCase{"CertificateOfAnUnknownContainer",
+                    "select novra_ven.pkg_container.certificado_container(4) hc from dual",
+                    {},
+                    "HC\n\\N\n"},
+        RoutineCase{"BrandOfTheActiveContainers",
+                    "select novra_ven.pkg_container.marca_container(901) m from dual",
+                    {},
+                    "M\nTARVENA\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A real engine error of each kind reaches the user as the known text, not as the technical one.

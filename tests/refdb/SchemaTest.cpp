@@ -35,16 +35,18 @@ using T = db::ColumnType;
 
 INSTANTIATE_TEST_SUITE_P(
     RefDb, SchemaColumns,
-    testing::Values(ColumnCase{"CompanyCode", "NOVRA_FIS.EMPRESA", "CODIGO_EMPRESA", "NUMBER(4)", T::Integer},
-                    ColumnCase{"CompanyName", "NOVRA_FIS.EMPRESA", "RAZAO_SOCIAL", "VARCHAR2(60)", T::Text},
-                    ColumnCase{"CompanyLogo", "NOVRA_FIS.EMPRESA", "LOGOTIPO", "BLOB", T::Blob},
-                    ColumnCase{"DecimalSetting", "NOVRA.CONFIG_NOVRA", "PERCENTUAL_TOLERANCIA", "NUMBER(5,2)",
-                               T::Number},
-                    ColumnCase{"DateSetting", "NOVRA.CONFIG_NOVRA", "DATA_IMPLANTACAO", "DATE", T::Date},
-                    ColumnCase{"KeyListNumber", "NOVRA.CLAUSULA_IN", "NUMERO", "NUMBER", T::Number},
-                    ColumnCase{"KeyListDate", "NOVRA.CLAUSULA_IN", "DATA", "DATE", T::Date},
-                    ColumnCase{"InconsistencyText", "NOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO",
-                               "DESCRICAO_ERRO", "VARCHAR2(4000)", T::Text}),
+    testing::Values(
+        ColumnCase{"CompanyCode", "NOVRA_FIS.EMPRESA", "CODIGO_EMPRESA", "NUMBER(4)", T::Integer},
+        ColumnCase{"CompanyName", "NOVRA_FIS.EMPRESA", "RAZAO_SOCIAL", "VARCHAR2(60)", T::Text},
+        ColumnCase{"CompanyLogo", "NOVRA_FIS.EMPRESA", "LOGOTIPO", "BLOB", T::Blob},
+        ColumnCase{"DecimalSetting", "NOVRA.CONFIG_NOVRA", "PERCENTUAL_TOLERANCIA", "NUMBER(5,2)", T::Number},
+        ColumnCase{"DateSetting", "NOVRA.CONFIG_NOVRA", "DATA_IMPLANTACAO", "DATE", T::Date},
+        ColumnCase{"KeyListNumber", "NOVRA.CLAUSULA_IN", "NUMERO", "NUMBER", T::Number},
+        ColumnCase{"KeyListDate", "NOVRA.CLAUSULA_IN", "DATA", "DATE", T::Date},
+        ColumnCase{"InvoiceDeadLine", "NOVRA_VEN.INVOICE", "DEAD_LINE_DRAFT", "DATE", T::Date},
+        ColumnCase{"ContainerLineValue", "NOVRA_VEN.CONTAINER_PRODUTO", "VALOR", "NUMBER(15,6)", T::Number},
+        ColumnCase{"InconsistencyText", "NOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO", "DESCRICAO_ERRO",
+                   "VARCHAR2(4000)", T::Text}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RefDbDemo, LoadsTheDemoRows) {

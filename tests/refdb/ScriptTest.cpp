@@ -47,9 +47,12 @@ TEST(Script, BuildsTheScriptsIntoTheLibraryInFileOrder) {
         names.emplace_back(script.name);
         EXPECT_FALSE(refdb::splitStatements(script.text).empty()) << script.name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"novra.sql", "novra_fis.sql", "novra_ven.sql",
-                                               "novra_ven_embarque.sql"}));
-    ASSERT_EQ(refdb::demoScripts().size(), 2u);
+    EXPECT_EQ(names, (std::vector<std::string>{"novra.sql", "novra_fin.sql", "novra_fis.sql", "novra_ven.sql",
+                                               "novra_ven_embarque.sql", "novra_ven_invoice.sql"}));
+    std::vector<std::string> demo;
+    for (const auto& script : refdb::demoScripts())
+        demo.emplace_back(script.name);
+    ASSERT_EQ(demo, (std::vector<std::string>{"demo.sql", "despachante.sql", "pedidos_embarque.sql"}));
     EXPECT_NE(refdb::demoScripts().front().text.find("Frigorífico Tarvena Ltda"), std::string_view::npos);
 }
 

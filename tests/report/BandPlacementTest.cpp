@@ -1,5 +1,5 @@
 // Band placement over numbers: growing items, items placed below others, hidden items, items that
-// grow with the band, stages that start from a sub-report.
+// grow with the band, regions that stack and grow, stages that start from a sub-report.
 #include "ReportFixture.h"
 
 #include "platform/report/BandPlacement.h"
@@ -23,6 +23,12 @@ Placement p(double top, double height, double needed = 0, bool stretch = false, 
     x.below = below;
     x.visible = visible;
     x.fillBand = fill;
+    return x;
+}
+
+// The placement inside the region at index `region`.
+Placement in(int region, Placement x) {
+    x.region = region;
     return x;
 }
 
@@ -78,6 +84,36 @@ TEST(BandPlacementTest, PlacesItemsAndGrowsTheBand) {
          {{0, 0}, {2, 5}, {7, 12}},
          32},
         {"origin_at_band_bottom_leaves_nothing", 20, {p(15, 5)}, 0, {{0, 0}}, 0},
+        {"region_grows_with_its_item_and_pushes_what_follows",
+         30,
+         {p(10, 10), in(0, p(12, 5, 12, true)), in(0, p(12, 5)), p(22, 5, 0, false, 0)},
+         -1,
+         {{10, 17}, {12, 12}, {12, 5}, {29, 5}},
+         37},
+        {"stacked_regions_move_their_items",
+         10,
+         {p(0, 5), in(0, p(1, 3, 8, true)), p(5, 5, 0, false, 0), in(2, p(6, 3))},
+         -1,
+         {{0, 10}, {1, 8}, {10, 5}, {11, 3}},
+         15},
+        {"hidden_region_hides_its_items_and_gives_its_place",
+         10,
+         {p(0, 5, 0, false, -1, false), in(0, p(1, 3, 20, true)), p(5, 5, 0, false, 0), in(2, p(6, 3))},
+         -1,
+         {{0, 0}, {1, 0}, {0, 5}, {1, 3}},
+         10},
+        {"fill_in_region_follows_the_region",
+         20,
+         {p(0, 10), in(0, p(0, 5, 15, true)), in(0, p(1, 8, 0, false, -1, true, true))},
+         -1,
+         {{0, 20}, {0, 15}, {1, 18}},
+         30},
+        {"region_after_origin",
+         40,
+         {p(10, 5), p(17, 5, 0, false, 0), in(1, p(18, 3, 10, true))},
+         0,
+         {{0, 0}, {2, 12}, {3, 10}},
+         32},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,6 +129,9 @@ TEST(BandPlacementTest, PlacesItemsAndGrowsTheBand) {
 TEST(BandPlacementTest, RefusesCyclesAndMissingItems) {
     EXPECT_THROW(report::placeBand(mm(10), {p(0, 5, 0, false, 1), p(0, 5, 0, false, 0)}), rtl::Error);
     EXPECT_THROW(report::placeBand(mm(10), {p(0, 5, 0, false, 7)}), rtl::Error);
+    EXPECT_THROW(report::placeBand(mm(10), {in(1, p(0, 5)), in(0, p(0, 5))}), rtl::Error);
+    EXPECT_THROW(report::placeBand(mm(10), {p(0, 5), in(0, p(0, 5, 0, false, 0))}), rtl::Error);
+    EXPECT_THROW(report::placeBand(mm(10), {in(3, p(0, 5))}), rtl::Error);
 }
 
 } // namespace

@@ -62,6 +62,18 @@ TEST_F(DataSetPipelineTest, ThroughADataSource) {
     EXPECT_EQ(reporttest::pagesText(reporttest::run(r)), "1 Picanha 1.234,500 2 Fraldinha 0,250");
 }
 
+TEST_F(DataSetPipelineTest, ReadingAFieldOpensAClosedDataSet) {
+    DataSetPipeline pipeline(products);
+    products.Close(); // an in-memory dataset opens again empty
+    Report r;
+    r.page = reporttest::page(100);
+    Band& footer = r.addBand(BandKind::pageFooter, mm(10));
+    reporttest::label(footer, "Foot");
+    reporttest::dbText(footer, "DESCRICAO", 50).pipeline = &pipeline;
+    EXPECT_EQ(reporttest::pagesText(reporttest::run(r)), "Foot");
+    EXPECT_TRUE(products.Active());
+}
+
 TEST_F(DataSetPipelineTest, UnknownFieldNamesTheDataSet) {
     DataSetPipeline pipeline(products);
     Report r;

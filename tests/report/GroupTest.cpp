@@ -1,5 +1,6 @@
 // Groups: headers and footers at each break, footers showing their group's last row and totals, a new
-// page per group, page numbers restarted per group, headers reprinted on continuation pages.
+// page per group, page numbers restarted per group, headers reprinted on continuation pages, groups of
+// a report without data printed once.
 #include "ReportFixture.h"
 
 #include "platform/report/MemoryPipeline.h"
@@ -123,6 +124,23 @@ TEST(GroupTest, BreakValuesOfOtherKindsDoNotFail) {
     label(g.header, "H");
     r.addBand(BandKind::detail, mm(5));
     EXPECT_EQ(reporttest::pagesText(reporttest::run(r)), "H H H H");
+}
+
+TEST(GroupTest, WithoutPipelineEachGroupPrintsOnceAroundTheDetail) {
+    Report r;
+    r.page = reporttest::page(200);
+    for (const char* name : {"1", "2"}) {
+        Group& g = r.addGroup("", name);
+        g.header.height = g.footer.height = mm(5);
+        label(g.header, std::string("H") + name);
+        label(g.footer, std::string("F") + name);
+    }
+    label(r.addBand(BandKind::detail, mm(5)), "D");
+    label(r.addBand(BandKind::summary, mm(5)), "S");
+    std::string events;
+    r.groups().front()->footer.beforePrint = [&](Band&) { events += "F1;"; };
+    EXPECT_EQ(reporttest::pagesText(reporttest::run(r)), "H1 H2 D F2 F1 S");
+    EXPECT_EQ(events, "F1;");
 }
 
 } // namespace

@@ -303,6 +303,17 @@ TEST_F(DBControls, LookupComboWritesTheChosenKey) {
     orders.Edit();
     field("PORTO").setAsInteger(30);
     EXPECT_EQ(lookup->displayText(), "Rio Grande");
+
+    // Unbound, the key is the control's own: taking and leaving the focus keeps it.
+    auto* unbound = ui::create<TDBLookupComboBox>(*form, form, "lcbLivre");
+    unbound->setListSource(&portSource);
+    unbound->setKeyField("CODIGO");
+    unbound->setListField("DESCRICAO");
+    unbound->setKeyVariant(Variant(20));
+    unbound->setFocus();
+    form->sendKey(VK_TAB);
+    EXPECT_EQ(unbound->keyValue(), "20");
+    EXPECT_EQ(unbound->displayText(), "Paranaguá");
 }
 
 TEST(DBControlKinds, CarryTheFrameworkNamesAndDerivation) {

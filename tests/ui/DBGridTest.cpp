@@ -273,4 +273,59 @@ TEST_F(CxGridTest, TheTableViewSharesTheGridBehaviour) {
     EXPECT_EQ(view->describe(), "   [CODIGO]\n   10\n   20\n   30\n>  \n");
 }
 
+TEST_F(CxGridTest, ACheckColumnTogglesItsFieldOnAClickOrSpace) {
+    TcxGridDBColumn* check = view->createColumn("cxGrid1DBTableView1PAIS");
+    check->setFieldName("PAIS");
+    check->setCheckBox("BR", "UY");
+    EXPECT_EQ(view->describe(),
+              "   [CODIGO] | DESCRICAO | PAIS\n>  10 | Santos | [x]\n   20 | Paranaguá | [x]\n"
+              "   30 | Montevidéu | [ ]\n");
+    grid->clickCell(2, 2); // another row: the click moves there and toggles
+    EXPECT_EQ(ports.State(), data::dsEdit);
+    EXPECT_EQ(ports.FieldByName("PAIS").AsString(), "BR");
+    form->typeText(" x\b"); // Space toggles back; other keys open no editor
+    EXPECT_FALSE(view->core().editorMode());
+    EXPECT_EQ(ports.FieldByName("PAIS").AsString(), "UY");
+    grid->clickCell(0, 2);
+    EXPECT_EQ(ports.State(), data::dsEdit); // the last row was posted, this one toggled
+    EXPECT_EQ(view->core().cellText(0, 2), "[ ]");
+    check->setOptionsEditing(false);
+    grid->clickCell(1, 2); // a read-only check column only moves
+    EXPECT_EQ(view->core().cellText(1, 2), "[x]");
+    EXPECT_EQ(ports.State(), data::dsBrowse);
+    ports.First();
+    EXPECT_EQ(ports.FieldByName("PAIS").AsString(), "UY");
+}
+
+TEST_F(CxGridTest, CellColoursComeFromTheSelectionAndTheCustomDrawHandler) {
+    EXPECT_EQ(view->cellStyle(0, 1), (TcxCellStyle{clHighlight, clHighlightText}));
+    EXPECT_EQ(view->cellStyle(1, 1), TcxCellStyle{});
+    TcxGridDBColumn* pais = view->createColumn("cxGrid1DBTableView1PAIS");
+    pais->setFieldName("PAIS");
+    pais->setVisible(false); // a hidden column's value is read all the same
+    std::string drawn;
+    view->OnCustomDrawCell = [&](TcxGridDBTableView&, TcxCustomDrawCell& cell) {
+        drawn += std::to_string(cell.row) + cell.column.fieldName() + (cell.selected ? "*" : "") + ";";
+        if (!cell.selected && cell.value(*pais).asString() == "UY") cell.style.textColor = clRed;
+    };
+    grid->clickCell(1, 0);
+    EXPECT_EQ(view->cellStyle(1, 0), (TcxCellStyle{clHighlight, clHighlightText}));
+    EXPECT_EQ(view->cellStyle(2, 1), (TcxCellStyle{clWindow, clRed}));
+    EXPECT_EQ(view->cellStyle(0, 1), TcxCellStyle{});
+    EXPECT_EQ(drawn, "1CODIGO*;2DESCRICAO;0DESCRICAO;");
+    EXPECT_EQ(colorToText(rgb(10, 36, 106)), "$006A240A");
+}
+
+TEST_F(CxGridTest, BestFitMeasuresCellsAndAutoWidthSharesTheGrid) {
+    view->applyBestFit();
+    EXPECT_EQ(view->column(0)->width(), 6 * GridColumn::charWidth + GridColumn::margin);  // "CODIGO"
+    EXPECT_EQ(view->column(1)->width(), 10 * GridColumn::charWidth + GridColumn::margin); // "Montevidéu"
+    EXPECT_EQ(view->shownWidths(), (std::vector<int>{40, 64}));
+    grid->setBounds(0, 0, 208, 100);
+    view->setOptionsView({.columnAutoWidth = true, .groupByBox = false});
+    EXPECT_EQ(view->shownWidths(), (std::vector<int>{80, 128}));
+    view->column(0)->setVisible(false);
+    EXPECT_EQ(view->shownWidths(), (std::vector<int>{208}));
+}
+
 } // namespace

@@ -43,6 +43,22 @@ TEST_F(Modal, AScriptedWindowIsFilledAndEndsWithItsModalResult) {
     EXPECT_TRUE(script.done());
 }
 
+TEST_F(Modal, AResultSetWhileTheWindowShowsEndsTheRunWithoutAStep) {
+    TF_Dialog* dialog = createForm<TF_Dialog>(app);
+    dialog->OnShow = [&](TComponent*) { dialog->B_OK->click(); };
+    dialog->OnClose = [&](TComponent*, TCloseAction&) { log.add("Close"); };
+    EXPECT_EQ(dialog->showModal(), mrOk);
+    EXPECT_EQ(log.take(), "Close");
+    EXPECT_FALSE(dialog->visible());
+    EXPECT_EQ(script.log(), std::vector<std::string>{"window TF_Dialog F_Dialog -> 1"});
+    NoModalDriver nobody; // nobody needs to answer such a window
+    app.setModalDriver(&nobody);
+    EXPECT_EQ(dialog->showModal(), mrOk);
+    dialog->OnShow = nullptr;
+    EXPECT_THROW(dialog->showModal(), ScriptFailure);
+    app.setModalDriver(&script);
+}
+
 TEST_F(Modal, CloseQueryCanRefuseAndTheRunGoesOn) {
     TF_Dialog* dialog = createForm<TF_Dialog>(app);
     int asked = 0;

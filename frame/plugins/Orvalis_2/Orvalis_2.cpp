@@ -6,8 +6,11 @@
 #include "frame/Application.h"
 #include "frame/Binding.h"
 #include "frame/DataModule_Library.h"
+#include "frame/ExibeFormulario.h"
 #include "frame/Exports.h"
 #include "platform/rtl/FormatSettings.h"
+#include "reports/dispatcher/C_PesquisaGlobal5Report.h"
+#include "reports/dispatcher/U_RDavroSif.h"
 
 #include <iostream>
 
@@ -21,6 +24,7 @@ void InicializaBiblioteca() {
     application.createForm(forms::F_PesquisaGlobal);
     application.createForm(forms::F_PesquisaGlobal2);
     application.createForm(forms::F_PesquisaGlobal5);
+    application.createForm(dispatcher::F_PesquisaGlobal5Report);
     application.createForm(forms::F_Erro);
     frame::CreateDataModule(application, frame::DataModule_Library);
     rtl::formatSettings().ShortDateFormat = "dd/mm/yyyy";
@@ -46,8 +50,19 @@ void LibExit() {
     frame::FreeGlobal(forms::F_PesquisaGlobal);
     frame::FreeGlobal(forms::F_PesquisaGlobal2);
     frame::FreeGlobal(forms::F_PesquisaGlobal5);
+    frame::FreeGlobal(dispatcher::F_PesquisaGlobal5Report);
     frame::FreeGlobal(forms::F_Erro);
     frame::FreeGlobal(frame::DataModule_Library);
+}
+
+extern "C" {
+// The dispatcher report window, modal (freed when it closes) or modeless; the first argument is not used.
+void Ex_F_RDavroSif(void*, bool modal);
+}
+
+void Ex_F_RDavroSif(void*, bool modal) {
+    frame::Application().createForm(dispatcher::F_RDavroSif);
+    frame::ExibeFormulario(dispatcher::F_RDavroSif, modal);
 }
 
 ui::TApplication* LibApplication() {
