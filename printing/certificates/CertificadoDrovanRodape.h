@@ -2,22 +2,12 @@
 #pragma once
 
 #include "host/certificates/U_CertificadoInspecao.h"
-#include "printing/common/CorridaImpressao.h"
-
-#include <string>
+#include "printing/common/RodapeDrovan.h"
 
 namespace printing {
 
 // D: Drovan edible and Dunsel; N: Drovan not edible; C: Corlina.
 enum class ConjuntoRodapeDrovan { D, N, C };
-
-// What the layout hands over: header values taken once from the first row or the window.
-struct CabecalhoDrovan {
-    std::string consignatario;
-    std::string remetente;
-    std::string embarcador;
-    rtl::TDateTime emissao = 0;
-};
 
 // Prints the footer with the run's page totals; row-dependent values come from the row on which
 // Q_RelatorioFrig stands now. Writes nothing into the window.

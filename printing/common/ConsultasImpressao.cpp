@@ -44,6 +44,18 @@ std::vector<std::string> linhasComestivel(const std::string& programa, const Esc
     return linhas;
 }
 
+std::vector<std::string> linhasComestivelDrovan(const std::string& programa) {
+    return {
+        comComentario("SELECT ", programa, "DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "),
+        "  FROM NOVRA_MAT.NOTA_SAIDA NOTA ",
+        "     , NOVRA_VEN.ITEM_SAIDA_PRODUTO ITEM ",
+        "     , NOVRA_VEN.PRODUTO PROD",
+        " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
+        "   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO ",
+        "   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO",
+    };
+}
+
 std::vector<std::string> linhasCarimbo(const EscopoPedidos& escopo, const std::string& programaSelect,
                                        const std::string& programaUpdate) {
     std::vector<std::string> linhas = {
@@ -81,7 +93,11 @@ std::vector<std::string> linhasCarimbo(const EscopoPedidos& escopo, const std::s
 }
 
 bool VerificaComestivel(const std::string& programa, const EscopoPedidos& escopo) {
-    auto query = consulta(linhasComestivel(programa, escopo));
+    return VerificaComestivelLinhas(linhasComestivel(programa, escopo), escopo);
+}
+
+bool VerificaComestivelLinhas(const std::vector<std::string>& linhas, const EscopoPedidos& escopo) {
+    auto query = consulta(linhas);
     if (escopo.pedido) query->ParamByName("SEQUENCIAL_PEDIDO").setAsInteger(*escopo.pedido);
     query->Open();
     if (query->IsEmpty()) {

@@ -19,6 +19,8 @@ struct EscopoPedidos {
 
 // The statement lines, as sent; `programa` is the layout's program comment ("/*PRG#8637*/").
 std::vector<std::string> linhasComestivel(const std::string& programa, const EscopoPedidos& escopo);
+// The first-order form as the Drovan layouts write it (one order, their own spacing).
+std::vector<std::string> linhasComestivelDrovan(const std::string& programa);
 // `programaSelect` goes right after SELECT of the loop, `programaUpdate` right after UPDATE; empty: none.
 std::vector<std::string> linhasCarimbo(const EscopoPedidos& escopo, const std::string& programaSelect = {},
                                        const std::string& programaUpdate = {});
@@ -26,6 +28,8 @@ std::vector<std::string> linhasCarimbo(const EscopoPedidos& escopo, const std::s
 // True for an edible shipment. No product: the box "Não há produtos para imprimir!" and the silent
 // abort, so nothing is printed or stamped after it.
 bool VerificaComestivel(const std::string& programa, const EscopoPedidos& escopo);
+// The same check with the given statement lines.
+bool VerificaComestivelLinhas(const std::vector<std::string>& linhas, const EscopoPedidos& escopo);
 
 // "G" for item 0 of RadioGroup1 ("Guia de Trânsito"), else "C".
 std::string tipoDocumento(const host::TF_CertificadoInspecao& janela);

@@ -12,6 +12,8 @@ void registerRoutines(db::Server& server) {
     routines::addNotasPedido(server);
     routines::addPkgContainer(server);
     routines::addPkgPedido(server);
+    routines::addPkgContaContabil(server);
+    routines::addDescricaoEquipamento(server);
 }
 
 } // namespace refdb

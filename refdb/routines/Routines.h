@@ -15,6 +15,8 @@ void addPkgInconsistenciaContabil(db::Server& server); // NOVRA_FIS.PKG_INCONSIS
 void addNotasPedido(db::Server& server);               // NOVRA_VEN.NOTAS_PEDIDO
 void addPkgContainer(db::Server& server);              // NOVRA_VEN.PKG_CONTAINER
 void addPkgPedido(db::Server& server);                 // NOVRA_VEN.PKG_PEDIDO
+void addPkgContaContabil(db::Server& server);          // NOVRA_FIS.PKG_CONTA_CONTABIL
+void addDescricaoEquipamento(db::Server& server);      // NOVRA_FRO.DESCRICAO_EQUIPAMENTO
 
 // The first column's values of the rows, nulls left out, joined by `separador`; null when none is left.
 inline db::Value juntaPrimeiraColuna(const db::Result& result, const std::string& separador) {

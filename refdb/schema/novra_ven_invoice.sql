@@ -35,6 +35,8 @@ CREATE TABLE NOVRA_VEN.EMBALAGEM (
 /
 -- TIPO_CONSIGNATARIO 'O': the bill of lading goes "to order"; TIPO_COMISSAO 'G': the agent's
 -- commission goes to a graphic account (DADOS_BANCO); the ENDERECO_* texts replace a party's address.
+-- CATEGORIA 'C' with a contract, 'S' without; TIPO the export kind ('ED' direct...); a set
+-- DATA_CONCLUSAO_EXPEDICAO closes the order's shipping; SHIP_* the shipping window in years and weeks.
 CREATE TABLE NOVRA_VEN.ORDEM_VENDA (
     ID_ORDEM_VENDA                NUMBER(10) NOT NULL,
     CODIGO_EMPRESA                NUMBER(4) NOT NULL,
@@ -57,6 +59,48 @@ CREATE TABLE NOVRA_VEN.ORDEM_VENDA (
     CODIGO_BANCO                  NUMBER(6),
     PAIS_DESTINO                  NUMBER(6),
     CODIGO_MOEDA                  NUMBER(4),
+    NUMERO_REFERENCIA_FRIGORIFICO VARCHAR2(30),
+    NUMERO_REFERENCIA_CLIENTE     VARCHAR2(60),
+    PORTO_DESTINO                 NUMBER(6),
+    CODIGO_DESPACHANTE            NUMBER(10),
+    OBSERVACAO                    VARCHAR2(4000),
+    BANCO_EXTERIOR                VARCHAR2(400),
+    BANCO_CO_RESPONSAVEL          VARCHAR2(400),
+    BANCO_BRASIL                  VARCHAR2(400),
+    OBSERVACAO_INCOTERMS          VARCHAR2(400),
+    VALOR_ADIANTAMENTO            NUMBER(15,2),
+    ID_CONTRATO_CAMBIO_PREFERENCIA NUMBER(10),
+    ID_DESTINO_ABATE              NUMBER(10),
+    TEXTO_ETIQUETA_INTERNA        VARCHAR2(400),
+    USUARIO_CONCLUSAO_EXPEDICAO   VARCHAR2(30),
+    DATA_CONCLUSAO_EXPEDICAO      DATE,
+    SITUACAO_CONCLUSAO_EXPEDICAO  VARCHAR2(1),
+    DATA_CRIACAO                  DATE DEFAULT SYSDATE,
+    USUARIO_CRIACAO               VARCHAR2(30),
+    SHIPMENTS_DATE                VARCHAR2(100),
+    INSURANCE                     VARCHAR2(400),
+    EXIGENCIA                     NUMBER(1),
+    REQUER_INSPECAO               NUMBER(1),
+    INSPETOR                      VARCHAR2(100),
+    LICENCA_IMPORTACAO            VARCHAR2(60),
+    OUTRAS_INSTRUCOES             VARCHAR2(4000),
+    OBSERVACAO_EXIGENCIA          VARCHAR2(4000),
+    OBSERVACAO_CONDICAO           VARCHAR2(4000),
+    SHIP_ANO_INICIO               NUMBER(4),
+    SHIP_SEMANA_INICIO            NUMBER(2),
+    SHIP_ANO_FINAL                NUMBER(4),
+    SHIP_SEMANA_FINAL             NUMBER(2),
+    ID_PROFORMA                   NUMBER(10),
+    CATEGORIA                     VARCHAR2(1),
+    MARCA                         VARCHAR2(60),
+    ID_IDIOMA                     NUMBER(6),
+    TIPO                          VARCHAR2(2),
+    CODIGO_COMPRADOR              NUMBER(10),
+    VALIDITY                      VARCHAR2(4000),
+    TEMPERATURE                   VARCHAR2(4000),
+    PACKING                       VARCHAR2(4000),
+    TIPO_EXPORTACAO_OSGT          VARCHAR2(2),
+    PRE_PAGAMENTO                 VARCHAR2(1),
     CONSTRAINT PK_ORDEM_VENDA PRIMARY KEY (ID_ORDEM_VENDA)
 )
 /

@@ -2,6 +2,7 @@
 // button and F3, the report run with its queries and the first container's date refresh, the preview
 // released afterwards, the shipping details on request, and an unknown invoice.
 #include "reports/dispatcher/U_RDavroSif.h"
+#include "tests/common/RefDbWindows.h"
 
 #include "forms/base/U_PesquisaGlobal5.h"
 #include "forms/base/U_Preview.h"
@@ -23,21 +24,10 @@ using ui::TCustomForm;
 
 constexpr const char* kInvoice = "EX-2024/017";
 
-class RDavroSif : public ::testing::Test {
+class RDavroSif : public ::testing::Test, protected refdbtest::RefDbWindows {
 protected:
     RDavroSif() {
-        refdb::registerRoutines(*server);
-        db::ConnectionOptions options;
-        options.server = server;
-        connection = db::Connection::openMemory(options);
-        refdb::createSchema(*connection);
-        refdb::loadDemo(*connection);
         connection->execute("BEGIN NOVRA.PKG_NOVRA.SET_EMPRESA(1); END;");
-        app.setModalDriver(&script);
-        app.OnException = [this](ui::TComponent*, const std::exception& e) { errors += e.what(); };
-        frame::SetApplication(&app);
-        frame::CreateDataModule(app, frame::DataModule_Library, "/nonexistent/");
-        frame::DataModule_Library->Database1().attach(*connection);
         app.createForm(forms::F_PesquisaGlobal5);
         janela = app.createForm(dispatcher::F_RDavroSif);
         janela->show();
@@ -45,8 +35,6 @@ protected:
     ~RDavroSif() override {
         ui::freeComponent(janela);
         frame::FreeGlobal(forms::F_PesquisaGlobal5);
-        frame::FreeGlobal(frame::DataModule_Library);
-        frame::SetApplication(nullptr);
     }
 
     std::string valor(const std::string& sql) {
@@ -64,11 +52,6 @@ protected:
         EXPECT_EQ(forms::F_Preview, nullptr);
     }
 
-    std::shared_ptr<db::Server> server = std::make_shared<db::Server>();
-    std::unique_ptr<db::Connection> connection;
-    ui::TApplication app;
-    ui::ScriptedDriver script;
-    std::string errors;
     TF_RDavroSif* janela = nullptr;
 };
 

@@ -37,17 +37,7 @@ protected:
         avulsa->Q_Certificado_Avulsa->Open();
     }
     std::vector<std::string> pagina(int numero) const {
-        const std::string texto =
-            dotmatrix::pageText(dotmatrix::renderPage(*avulsa->RDprint1->job(), numero));
-        std::vector<std::string> linhas{"", ""};
-        for (char c : texto) {
-            if (c == '\n')
-                linhas.emplace_back();
-            else
-                linhas.back() += c;
-        }
-        linhas.resize(40);
-        return linhas;
+        return printingtest::linhasPagina(*avulsa->RDprint1, numero, 40);
     }
 };
 

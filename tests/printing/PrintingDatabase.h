@@ -47,6 +47,22 @@ inline const std::vector<std::string>& tabelas() {
 
 // A database file with the frame's tables (its company table replaced by one with the plant number)
 // and the print routines' tables, removed with its journal files.
+// The rows of one page of a component's open job, 1-based (an empty text for a blank row), at least
+// `minimo` of them.
+inline std::vector<std::string> linhasPagina(const dotmatrix::TRDprint& componente, int numero,
+                                             std::size_t minimo = 0) {
+    const std::string texto = dotmatrix::pageText(dotmatrix::renderPage(*componente.job(), numero));
+    std::vector<std::string> linhas{"", ""};
+    for (char c : texto) {
+        if (c == '\n')
+            linhas.emplace_back();
+        else
+            linhas.back() += c;
+    }
+    if (linhas.size() < minimo) linhas.resize(minimo);
+    return linhas;
+}
+
 class PrintDatabase {
 public:
     PrintDatabase() {
@@ -139,18 +155,7 @@ struct PrintFixture : ::testing::Test {
     }
 
     // The rows of one page of the open job, 1-based (an empty text for a blank row).
-    std::vector<std::string> pagina(int numero) const {
-        const std::string texto =
-            dotmatrix::pageText(dotmatrix::renderPage(*janela->RDprint1->job(), numero));
-        std::vector<std::string> linhas{"", ""};
-        for (char c : texto) {
-            if (c == '\n')
-                linhas.emplace_back();
-            else
-                linhas.back() += c;
-        }
-        return linhas;
-    }
+    std::vector<std::string> pagina(int numero) const { return linhasPagina(*janela->RDprint1, numero); }
 };
 
 // A text placed at a 1-based column of a blank row.

@@ -1,10 +1,13 @@
 // The library Orvalis, the export module: its start-up at load, and the exports of its frame.
+#include "export/settings/U_ParametroExportacao.h"
+#include "export/settings/U_ParametroExportacaoDetalhe.h"
 #include "forms/base/U_Erro.h"
 #include "forms/base/U_PesquisaGlobal5.h"
 #include "forms/base/U_PesquisaGlobalXE.h"
 #include "frame/Application.h"
 #include "frame/Binding.h"
 #include "frame/DataModule_Library.h"
+#include "frame/ExibeFormulario.h"
 #include "frame/Exports.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -44,6 +47,19 @@ void LibExit() {
     frame::FreeGlobal(forms::F_PesquisaGlobalXE);
     frame::FreeGlobal(forms::F_Erro);
     frame::FreeGlobal(frame::DataModule_Library);
+}
+
+extern "C" {
+// The export parameter list window, modal (freed when it closes) or modeless; the first argument is not
+// used.
+void Ex_F_ParametroExportacao(void*, bool modal);
+}
+
+void Ex_F_ParametroExportacao(void*, bool modal) {
+    // The list's record window is the parameter detail window.
+    exportsettings::InstalaParametroExportacaoDetalhe();
+    frame::Application().createForm(exportsettings::F_ParametroExportacao);
+    frame::ExibeFormulario(exportsettings::F_ParametroExportacao, modal);
 }
 
 ui::TApplication* LibApplication() {

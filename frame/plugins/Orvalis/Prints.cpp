@@ -1,6 +1,7 @@
 // The print exports of the library Orvalis: each hands the host's certificate window to its routine.
 #include "printing/certificates/CertificadoAvulsoQuandel.h"
 #include "printing/certificates/CertificadoDrovan.h"
+#include "printing/certificates/CertificadoMorvit.h"
 #include "printing/guides/GuiaFelsar.h"
 
 extern "C" {
@@ -11,6 +12,9 @@ void ex_impressao_certificado_sanitario_avulso_quandel(host::TF_CertificadoInspe
 void ex_impressao_certificado_sanitario_drovan(host::TF_CertificadoInspecao** janela);
 void ex_impressao_certificado_sanitario_drovan_corlina(host::TF_CertificadoInspecao** janela);
 void ex_ImpressaoCertificadoSanitarioDrovanDunsel(host::TF_CertificadoInspecao** janela);
+void ex_impressao_certificado_sanitario_morvit(host::TF_CertificadoInspecao** janela);
+void ex_impressao_certificado_sanitario_morvitnorte(host::TF_CertificadoInspecao** janela);
+void ex_impressao_certificado_sanitario_quandel(host::TF_CertificadoInspecao** janela);
 }
 
 void ex_ImpressaoGuiaTransitoFelsar(host::TF_CertificadoInspecao** janela) {
@@ -31,4 +35,16 @@ void ex_impressao_certificado_sanitario_drovan_corlina(host::TF_CertificadoInspe
 
 void ex_ImpressaoCertificadoSanitarioDrovanDunsel(host::TF_CertificadoInspecao** janela) {
     printing::ImprimeCertificadoDrovanDunsel(**janela);
+}
+
+void ex_impressao_certificado_sanitario_morvit(host::TF_CertificadoInspecao** janela) {
+    printing::ImprimeCertificadoMorvit(**janela);
+}
+
+void ex_impressao_certificado_sanitario_morvitnorte(host::TF_CertificadoInspecao** janela) {
+    printing::ImprimeCertificadoMorvitNorte(**janela);
+}
+
+void ex_impressao_certificado_sanitario_quandel(host::TF_CertificadoInspecao** janela) {
+    printing::ImprimeCertificadoQuandel(**janela);
 }

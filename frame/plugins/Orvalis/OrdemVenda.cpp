@@ -1,0 +1,15 @@
+// The library Orvalis's export of the export order list window.
+#include "export/orders/U_OrdemVendaExportacao.h"
+#include "frame/Application.h"
+#include "frame/ExibeFormulario.h"
+
+extern "C" {
+// The export order list window, modal (freed when it closes) or modeless; the first argument is not
+// used.
+void Ex_F_OrdemVendaExportacao(void*, bool modal);
+}
+
+void Ex_F_OrdemVendaExportacao(void*, bool modal) {
+    frame::Application().createForm(exportorders::F_OrdemVendaExportacao);
+    frame::ExibeFormulario(exportorders::F_OrdemVendaExportacao, modal);
+}

@@ -1,0 +1,26 @@
+-- Loads: the load (romaneio) of a shipment with its vehicle, plate, seal and leaving time, the
+-- vehicles of the fleet (NOVRA_FRO) that name it, and the certificate composition of a product
+-- (its certificate text and the factor and share of its quantity and weight).
+CREATE TABLE NOVRA_VEN.ROMANEIO (
+    SEQUENCIAL_ROMANEIO NUMBER(10) NOT NULL,
+    CODIGO_VEICULO      NUMBER(10),
+    PLACA_VEICULO       VARCHAR2(10),
+    NUMERO_LACRE        VARCHAR2(20),
+    DATA_SAIDA          DATE,
+    CONSTRAINT PK_ROMANEIO PRIMARY KEY (SEQUENCIAL_ROMANEIO)
+)
+/
+CREATE TABLE NOVRA_FRO.EQUIPAMENTO (
+    CODIGO_EQUIPAMENTO NUMBER(10) NOT NULL,
+    DESCRICAO          VARCHAR2(100),
+    CONSTRAINT PK_EQUIPAMENTO PRIMARY KEY (CODIGO_EQUIPAMENTO)
+)
+/
+CREATE TABLE NOVRA_VEN.COMPOSICAO_CERTIFICADO (
+    SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,
+    DESCRICAO          VARCHAR2(100),
+    QUANTIDADE         NUMBER(15,3),
+    PERCENTUAL         NUMBER(7,3),
+    CONSTRAINT PK_COMPOSICAO_CERTIFICADO PRIMARY KEY (SEQUENCIAL_PRODUTO)
+)
+/
