@@ -84,14 +84,24 @@ void PrintDesk::fillCertificate(int orders) {
                kOrders + ")");
     setSql(
         *j.Q_Empresa, database_,
-        std::string("SELECT E.RAZAO_SOCIAL, E.CIDADE, E.CIDADE || ' - ' || E.UF DESCRICAO_CIDADE, E.SIF "
+        std::string("SELECT E.RAZAO_SOCIAL, E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE, "
+                    "E.CIDADE || ' - ' || E.UF DESCRICAO_CIDADE, E.SIF "
                     "FROM NOVRA_FIS.EMPRESA E, NOVRA_VEN.PEDIDO P WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA "
                     "AND P.SEQUENCIAL_PEDIDO IN (") +
             kOrders + ") AND ROWNUM = 1");
+    // The print flags of the orders' company; none when it has no row of parameters.
+    setSql(
+        *j.Q_Verifica_Imprime_Dados, database_,
+        std::string(
+            "SELECT NVL(MAX(PAR.IMPRIME_DADOS_CERTIFICADO), 0) IMPRIME_DADOS_CERTIFICADO, "
+            "NVL(MAX(PAR.SOMA_FRETE_NOTA), 0) SOMA_FRETE_NOTA FROM NOVRA_VEN.PARAMETROS PAR, "
+            "NOVRA_VEN.PEDIDO P WHERE PAR.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND P.SEQUENCIAL_PEDIDO IN (") +
+            kOrders + ")");
     j.Q_RelatorioFrig->Open();
     j.Q_Pedidos->Open();
     j.Q_SIF->Open();
     j.Q_Empresa->Open();
+    j.Q_Verifica_Imprime_Dados->Open();
 
     double quantidade = 0;
     double peso = 0;

@@ -71,6 +71,8 @@ TF_ParametroExportacaoDetalhe::TF_ParametroExportacaoDetalhe(data::TDataSource& 
     : fonte_(DS_MainTable) {
     montaConsultas();
     montaTela();
+    montaBuscas();
+    montaProforma();
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
     cbAtivaContorleOrdemPagamento->OnClick = [this](ui::TComponent* s) {
         cbAtivaContorleOrdemPagamentoClick(s);
@@ -174,7 +176,19 @@ void TF_ParametroExportacaoDetalhe::FormShow(ui::TComponent* sender) {
         .setValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
     Q_ProformaUsuario->Open();
     AplicaRegrasProforma();
-    gbThomson->setEnabled(inteiro("UTILIZA_INTEGRACAO_OSGT") != 0);
+    const bool osgt = inteiro("UTILIZA_INTEGRACAO_OSGT") != 0;
+    gbThomson->setEnabled(osgt);
+    if (osgt) {
+        // A stored API or resource that no longer exists shows its warning; the window still shows,
+        // without the steps below.
+        try {
+            if (!MainTable->FieldByName("INTEGRACAO_API_OSGT").IsNull()) SaidaCodigo(*edtCodigoAPI);
+            if (!MainTable->FieldByName("ID_INTEGRACAO_RECURSO_PARCEIRO").IsNull())
+                SaidaCodigo(*edtCodigoParceiros);
+        } catch (const rtl::Abort&) {
+            return;
+        }
+    }
     HabilitaValorCobertura(inteiro("INCLUI_VALOR_CONTAINER_XML") == 1);
     HabilitaControleOrdemPagamento(inteiro("ATIVA_CONTROLE_FINANCEIRO_OP") == 1);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/base/C_DetailGrid5.h"
+#include "forms/base/PesquisaGlobal.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSQL.h"
@@ -15,10 +16,15 @@
 #include "platform/ui/DBEdits.h"
 #include "platform/ui/DBImage.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/OpenDialog.h"
 #include "platform/ui/PageControl.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace exportsettings {
 
@@ -175,6 +181,7 @@ public:
     Busca* b_excUsuario = cria<Busca>(Panel13, "b_excUsuario");
     Aba* tsAssinaturas = cria<Aba>(PageControl2, "tsAssinaturas");
     ui::TDBImage* imgAssinatura = cria<ui::TDBImage>(tsAssinaturas, "imgAssinatura");
+    ui::TOpenDialog* OpenImageAssinatura = ui::create<ui::TOpenDialog>(*this, "OpenImageAssinatura");
     Busca* btnAdicionaAssinatura = cria<Busca>(tsAssinaturas, "btnAdicionaAssinatura");
     Busca* btnExcluiAssinatura = cria<Busca>(tsAssinaturas, "btnExcluiAssinatura");
 
@@ -305,6 +312,50 @@ public:
     void b_VariaveisOBSClick(ui::TComponent* sender);
     void DBMemo1KeyDown(ui::TComponent* sender, ui::Key& key, ui::ShiftState shift);
 
+    // The lookups of the code edits. The search of `edit`, as its button and F3 run it: a picked row
+    // writes the code and runs the exit step; a cancelled search changes nothing. Nothing for an edit
+    // without a lookup.
+    void PesquisaCodigo(ui::TDBEdit& edit);
+    // The exit step of `edit`: shows the code's description (and fills the key behind a shown code);
+    // a refused code shows its box, puts the focus back and aborts silently.
+    void SaidaCodigo(ui::TDBEdit& edit);
+
+    // The proforma rights and the signature, written to the database at once, apart from the row's
+    // save.
+    void Q_ProformaUsuarioAfterInsert(data::TDataSet& DataSet);
+    void b_addUsuarioClick(ui::TComponent* sender);
+    void b_excUsuarioClick(ui::TComponent* sender);
+    void cxGrid2DBTableView1ColumnManutencaoPropertiesChange(ui::TComponent* sender);
+    void cxGrid2DBTableView1ColumnFecharPropertiesChange(ui::TComponent* sender);
+    void cxGrid2DBTableView1ColumnReabrirPropertiesChange(ui::TComponent* sender);
+    void cxGrid2DBTableView1RETIFICARPropertiesChange(ui::TComponent* sender);
+    void btnAdicionaAssinaturaClick(ui::TComponent* sender);
+    void btnExcluiAssinaturaClick(ui::TComponent* sender);
+
+    // What a code edit's search shows: the statement, the values bound into it, the column whose value
+    // a pick gives, and the initial search column and operator (1-based).
+    struct TPesquisaCodigo {
+        std::string sql;
+        int resultado = 1;
+        int coluna = 1;
+        int operador = 1;
+        forms::TParametrosPesquisa parametros;
+    };
+    enum class TTeclaF3 { Sempre, QuandoHabilitado, Nenhuma };
+    // One code edit's lookup.
+    struct TBuscaCodigo {
+        ui::TDBEdit* edit = nullptr;
+        ui::TSpeedButton* botao = nullptr;
+        bool focaEdit = true; // the search focuses the edit first
+        TTeclaF3 f3 = TTeclaF3::Sempre;
+        // The search now; nothing: no search opens.
+        std::function<std::optional<TPesquisaCodigo>()> pesquisa;
+        // What a pick writes; empty: the picked value goes into the edit's column.
+        std::function<void(const rtl::Variant&)> escolhe;
+        bool saidaAposEscolha = true;
+        std::function<void()> saida;
+    };
+
 private:
     void AplicaRegrasProforma();
     void HabilitaValorCobertura(bool habilita);
@@ -313,6 +364,22 @@ private:
     // The captions, bindings and design states of the controls.
     void montaTela();
     void montaConsultas();
+    void montaBuscas();
+    void montaProforma();
+    TBuscaCodigo* buscaDe(const ui::TDBEdit& edit);
+    // The box of a refused code, the focus back into `edit` (when given and it can take it), then the
+    // silent abort.
+    [[noreturn]] void recusa(ui::TDBEdit* edit, ui::TMsgDlgType tipo, const std::string& texto);
+    // The row's field value; null for an empty text.
+    rtl::Variant valor(const char* campo) const;
+    // The rights row: posted, applied to the database and put back in editing.
+    void gravaDireito();
+    // A tick of a rights column changed (the grid toggled it).
+    void direitoAlterado(data::TField* campo);
+    // The signature as it now stands in the row, written by a direct statement (null clears it).
+    void gravaAssinatura();
+    // A new row (inserted, never saved) is saved first and put back in editing.
+    void gravaLinhaNova();
     // The row is being edited or inserted.
     bool emEdicao() const;
     // Writes `valor` into the row's field unless it holds it already (a rewrite would notify again).
@@ -321,6 +388,9 @@ private:
     int inteiro(const char* campo) const;
 
     data::TDataSource& fonte_;
+    std::vector<TBuscaCodigo> buscas_;
+    // Set while this window writes the rights row itself: its own writes are not ticks.
+    bool gravandoDireito_ = false;
 };
 
 // Makes the record window of `lista`, owned by it and bound to its DS_MainTable, with the hooks the

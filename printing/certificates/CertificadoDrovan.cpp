@@ -31,7 +31,7 @@ void imprime(host::TF_CertificadoInspecao& janela, const LayoutCertificado& layo
                           CarimboDrovan::cadaLinha,
                           layout.programaSelect,
                           layout.programaUpdate,
-                          [&](CorridaImpressao& corrida, const CabecalhoDrovan& cabecalho, bool) {
+                          [&](CorridaImpressao& corrida, const CabecalhoDrovan& cabecalho, OcasiaoRodape) {
                               ImprimeRodapeCertificadoDrovan(janela, corrida, layout.conjunto, comestivel,
                                                              cabecalho);
                           }};

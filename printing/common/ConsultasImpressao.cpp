@@ -96,7 +96,7 @@ bool VerificaComestivel(const std::string& programa, const EscopoPedidos& escopo
     return VerificaComestivelLinhas(linhasComestivel(programa, escopo), escopo);
 }
 
-bool VerificaComestivelLinhas(const std::vector<std::string>& linhas, const EscopoPedidos& escopo) {
+int ValorComestivelLinhas(const std::vector<std::string>& linhas, const EscopoPedidos& escopo) {
     auto query = consulta(linhas);
     if (escopo.pedido) query->ParamByName("SEQUENCIAL_PEDIDO").setAsInteger(*escopo.pedido);
     query->Open();
@@ -105,7 +105,15 @@ bool VerificaComestivelLinhas(const std::vector<std::string>& linhas, const Esco
                                         ui::MB_OK | ui::MB_ICONERROR);
         rtl::abort();
     }
-    return query->FieldByName("COMESTIVEL").AsInteger() == 1;
+    return query->FieldByName("COMESTIVEL").AsInteger();
+}
+
+bool VerificaComestivelLinhas(const std::vector<std::string>& linhas, const EscopoPedidos& escopo) {
+    return ValorComestivelLinhas(linhas, escopo) == 1;
+}
+
+int ValorComestivel(const std::string& programa) {
+    return ValorComestivelLinhas(linhasComestivel(programa, EscopoPedidos::todos()), EscopoPedidos::todos());
 }
 
 std::string tipoDocumento(const host::TF_CertificadoInspecao& janela) {

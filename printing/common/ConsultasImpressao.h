@@ -30,6 +30,10 @@ std::vector<std::string> linhasCarimbo(const EscopoPedidos& escopo, const std::s
 bool VerificaComestivel(const std::string& programa, const EscopoPedidos& escopo);
 // The same check with the given statement lines.
 bool VerificaComestivelLinhas(const std::vector<std::string>& linhas, const EscopoPedidos& escopo);
+// COMESTIVEL of the check's first row read as an integer, for layouts that tell more values than 1;
+// no product as above. ValorComestivel: the all-orders form with the layout's program comment.
+int ValorComestivelLinhas(const std::vector<std::string>& linhas, const EscopoPedidos& escopo);
+int ValorComestivel(const std::string& programa);
 
 // "G" for item 0 of RadioGroup1 ("Guia de Trânsito"), else "C".
 std::string tipoDocumento(const host::TF_CertificadoInspecao& janela);

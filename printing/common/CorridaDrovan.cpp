@@ -33,7 +33,7 @@ public:
     Corrida(host::TF_CertificadoInspecao& janela, const EsquemaDrovan& esquema)
         : janela_(janela), r_(*janela.Q_RelatorioImpressao), esquema_(esquema), layout_(esquema.layout),
           corrida_(*janela.RDprint1, layout_.primeiraLinha, layout_.capacidade) {
-        corrida_.rodape = [this] { esquema_.rodape(corrida_, cabecalho_, nosItens_); };
+        corrida_.rodape = [this] { esquema_.rodape(corrida_, cabecalho_, {nosItens_, fechamento_}); };
     }
 
     void executa() {
@@ -45,6 +45,7 @@ public:
                              : esquema_.emissao == EmissaoDrovan::doRelatorio
                                  ? r_.FieldByName("DATA_EMISSAO").AsDateTime()
                                  : rtl::Date();
+        if (esquema_.ajustaCabecalho) esquema_.ajustaCabecalho(cabecalho_, r_);
         observacao_ = formaObservacao();
         reserva_ = reserva(observacao_, layout_.larguraObservacao);
         fimReserva_ = fimItens() - 1 - reserva_;
@@ -82,6 +83,7 @@ public:
             }
             if (corrida_.linha > fimReserva_ && corrida_.linha < fimItens()) linhaObservacao();
         }
+        fechamento_ = true;
         corrida_.finaliza();
     }
 
@@ -89,7 +91,9 @@ private:
     int fimItens() const { return layout_.primeiraLinha + layout_.capacidade; }
 
     std::string formaObservacao() const {
-        return rtl::Trim(rtl::Trim(janela_.Memo1->text()) + " " + texto(r_, "OBSERVACAO_CERTIFICADO"));
+        const std::string memo = janela_.Memo1->text();
+        return rtl::Trim((esquema_.memo == MemoDrovan::aparado ? rtl::Trim(memo) : memo) + " " +
+                         texto(r_, "OBSERVACAO_CERTIFICADO"));
     }
 
     void carimba() {
@@ -132,6 +136,7 @@ private:
     int reserva_ = 0;
     int fimReserva_ = 0; // the last body row above the reserved ones
     bool nosItens_ = false;
+    bool fechamento_ = false;
 };
 
 } // namespace

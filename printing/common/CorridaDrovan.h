@@ -28,6 +28,16 @@ enum class EmissaoDrovan { hoje, doRelatorio };
 // Which report rows run the per-product lot stamp: the first one, once before the items, or each
 // one right before it prints.
 enum class CarimboDrovan { primeiraLinha, cadaLinha };
+// How Memo1 enters the observation: trimmed before the blank and the order's text are added, or as
+// typed (its trailing blanks and line breaks stay inside; only the whole is trimmed).
+enum class MemoDrovan { aparado, comoDigitado };
+
+// What a footer closes: a page the item loop breaks, or the certificate (the last footer, which no
+// page break follows).
+struct OcasiaoRodape {
+    bool quebraNosItens = false;
+    bool fechamento = false;
+};
 
 struct EsquemaDrovan {
     LayoutDrovan layout;
@@ -35,9 +45,12 @@ struct EsquemaDrovan {
     CarimboDrovan carimbo;
     const char* programaSelect = ""; // program comments of the lot stamp
     const char* programaUpdate = "";
-    // The footer with the run's totals; `quebraNosItens` when it closes a page the item loop breaks.
-    std::function<void(CorridaImpressao& corrida, const CabecalhoDrovan& cabecalho, bool quebraNosItens)>
+    // The footer with the run's totals.
+    std::function<void(CorridaImpressao& corrida, const CabecalhoDrovan& cabecalho, OcasiaoRodape ocasiao)>
         rodape;
+    MemoDrovan memo = MemoDrovan::aparado;
+    // Runs once at the report's first row, after the header values are taken; may replace them.
+    std::function<void(CabecalhoDrovan& cabecalho, const data::TDataSet& relatorio)> ajustaCabecalho = {};
 };
 
 // The run after the edible check: from the report's first row to its end, on RDprint1. Writes nothing

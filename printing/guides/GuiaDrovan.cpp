@@ -57,8 +57,8 @@ void imprime(host::TF_CertificadoInspecao& janela, const LayoutDrovan& layout, c
         CarimboDrovan::cadaLinha,
         programa,
         programa,
-        [&](CorridaImpressao& corrida, const CabecalhoDrovan& cabecalho, bool quebraNosItens) {
-            ImprimeRodapeDrovan(janela, corrida, posicoes(quebraNosItens), campoPlaca, cabecalho);
+        [&](CorridaImpressao& corrida, const CabecalhoDrovan& cabecalho, OcasiaoRodape ocasiao) {
+            ImprimeRodapeDrovan(janela, corrida, posicoes(ocasiao.quebraNosItens), campoPlaca, cabecalho);
         }};
     ImprimeEsquemaDrovan(janela, esquema);
 }

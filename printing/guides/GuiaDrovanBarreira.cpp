@@ -38,14 +38,15 @@ void ImprimeGuiaDrovanBarreira(host::TF_CertificadoInspecao& janela) {
     escopo.pedido = janela.Q_RelatorioImpressao->FieldByName("SEQUENCIAL_PEDIDO").AsInteger();
     VerificaComestivelLinhas(linhasComestivelDrovan(""), escopo);
 
-    const EsquemaDrovan esquema{barreira,
-                                EmissaoDrovan::doRelatorio,
-                                CarimboDrovan::cadaLinha,
-                                "",
-                                "",
-                                [&](CorridaImpressao& corrida, const CabecalhoDrovan& cabecalho, bool) {
-                                    ImprimeRodapeDrovan(janela, corrida, rodapeBarreira, "PLACAS", cabecalho);
-                                }};
+    const EsquemaDrovan esquema{
+        barreira,
+        EmissaoDrovan::doRelatorio,
+        CarimboDrovan::cadaLinha,
+        "",
+        "",
+        [&](CorridaImpressao& corrida, const CabecalhoDrovan& cabecalho, OcasiaoRodape) {
+            ImprimeRodapeDrovan(janela, corrida, rodapeBarreira, "PLACAS", cabecalho);
+        }};
     ImprimeEsquemaDrovan(janela, esquema);
 }
 

@@ -307,7 +307,7 @@ TEST_F(ParametroDetalhe, TheBoxesAndChoicesApplyTheirRulesAtOnceWhileTheWindowSh
     exec(
         "UPDATE NOVRA_VEN.PARAMETRO_EXPORTACAO SET UTILIZA_PROFORMA = 1, UTILIZA_WORKFLOW_PROFORMA = 1, "
         "UTILIZA_PROCESSO_WEB_PROFORMA = 1, INCLUI_VALOR_CONTAINER_XML = 1, VALOR_COBERTURA_CONTAINER = 500, "
-        "ATIVA_CONTROLE_FINANCEIRO_OP = 1, UTILIZA_INTEGRACAO_OSGT = 1, INTEGRACAO_API_OSGT = 5, "
+        "ATIVA_CONTROLE_FINANCEIRO_OP = 1, UTILIZA_INTEGRACAO_OSGT = 1, INTEGRACAO_API_OSGT = 1, "
         "OSGT_PERMITE_EDITAR_INVOICE = 1, OSGT_PERMITE_EDITAR_CONTAINER = 1, OSGT_PERMITE_EDITAR_CONTRATO = "
         "1, "
         "NUMERACAO_AUTOMATICA_INVOICE = 0, NUMERACAO_AUTOMATICA_PROFORMA = 0 WHERE CODIGO_EMPRESA = 1");
@@ -357,7 +357,7 @@ TEST_F(ParametroDetalhe, TheBoxesAndChoicesApplyTheirRulesAtOnceWhileTheWindowSh
         {"UntickingOsgtClearsTheEditFlagsButNotTheApi", [](auto& j) { clica(j, *j.cxUtilizaIntegracaoOSGT); },
          "UTILIZA_INTEGRACAO_OSGT OSGT_PERMITE_EDITAR_INVOICE OSGT_PERMITE_EDITAR_CONTAINER "
          "OSGT_PERMITE_EDITAR_CONTRATO INTEGRACAO_API_OSGT",
-         "0 0 0 0 5", [](auto& j) { return estados({j.gbThomson}); }, "gbThomson-"},
+         "0 0 0 0 1", [](auto& j) { return estados({j.gbThomson}); }, "gbThomson-"},
         {"AsynchronousGivesAOnePackageAndSynchronousSeveral",
          [](auto& j) {
              clica(j, *j.cxDBRadioGroupThomsonExpedicaoProcesso);

@@ -240,7 +240,7 @@ TEST_P(DrovanLayouts, PrintTheDemoShipmentOnAWidePage) {
             month = months[local.tm_mon];
             year = std::to_string(1900 + local.tm_year);
         }
-        EXPECT_EQ(rows[c.dateRow], placed({{c.cityColumn, rightAligned("Campo Verde", 30)},
+        EXPECT_EQ(rows[c.dateRow], placed({{c.cityColumn, rightAligned("Campo Verde - MT", 30)},
                                            {101, day},
                                            {c.monthColumn, month},
                                            {150, year}}))
@@ -261,6 +261,47 @@ INSTANTIATE_TEST_SUITE_P(
                       DrovanLayout{"Dunsel", "ex_ImpressaoCertificadoSanitarioDrovanDunsel", 16, 18, 80, 103,
                                    122, 50, 64, 115, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every print export of the library runs through orvalis-host on the demo shipment and writes its
+// pages; the layouts' own tests hold their page text.
+TEST_F(PrintHost, EveryPrintExportPrintsTheDemoShipment) {
+    struct Export {
+        const char* name;
+        const char* component;
+    };
+    const std::vector<Export> exports = {
+        {"ex_ImpressaoGuiaTransitoFelsar", "RDprint1"},
+        {"ex_impressao_guia_transito_drovan", "RDprint1"},
+        {"ex_impressao_guia_transito_drovan_corlina", "RDprint1"},
+        {"ex_ImpressaoGuiaTransitoDrovanDunsel", "RDprint1"},
+        {"ex_impressao_guia_transito_barreira", "RDprint1"},
+        {"ex_ImpressaoGuiaTransitoGavrel", "RDprint1"},
+        {"ex_impressao_guia_transito_gavrel_tobrina", "RDprint1"},
+        {"ex_impressao_guia_transito_lorquet", "RDprint1"},
+        {"ex_impressao_certificado_sanitario_drovan", "RDprint1"},
+        {"ex_impressao_certificado_sanitario_drovan_corlina", "RDprint1"},
+        {"ex_ImpressaoCertificadoSanitarioDrovanDunsel", "RDprint1"},
+        {"ex_impressao_certificado_sanitario_drovan_mestrova", "RDprint1"},
+        {"ex_impressao_certificado_sanitario_tarvesk", "RDprint1"},
+        {"ex_impressao_certificado_sanitario_vessor", "RDprint1"},
+        {"ex_impressao_certificado_sanitario_felsar", "RDprint1"},
+        {"ex_impressao_certificado_sanitario_ternil", "RDprint1"},
+        {"ex_impressao_certificado_sanitario_lorquet", "RDprint1"},
+        {"ex_impressao_certificado_sanitario_morvit", "RDprint2"},
+        {"ex_impressao_certificado_sanitario_quandel", "RDprint2"},
+    };
+    std::string script = "load $LIB/libOrvalis.so\nbind\ncertificate 501 502\n";
+    for (const Export& e : exports)
+        script += std::string("print ") + e.name + " $OUT/" + e.name + " " + e.component + " 66x160\n";
+    const HostRun result = run(script);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.find("error:"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("silent abort"), std::string::npos) << result.out;
+    for (const Export& e : exports)
+        EXPECT_NE(result.out.find(std::string("wrote $OUT/") + e.name + ".txt, .prn, .pdf: "),
+                  std::string::npos)
+            << e.name;
+}
 
 // The loose-entry window gets the orders' lines as its typed products and the first line's values as
 // its typed header; the certificate stamps no lot.

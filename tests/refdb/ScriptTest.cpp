@@ -49,8 +49,8 @@ TEST(Script, BuildsTheScriptsIntoTheLibraryInFileOrder) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"novra.sql", "novra_fin.sql", "novra_fis.sql", "novra_ven.sql",
                                                "novra_ven_embarque.sql", "novra_ven_invoice.sql",
-                                               "novra_ven_ordem.sql", "novra_ven_parametro.sql",
-                                               "novra_ven_romaneio.sql"}));
+                                               "novra_ven_ordem.sql", "novra_ven_ordem_detalhe.sql",
+                                               "novra_ven_parametro.sql", "novra_ven_romaneio.sql"}));
     std::vector<std::string> demo;
     for (const auto& script : refdb::demoScripts())
         demo.emplace_back(script.name);

@@ -1,5 +1,6 @@
 // The library Orvalis's export of the export order list window.
 #include "export/orders/U_OrdemVendaExportacao.h"
+#include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "frame/Application.h"
 #include "frame/ExibeFormulario.h"
 
@@ -10,6 +11,8 @@ void Ex_F_OrdemVendaExportacao(void*, bool modal);
 }
 
 void Ex_F_OrdemVendaExportacao(void*, bool modal) {
+    // The list's record window is the order detail window.
+    exportorders::InstalaOrdemVendaExportacaoDetalhe();
     frame::Application().createForm(exportorders::F_OrdemVendaExportacao);
     frame::ExibeFormulario(exportorders::F_OrdemVendaExportacao, modal);
 }

@@ -1,0 +1,310 @@
+// The export order detail window: the header of the list's cached row with its tabs, the order's
+// datasets that the tabs load the first time they are chosen, the export parameters of the order's
+// company and the enabling rules they drive, and the small operations the order's sub-windows call.
+#pragma once
+
+#include "forms/base/C_DetailGrid5.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Query.h"
+#include "platform/data/UpdateSQL.h"
+#include "platform/rtl/Variant.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/DBChoices.h"
+#include "platform/ui/DBCxChoices.h"
+#include "platform/ui/DBCxGrid.h"
+#include "platform/ui/DBEdits.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/PageControl.h"
+
+#include <memory>
+#include <string>
+
+namespace exportorders {
+
+class TF_OrdemVendaExportacao;
+
+class TF_OrdemVendaExportacaoDetalhe
+    : public ui::Derive<"TF_OrdemVendaExportacaoDetalhe", forms::TF_DetailGrid5> {
+public:
+    // The header controls bind to the list's DS_MainTable, DS_Empresa and dsSemanas; the list outlives
+    // the window (it frees the window when it is destroyed).
+    explicit TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExportacao& lista);
+
+private:
+    template <class T> T* cria(ui::TWinControl* pai, const char* nome) {
+        return ui::create<T>(*this, pai, nome);
+    }
+    template <class T> std::unique_ptr<T> consulta(const char* nome) {
+        auto q = std::make_unique<T>(nome);
+        q->setDatabaseName("Data_Base");
+        return q;
+    }
+    using Aba = ui::TTabSheet;
+    using Edit = ui::TDBEdit;
+    using Busca = ui::TSpeedButton;
+    using Grade = ui::TcxGridDBTableView;
+    using Coluna = ui::TcxGridDBColumn;
+
+public:
+    // The order datasets, declared before the controls that show them.
+    std::unique_ptr<data::TQuery> Q_ParametroExportacao = consulta<data::TQuery>("Q_ParametroExportacao");
+    std::unique_ptr<data::TQuery> Q_ParametroMatriz = consulta<data::TQuery>("Q_ParametroMatriz");
+    std::unique_ptr<data::TQuery> Q_Integracao_OSGT = consulta<data::TQuery>("Q_Integracao_OSGT");
+    std::unique_ptr<data::TUpdateSQL> upd_Integracao_OSGT = std::make_unique<data::TUpdateSQL>();
+    std::unique_ptr<data::TDataSource> DS_Integracao_OSGT =
+        std::make_unique<data::TDataSource>(*Q_Integracao_OSGT);
+    std::unique_ptr<data::TQuery> Q_TipoExportacao = consulta<data::TQuery>("Q_TipoExportacao");
+    std::unique_ptr<data::TDataSource> DS_TipoExportacao =
+        std::make_unique<data::TDataSource>(*Q_TipoExportacao);
+    std::unique_ptr<data::TQuery> Q_Produto = consulta<data::TQuery>("Q_Produto");
+    std::unique_ptr<data::TQuery> Q_Anexos = consulta<data::TQuery>("Q_Anexos");
+    std::unique_ptr<data::TQuery> Q_ContraMarca = consulta<data::TQuery>("Q_ContraMarca");
+    std::unique_ptr<data::TQuery> Q_OrdemLinhaOP = consulta<data::TQuery>("Q_OrdemLinhaOP");
+    // Its statement belongs to the production tab's step; until it has one there is nothing to open.
+    std::unique_ptr<data::TQuery> Q_EtqOv = consulta<data::TQuery>("Q_EtqOv");
+    std::unique_ptr<data::TQuery> Q_OrdemCompra = consulta<data::TQuery>("Q_OrdemCompra");
+    std::unique_ptr<data::TQuery> Q_Invoice = consulta<data::TQuery>("Q_Invoice");
+    std::unique_ptr<data::TQuery> Q_Container = consulta<data::TQuery>("Q_Container");
+    std::unique_ptr<data::TQuery> Q_ContainerProduto = consulta<data::TQuery>("Q_ContainerProduto");
+    std::unique_ptr<data::TQuery> Q_Desconto = consulta<data::TQuery>("Q_Desconto");
+    std::unique_ptr<data::TQuery> Q_ContratoCambio = consulta<data::TQuery>("Q_ContratoCambio");
+    // The financial summary and payment-order datasets: their statements belong to the financial
+    // steps; until set, reopening them does nothing.
+    std::unique_ptr<data::TQuery> Q_ResumoFinanceiro = consulta<data::TQuery>("Q_ResumoFinanceiro");
+    std::unique_ptr<data::TQuery> Q_TitulosPagarJurosContrato =
+        consulta<data::TQuery>("Q_TitulosPagarJurosContrato");
+    std::unique_ptr<data::TQuery> Q_OrdensPagamento = consulta<data::TQuery>("Q_OrdensPagamento");
+    std::unique_ptr<data::TQuery> qryOPInvoice = consulta<data::TQuery>("qryOPInvoice");
+    std::unique_ptr<data::TQuery> qryInvoiceContrato = consulta<data::TQuery>("qryInvoiceContrato");
+    std::unique_ptr<data::TQuery> qryMovimentacaoFinanceira =
+        consulta<data::TQuery>("qryMovimentacaoFinanceira");
+    std::unique_ptr<data::TQuery> qryResumoFinanceiroHistorico =
+        consulta<data::TQuery>("qryResumoFinanceiroHistorico");
+    std::unique_ptr<data::TQuery> Q_OrdemVendaDocumento = consulta<data::TQuery>("Q_OrdemVendaDocumento");
+    std::unique_ptr<data::TQuery> qryDocsAnexos = consulta<data::TQuery>("qryDocsAnexos");
+    std::unique_ptr<data::TDataSource> DS_Produto = std::make_unique<data::TDataSource>(*Q_Produto);
+    std::unique_ptr<data::TDataSource> DS_OrdemLinhaOP = std::make_unique<data::TDataSource>(*Q_OrdemLinhaOP);
+    std::unique_ptr<data::TDataSource> DS_Invoice = std::make_unique<data::TDataSource>(*Q_Invoice);
+    std::unique_ptr<data::TDataSource> DS_Container = std::make_unique<data::TDataSource>(*Q_Container);
+    std::unique_ptr<data::TDataSource> DS_ContainerProduto =
+        std::make_unique<data::TDataSource>(*Q_ContainerProduto);
+    std::unique_ptr<data::TDataSource> DS_OrdensPagamento =
+        std::make_unique<data::TDataSource>(*Q_OrdensPagamento);
+    std::unique_ptr<data::TDataSource> DS_ContraMarca = std::make_unique<data::TDataSource>(*Q_ContraMarca);
+    std::unique_ptr<data::TDataSource> DS_DocsAnexos = std::make_unique<data::TDataSource>(*qryDocsAnexos);
+
+    ui::TSpeedButton* B_Imprimir = ui::create<ui::TSpeedButton>(*this, ToolBar1, "B_Imprimir");
+    ui::TSpeedButton* B_Integrar_OSGT = ui::create<ui::TSpeedButton>(*this, ToolBar1, "B_Integrar_OSGT");
+
+    // Header, above the tabs.
+    ui::TPanel* pnlCabecalho = cria<ui::TPanel>(this, "pnlCabecalho");
+    ui::TDBText* dbtEmpresa = cria<ui::TDBText>(pnlCabecalho, "dbtEmpresa");
+    ui::TDBText* dbtOrdemVenda = cria<ui::TDBText>(pnlCabecalho, "dbtOrdemVenda");
+    Edit* DBEdit1 = cria<Edit>(pnlCabecalho, "DBEdit1");
+    ui::TDBText* dbtUsuario = cria<ui::TDBText>(pnlCabecalho, "dbtUsuario");
+    ui::TcxDBRadioGroup* rgCategoria = cria<ui::TcxDBRadioGroup>(pnlCabecalho, "rgCategoria");
+    ui::TPanel* pnlTipo = cria<ui::TPanel>(pnlCabecalho, "pnlTipo");
+    ui::TcxDBRadioGroup* rdgTipo = cria<ui::TcxDBRadioGroup>(pnlTipo, "rdgTipo");
+    ui::TLabel* lblIntegracao = cria<ui::TLabel>(pnlCabecalho, "lblIntegracao");
+    ui::TDBText* dbIntegracao = cria<ui::TDBText>(pnlCabecalho, "dbIntegracao");
+    ui::TLabel* lblOperacao = cria<ui::TLabel>(pnlCabecalho, "lblOperacao");
+    ui::TDBText* dbOperacao = cria<ui::TDBText>(pnlCabecalho, "dbOperacao");
+
+    ui::TPageControl* PageControl1 = cria<ui::TPageControl>(this, "PageControl1");
+    Aba* TabDados = cria<Aba>(PageControl1, "TabDados");
+    ui::TPageControl* PageControl2 = cria<ui::TPageControl>(TabDados, "PageControl2");
+    Aba* tabNegociacao = cria<Aba>(PageControl2, "tabNegociacao");
+    Edit* DBEdit4 = cria<Edit>(tabNegociacao, "DBEdit4");
+    Busca* b_cliente = cria<Busca>(tabNegociacao, "b_cliente");
+    Edit* dbeComprador = cria<Edit>(tabNegociacao, "dbeComprador");
+    Busca* b_Comprador = cria<Busca>(tabNegociacao, "b_Comprador");
+    Edit* DBEdit5 = cria<Edit>(tabNegociacao, "DBEdit5");
+    Busca* b_consignatario = cria<Busca>(tabNegociacao, "b_consignatario");
+    Edit* DBEdit15 = cria<Edit>(tabNegociacao, "DBEdit15");
+    Busca* b_notificado = cria<Busca>(tabNegociacao, "b_notificado");
+    Edit* DBEdit14 = cria<Edit>(tabNegociacao, "DBEdit14");
+    Busca* b_despachante = cria<Busca>(tabNegociacao, "b_despachante");
+    Edit* DBEdit6 = cria<Edit>(tabNegociacao, "DBEdit6");
+    Busca* b_pais = cria<Busca>(tabNegociacao, "b_pais");
+    Edit* dbedtDestinoAbate = cria<Edit>(tabNegociacao, "dbedtDestinoAbate");
+    Busca* btnDestinoAbate = cria<Busca>(tabNegociacao, "btnDestinoAbate");
+    Edit* DBEdit8 = cria<Edit>(tabNegociacao, "DBEdit8");
+    Busca* b_incoterms = cria<Busca>(tabNegociacao, "b_incoterms");
+    Edit* DBEdit10 = cria<Edit>(tabNegociacao, "DBEdit10");
+    Busca* b_FormaPagamento = cria<Busca>(tabNegociacao, "b_FormaPagamento");
+    ui::TcxDBRadioGroup* rgPrePagamento = cria<ui::TcxDBRadioGroup>(tabNegociacao, "rgPrePagamento");
+    Edit* DBEdit11 = cria<Edit>(tabNegociacao, "DBEdit11");
+    Busca* b_moeda = cria<Busca>(tabNegociacao, "b_moeda");
+    Edit* edtProforma = cria<Edit>(tabNegociacao, "edtProforma");
+    Busca* btnProforma = cria<Busca>(tabNegociacao, "btnProforma");
+    ui::TLabel* lblTipoExportacao = cria<ui::TLabel>(tabNegociacao, "lblTipoExportacao");
+    ui::TcxDBLookupComboBox* dbTipoExportacao =
+        cria<ui::TcxDBLookupComboBox>(tabNegociacao, "dbTipoExportacao");
+    ui::TGroupBox* GroupBoxComissao = cria<ui::TGroupBox>(tabNegociacao, "GroupBoxComissao");
+    Edit* DBEdit12 = cria<Edit>(GroupBoxComissao, "DBEdit12");
+    Busca* b_agente = cria<Busca>(GroupBoxComissao, "b_agente");
+    Edit* DBEdit13 = cria<Edit>(GroupBoxComissao, "DBEdit13");
+    ui::TcxDBRadioGroup* rgTipoComissao = cria<ui::TcxDBRadioGroup>(GroupBoxComissao, "rgTipoComissao");
+    Aba* tabCondicao = cria<Aba>(PageControl2, "tabCondicao");
+    ui::TDBComboBox* cmbValidity = cria<ui::TDBComboBox>(tabCondicao, "cmbValidity");
+    ui::TDBComboBox* cmbTemperature = cria<ui::TDBComboBox>(tabCondicao, "cmbTemperature");
+    ui::TDBComboBox* cmbPacking = cria<ui::TDBComboBox>(tabCondicao, "cmbPacking");
+    Aba* tabDadosBancarios = cria<Aba>(PageControl2, "tabDadosBancarios");
+    ui::TDBMemo* DBMemo1 = cria<ui::TDBMemo>(tabDadosBancarios, "DBMemo1");
+    Aba* tabExigencias = cria<Aba>(PageControl2, "tabExigencias");
+    ui::TDBMemo* dbmExigencia = cria<ui::TDBMemo>(tabExigencias, "dbmExigencia");
+
+    Aba* TabProdutos = cria<Aba>(PageControl1, "TabProdutos");
+    ui::TcxGrid* cxGrdProduto = cria<ui::TcxGrid>(TabProdutos, "cxGrdProduto");
+    Grade* DTVProduto = ui::create<Grade>(*this, "DTVProduto");
+    Coluna* DTVProdutoVALOR_UNITARIO = DTVProduto->createColumn("DTVProdutoVALOR_UNITARIO");
+    Coluna* DTVProdutoVALOR_UNITARIO_FOB = DTVProduto->createColumn("DTVProdutoVALOR_UNITARIO_FOB");
+    Coluna* DTVProdutoVALOR_FRETE = DTVProduto->createColumn("DTVProdutoVALOR_FRETE");
+    Busca* btnCopiar = cria<Busca>(TabProdutos, "btnCopiar");
+
+    Aba* tbContraMarca = cria<Aba>(PageControl1, "tbContraMarca");
+    ui::TcxGrid* grdContraMarca = cria<ui::TcxGrid>(tbContraMarca, "grdContraMarca");
+
+    Aba* TabLinhaProducao = cria<Aba>(PageControl1, "TabLinhaProducao");
+    ui::TcxGrid* cxGrdProducao = cria<ui::TcxGrid>(TabLinhaProducao, "cxGrdProducao");
+    Grade* DbtvProducao = ui::create<Grade>(*this, "DbtvProducao");
+    Coluna* DbtvProducaoLIBERADO = DbtvProducao->createColumn("DbtvProducaoLIBERADO");
+
+    Aba* tabOrdemCompra = cria<Aba>(PageControl1, "tabOrdemCompra");
+
+    Aba* TabInvoices = cria<Aba>(PageControl1, "TabInvoices");
+    ui::TcxGrid* cxGrdInvoice = cria<ui::TcxGrid>(TabInvoices, "cxGrdInvoice");
+    Grade* DTVInvoice = ui::create<Grade>(*this, "DTVInvoice");
+    Coluna* DTVInvoiceVALOR_MOEDA_NACIONAL = DTVInvoice->createColumn("DTVInvoiceVALOR_MOEDA_NACIONAL");
+    Coluna* DTVInvoiceVALOR_MOEDA_VENDA = DTVInvoice->createColumn("DTVInvoiceVALOR_MOEDA_VENDA");
+    Busca* b_adiciona = cria<Busca>(TabInvoices, "b_adiciona");
+    Busca* b_modifica = cria<Busca>(TabInvoices, "b_modifica");
+    Busca* b_exclui = cria<Busca>(TabInvoices, "b_exclui");
+    ui::TcxGrid* cxGrdContainer = cria<ui::TcxGrid>(TabInvoices, "cxGrdContainer");
+    Grade* DTVContainer = ui::create<Grade>(*this, "DTVContainer");
+    Coluna* DTVContainerVALOR_FRETE = DTVContainer->createColumn("DTVContainerVALOR_FRETE");
+    ui::TcxGrid* cxGrdContainerProduto = cria<ui::TcxGrid>(TabInvoices, "cxGrdContainerProduto");
+    Grade* DTVContainerProduto = ui::create<Grade>(*this, "DTVContainerProduto");
+    Coluna* DTVContainerProdutoVALOR = DTVContainerProduto->createColumn("DTVContainerProdutoVALOR");
+    Coluna* DTVContainerProdutoVALOR_UNITARIO_FOB =
+        DTVContainerProduto->createColumn("DTVContainerProdutoVALOR_UNITARIO_FOB");
+    Coluna* DTVContainerProdutoVALOR_TOTAL_FOB =
+        DTVContainerProduto->createColumn("DTVContainerProdutoVALOR_TOTAL_FOB");
+    Coluna* DTVContainerProdutoVALOR_FRETE =
+        DTVContainerProduto->createColumn("DTVContainerProdutoVALOR_FRETE");
+    // The invoice grid's popup menu.
+    ui::TPopupMenu* PopupMenuInvoice = ui::create<ui::TPopupMenu>(*this, "PopupMenuInvoice");
+    ui::TMenuItem* Adiciona1Invoice = ui::addMenuItem(*this, PopupMenuInvoice->items(), "Adiciona1Invoice",
+                                                      "&Adiciona", ui::shortCut(ui::VK_INSERT));
+    ui::TMenuItem* Exclui1Invoice = ui::addMenuItem(*this, PopupMenuInvoice->items(), "Exclui1Invoice",
+                                                    "&Exclui", ui::shortCut(ui::VK_DELETE, ui::Ctrl));
+
+    Aba* TabFinanceiro = cria<Aba>(PageControl1, "TabFinanceiro");
+    ui::TLabel* lbSaldoAplicacaoContrato = cria<ui::TLabel>(TabFinanceiro, "lbSaldoAplicacaoContrato");
+    ui::TPanel* pnlResumoFinanceiroOP = cria<ui::TPanel>(TabFinanceiro, "pnlResumoFinanceiroOP");
+    Busca* SpeedButton15 = cria<Busca>(TabFinanceiro, "SpeedButton15");
+
+    Aba* TabDocumento = cria<Aba>(PageControl1, "TabDocumento");
+    Busca* B_ImprimeDocumento = cria<Busca>(TabDocumento, "B_ImprimeDocumento");
+
+    Aba* TabDocsAnexos = cria<Aba>(PageControl1, "TabDocsAnexos");
+    ui::TcxGrid* cxGrdDocsAnexos = cria<ui::TcxGrid>(TabDocsAnexos, "cxGrdDocsAnexos");
+
+    Aba* tabOrdensPagamento = cria<Aba>(PageControl1, "tabOrdensPagamento");
+    ui::TcxGrid* cxGridOrdensPagamento = cria<ui::TcxGrid>(tabOrdensPagamento, "cxGridOrdensPagamento");
+    Grade* cxGridOrdensPagamentoDBBandedTableView1 =
+        ui::create<Grade>(*this, "cxGridOrdensPagamentoDBBandedTableView1");
+    Coluna* cxGridOrdensPagamentoDBBandedTableView1NUMERO_CONTA =
+        cxGridOrdensPagamentoDBBandedTableView1->createColumn(
+            "cxGridOrdensPagamentoDBBandedTableView1NUMERO_CONTA");
+    ui::TLabel* lblAdiantamentos = cria<ui::TLabel>(tabOrdensPagamento, "lblAdiantamentos");
+    ui::TLabel* lblSaldoBalance = cria<ui::TLabel>(tabOrdensPagamento, "lblSaldoBalance");
+    ui::TLabel* lblMovDebito = cria<ui::TLabel>(tabOrdensPagamento, "lblMovDebito");
+    ui::TLabel* lblMovCredito = cria<ui::TLabel>(tabOrdensPagamento, "lblMovCredito");
+    ui::TLabel* lblTotalLiquido = cria<ui::TLabel>(tabOrdensPagamento, "lblTotalLiquido");
+
+    // The unit-value column's styles: read-only on the FOB basis (grey), typed otherwise.
+    static constexpr ui::TcxCellStyle cxStyle15{ui::clBtnFace, ui::clWindowText};
+    static constexpr ui::TcxCellStyle cxStyle20{ui::clWindow, ui::clWindowText};
+    // The style DTVProdutoVALOR_UNITARIO draws with.
+    ui::TcxCellStyle estiloValorUnitario = cxStyle20;
+
+    // True when the company uses proformas and the category is "Com Contrato" (read by the header's
+    // validation).
+    bool obrigaInformarProforma = false;
+    std::string TempDir;
+    std::string TempNovra;
+
+    void FormShow(ui::TComponent* sender);
+    void FormActivate(ui::TComponent* sender);
+    // Clears the per-tab load flags: every tab reloads the next time it is chosen.
+    void reiniciaControlesTela();
+    // Reopens the company's export parameters and applies the proforma rules; reads the head office's
+    // row when the company is a branch. Nothing without an open header.
+    void buscaParametrosExp();
+    void rgCategoriaClick(ui::TComponent* sender);
+    void rgCategoriaPropertiesChange(ui::TComponent* sender);
+    void TabDadosShow(ui::TComponent* sender);
+    // `OnOff`: the agent, commission and bank-data fields may be changed (no invoice yet).
+    void ConfiguraCamposComissao(bool OnOff);
+    void GroupBoxComissaoEnter(ui::TComponent* sender);
+    void PageControl1Change(ui::TComponent* sender);
+    // Reopens the current payment order's invoices, contracts and movements.
+    void AbreMovimentosOrdemPagamento();
+    // Deletes the production distribution of `empresa` in the order; true.
+    bool ExcluiDistribuicaoEmpresa(const rtl::Variant& idOrdemVenda, const rtl::Variant& empresa);
+    void btnCopiarClick(ui::TComponent* sender);
+    // The head office of the order's company, as the last opening found it.
+    int empresaMatriz = 0;
+    // The header's proforma number when the window opened.
+    std::string numeroProformaOld;
+
+    // Steps of the header fields that the opening runs and their own units build: the country's exit
+    // rule, the proforma locks, the currency lock and the export type's tab rule.
+    void DBEdit6Exit(ui::TComponent* sender);
+    void AplicaTravasProforma();
+    void TravaMoeda(const rtl::Variant& idOrdemVenda);
+    void rdgTipoClick(ui::TComponent* sender);
+
+private:
+    void ConfiguraAbasCategoria();
+    void HabilitaPrePagamento();
+    void AplicaValorBaseFob();
+    void ConfiguraIntegracao();
+    void CarregaValidity();
+    void CarregaTemperature();
+    void CarregaPacking();
+    void carregaCondicoes(ui::TDBComboBox& caixa, const char* coluna);
+    void AbreLinhasProducao();
+    void AbreEtiquetasOrdem();
+    void AjustaColunasTransporte();
+
+    void montaTela();
+    void montaConsultas();
+    data::TQuery& cabecalho() const;
+    bool temCabecalho() const;
+    bool cabecalhoEmEdicao() const;
+    bool comContrato() const;
+    // The parameter row's column as an integer, 0 for null or no row.
+    int parametro(const char* coluna) const;
+    // Closes and reopens `consulta` with the order id in `parametro`.
+    void reabrePorOrdem(data::TQuery& consulta, const char* parametro);
+
+    TF_OrdemVendaExportacao& lista_;
+    bool abriuProdutosInvoice = false;
+    bool abriuProducao = false;
+    bool abriuInvoice = false;
+    bool abriuFinanceiro = false;
+    bool abriuDocumentos = false;
+    bool abriuDocsAnexos = false;
+    bool vAtivaControleFinanceiroNaOrdemPagamento = false;
+};
+
+extern TF_OrdemVendaExportacaoDetalhe* F_OrdemVendaExportacaoDetalhe;
+
+// Makes the order detail window the record window of every export order list created after it.
+void InstalaOrdemVendaExportacaoDetalhe();
+
+} // namespace exportorders

@@ -1,0 +1,191 @@
+// The layout of the export order detail window: captions, tabs, bindings of the header controls to
+// the list's sources, the order datasets' statements, and the grids the tabs show.
+#include "export/orders/ConsultasOrdemVendaDetalhe.h"
+#include "export/orders/U_OrdemVendaExportacao.h"
+#include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
+
+#include <tuple>
+#include <utility>
+
+namespace exportorders {
+
+void TF_OrdemVendaExportacaoDetalhe::montaTela() {
+    setName("F_OrdemVendaExportacaoDetalhe");
+    setCaption("Detalhes Ordem Venda de Exportação");
+    setBounds(0, 0, 1000, 640);
+    B_Imprimir->setCaption("&Imprimir");
+    B_Integrar_OSGT->setCaption("Integrar OSGT");
+    // "&Sair" stays the last button.
+    B_Sair->setParent(nullptr);
+    B_Sair->setParent(ToolBar1);
+    pnlCabecalho->setAlign(ui::TAlign::alTop);
+    PageControl1->setAlign(ui::TAlign::alClient);
+    PageControl2->setAlign(ui::TAlign::alClient);
+
+    data::TDataSource* fonte = lista_.DS_MainTable.get();
+    auto liga = [fonte](auto* controle, const char* campo, data::TDataSource* outra = nullptr) {
+        controle->setDataSource(outra != nullptr ? outra : fonte);
+        controle->setDataField(campo);
+    };
+    liga(dbtEmpresa, "RAZAO_SOCIAL", lista_.DS_Empresa.get());
+    liga(dbtOrdemVenda, "ID_ORDEM_VENDA");
+    liga(DBEdit1, "DESCRICAO");
+    liga(dbtUsuario, "usuario_criacao");
+    liga(rgCategoria, "CATEGORIA");
+    rgCategoria->setPropertiesItems({{"Com Contrato", "C"}, {"Sem Contrato", "S"}});
+    liga(rdgTipo, "TIPO");
+    rdgTipo->setColumns(4);
+    rdgTipo->setPropertiesItems({{"Exportação Direta", "ED"},
+                                 {"Exportação Indireta (Estoque)", "IE"},
+                                 {"Exportação Indireta (Compra)", "IC"},
+                                 {"Venda Fins Exportação", "FE"}});
+    lblIntegracao->setCaption("Integração");
+    liga(dbIntegracao, "STATUS_INTEGRACAO", DS_Integracao_OSGT.get());
+    lblOperacao->setCaption("Operação");
+    liga(dbOperacao, "TIPO_TRANSACAO", DS_Integracao_OSGT.get());
+
+    const std::pair<ui::TTabSheet*, const char*> abas[] = {
+        {TabDados, "Venda"},
+        {TabProdutos, "Produtos"},
+        {tbContraMarca, "Contra Marca"},
+        {TabLinhaProducao, "Produção"},
+        {tabOrdemCompra, "Ordem Compra"},
+        {TabInvoices, "Invoices"},
+        {TabFinanceiro, "Financeiro"},
+        {TabDocumento, "Documentos"},
+        {TabDocsAnexos, "Documentos Anexos"},
+        {tabOrdensPagamento, "Ordens Pagamento"},
+        {tabNegociacao, "Negociação"},
+        {tabCondicao, "Condições"},
+        {tabDadosBancarios, "Dados Bancários"},
+        {tabExigencias, "Exigências"},
+    };
+    for (auto [aba, titulo] : abas) {
+        aba->setPageControl(static_cast<ui::TPageControl*>(aba->parent()));
+        aba->setCaption(titulo);
+    }
+
+    // The header fields; their lookups are the fields' own steps.
+    const std::tuple<ui::TDBEdit*, ui::TSpeedButton*, const char*> campos[] = {
+        {DBEdit4, b_cliente, "codigo_cliente"},
+        {dbeComprador, b_Comprador, "codigo_comprador"},
+        {DBEdit5, b_consignatario, "codigo_consignatario"},
+        {DBEdit15, b_notificado, "codigo_notificado"},
+        {DBEdit14, b_despachante, "codigo_despachante"},
+        {DBEdit6, b_pais, "codigo_pais"},
+        {dbedtDestinoAbate, btnDestinoAbate, "ID_DESTINO_ABATE"},
+        {DBEdit8, b_incoterms, "codigo_incoterms"},
+        {DBEdit10, b_FormaPagamento, "codigo_forma_pagamento"},
+        {DBEdit11, b_moeda, "codigo_moeda"},
+        {edtProforma, btnProforma, "NUMERO_PROFORMA"},
+        {DBEdit12, b_agente, "codigo_agente"},
+    };
+    for (auto [edit, botao, campo] : campos) {
+        liga(edit, campo);
+        botao->setHint("Pesquisa");
+    }
+    liga(DBEdit13, "PERCENTUAL_COMISSAO");
+    liga(DBMemo1, "DADOS_BANCO");
+    liga(dbmExigencia, "OBSERVACAO_EXIGENCIA");
+    GroupBoxComissao->setCaption("Comissão");
+    liga(rgTipoComissao, "TIPO_COMISSAO");
+    rgTipoComissao->setPropertiesItems({{"Conta Gráfica", "G"},
+                                        {"Remeter", "R"},
+                                        {"Sem Comissão", "S"},
+                                        {"Pago em Território Nacional", "P"},
+                                        {"Deduzido da Fatura", "D"}});
+    liga(rgPrePagamento, "PRE_PAGAMENTO");
+    rgPrePagamento->setPropertiesItems({{"Produção", "P"}, {"Faturamento", "F"}});
+    lblTipoExportacao->setCaption("Tipo Exportação");
+    liga(dbTipoExportacao, "TIPO_EXPORTACAO_OSGT");
+    dbTipoExportacao->setListSource(DS_TipoExportacao.get());
+    dbTipoExportacao->setKeyField("COD_TP_EXPORTACAO");
+    dbTipoExportacao->setListField("DESC_TP_EXPORTACAO");
+    liga(cmbValidity, "VALIDITY");
+    liga(cmbTemperature, "TEMPERATURE");
+    liga(cmbPacking, "PACKING");
+
+    // Grids of the tabs: the columns this window's rules switch.
+    const std::tuple<ui::TcxGrid*, ui::TcxGridDBTableView*, data::TDataSource*> grades[] = {
+        {cxGrdProduto, DTVProduto, DS_Produto.get()},
+        {cxGrdProducao, DbtvProducao, DS_OrdemLinhaOP.get()},
+        {cxGrdInvoice, DTVInvoice, DS_Invoice.get()},
+        {cxGrdContainer, DTVContainer, DS_Container.get()},
+        {cxGrdContainerProduto, DTVContainerProduto, DS_ContainerProduto.get()},
+        {cxGridOrdensPagamento, cxGridOrdensPagamentoDBBandedTableView1, DS_OrdensPagamento.get()},
+    };
+    for (auto [grade, visao, dados] : grades) {
+        grade->createLevel()->setGridView(visao);
+        visao->dataController().setDataSource(dados);
+    }
+    const std::tuple<ui::TcxGridDBColumn*, const char*, const char*> colunas[] = {
+        {DTVProdutoVALOR_UNITARIO, "VALOR_UNITARIO", "Valor Unitário"},
+        {DTVProdutoVALOR_UNITARIO_FOB, "VALOR_UNITARIO_FOB", "Unitário FOB"},
+        {DTVProdutoVALOR_FRETE, "VALOR_FRETE", "Frete"},
+        {DbtvProducaoLIBERADO, "LIBERADO", "Liberado"},
+        {DTVInvoiceVALOR_MOEDA_NACIONAL, "VALOR_MOEDA_NACIONAL", "Valor"},
+        {DTVInvoiceVALOR_MOEDA_VENDA, "VALOR_MOEDA_VENDA", "Valor"},
+        {DTVContainerVALOR_FRETE, "VALOR_FRETE", "Frete"},
+        {DTVContainerProdutoVALOR, "VALOR", "Valor"},
+        {DTVContainerProdutoVALOR_UNITARIO_FOB, "VALOR_UNITARIO_FOB", "Unitário FOB"},
+        {DTVContainerProdutoVALOR_TOTAL_FOB, "VALOR_TOTAL_FOB", "Total FOB"},
+        {DTVContainerProdutoVALOR_FRETE, "VALOR_FRETE", "Frete"},
+        {cxGridOrdensPagamentoDBBandedTableView1NUMERO_CONTA, "NUMERO_CONTA", "Conta"},
+    };
+    for (auto [coluna, campo, titulo] : colunas) {
+        coluna->setFieldName(campo);
+        coluna->setCaption(titulo);
+    }
+    DbtvProducaoLIBERADO->setCheckBox("1", "0");
+    DTVProduto->OnCustomDrawCell = [this](ui::TcxGridDBTableView&, ui::TcxCustomDrawCell& celula) {
+        if (&celula.column == DTVProdutoVALOR_UNITARIO && !celula.selected)
+            celula.style = estiloValorUnitario;
+    };
+    btnCopiar->setCaption("Copia Itens");
+    b_adiciona->setCaption("Inclui");
+    b_modifica->setCaption("Altera");
+    b_exclui->setCaption("Exclui");
+    B_ImprimeDocumento->setCaption("Visualizar o Anexo");
+    cxGrdInvoice->setPopupMenu(PopupMenuInvoice);
+    setActiveControl(DBEdit1);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::montaConsultas() {
+    const std::pair<data::TQuery*, std::string> sqls[] = {
+        {Q_ParametroExportacao.get(), SelectParametroExportacao()},
+        {Q_ParametroMatriz.get(), SelectParametroMatriz()},
+        {Q_Integracao_OSGT.get(), SelectIntegracao()},
+        {Q_TipoExportacao.get(), SelectTipoExportacao()},
+        {Q_Produto.get(), SelectProduto()},
+        {Q_Anexos.get(), SelectAnexos()},
+        {Q_ContraMarca.get(), SelectContraMarca()},
+        {Q_OrdemLinhaOP.get(), SelectOrdemLinhaOP()},
+        {Q_OrdemCompra.get(), SelectOrdemCompra()},
+        {Q_Invoice.get(), SelectInvoice()},
+        {Q_Container.get(), SelectContainer()},
+        {Q_ContainerProduto.get(), SelectContainerProduto()},
+        {Q_Desconto.get(), SelectDesconto()},
+        {Q_ContratoCambio.get(), SelectContratoCambio()},
+        {Q_OrdemVendaDocumento.get(), SelectOrdemVendaDocumento()},
+        {qryDocsAnexos.get(), SelectDocsAnexos()},
+    };
+    for (const auto& [q, sql] : sqls)
+        q->SQL().setText(sql);
+    for (data::TQuery* q :
+         {Q_Integracao_OSGT.get(), Q_Produto.get(), Q_Anexos.get(), Q_ContraMarca.get(), Q_OrdemLinhaOP.get(),
+          Q_EtqOv.get(), Q_OrdemCompra.get(), Q_Invoice.get(), Q_Container.get(), Q_ContainerProduto.get(),
+          Q_Desconto.get(), Q_OrdemVendaDocumento.get(), qryDocsAnexos.get()})
+        q->setCachedUpdates(true);
+    Q_Integracao_OSGT->setUpdateObject(upd_Integracao_OSGT.get());
+    upd_Integracao_OSGT->InsertSQL().setText(InsertIntegracao());
+    // Null until the list or the opening gives them: a new order has no queue row.
+    for (auto [nome, tipo] : {std::pair{"chave", data::TFieldType::ftFloat},
+                              std::pair{"codigo_empresa", data::TFieldType::ftFloat}}) {
+        Q_Integracao_OSGT->ParamByName(nome).setDataType(tipo);
+        Q_Integracao_OSGT->ParamByName(nome).setValue(rtl::Null());
+    }
+    Q_Invoice->ParamByName("id_invoice").setDataType(data::TFieldType::ftFloat);
+    Q_Invoice->ParamByName("id_invoice").setValue(rtl::Null());
+}
+
+} // namespace exportorders
