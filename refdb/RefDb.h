@@ -19,7 +19,7 @@ void loadDemo(db::Connection& connection);
 // Registers the server packages and functions (NOVRA.PKG_NOVRA, NOVRA.SET_NLS_PARAMETERS,
 // NOVRA.PKG_ERRO, NOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL, NOVRA.PERMISSAO_EMPRESA,
 // NOVRA_VEN.NOTAS_PEDIDO, NOVRA_VEN.PKG_CONTAINER, NOVRA_VEN.PKG_PEDIDO, NOVRA_FIS.PKG_CONTA_CONTABIL,
-// NOVRA_FRO.DESCRICAO_EQUIPAMENTO), replacing routines of the same names.
+// NOVRA_FRO.DESCRICAO_EQUIPAMENTO, NOVRA_VEN.PKG_NOTA_SAIDA), replacing routines of the same names.
 void registerRoutines(db::Server& server);
 
 } // namespace refdb

@@ -14,6 +14,7 @@ void registerRoutines(db::Server& server) {
     routines::addPkgPedido(server);
     routines::addPkgContaContabil(server);
     routines::addDescricaoEquipamento(server);
+    routines::addPkgNotaSaida(server);
 }
 
 } // namespace refdb

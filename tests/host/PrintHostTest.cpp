@@ -288,11 +288,30 @@ TEST_F(PrintHost, EveryPrintExportPrintsTheDemoShipment) {
         {"ex_impressao_certificado_sanitario_ternil", "RDprint1"},
         {"ex_impressao_certificado_sanitario_lorquet", "RDprint1"},
         {"ex_impressao_certificado_sanitario_morvit", "RDprint2"},
+        {"ex_impressao_certificado_sanitario_morvitnorte", "RDprint2"},
         {"ex_impressao_certificado_sanitario_quandel", "RDprint2"},
+        {"ex_impressao_certificado_sanitario_pelmor", "RDprint1"},
+        {"ex_impressao_certificado_sanitario_pelmor_para", "RDprint2"},
+        {"ex_impressao_certificado_sanitario_sarvint", "RDprint1"},
+        {"ex_impressao_certificado_sanitario_zandril", "RDprint1"},
+        {"ex_impressao_certificado_sanitario_kresto_alimentos", "RDprint1"},
+        {"ex_impressao_guia_transito_zandril", "RDprint1"},
+        {"ex_impressao_guia_transito_kresto_alimentos", "RDprint1"},
+        {"ex_impressao_guia_transito_dunsel", "RDprint1"},
+        {"ex_impressao_guia_transito_ternil", "RDprint1"},
+        {"ex_impressao_guia_transito_morvit", "RDprint2"},
+        {"ex_impressao_guia_transito_morvitnorte", "RDprint2"},
+        {"ex_impressao_guia_transito_quandelbeef", "RDprint2"},
+        {"ex_impressao_guia_transito_brosca", "RDprint2"},
+        {"ex_impressao_guia_transito_telmaro", "RDprint2"},
+        {"ex_impressao_guia_transito_pelmor", "RDprint2"},
+        {"ex_impressao_guia_transito_pelmor_para", "RDprint2"},
     };
-    std::string script = "load $LIB/libOrvalis.so\nbind\ncertificate 501 502\n";
+    // The window is filled again for each print: some layouts replace the report's statement.
+    std::string script = "load $LIB/libOrvalis.so\nbind\n";
     for (const Export& e : exports)
-        script += std::string("print ") + e.name + " $OUT/" + e.name + " " + e.component + " 66x160\n";
+        script += std::string("certificate 501 502\nprint ") + e.name + " $OUT/" + e.name + " " +
+                  e.component + " 66x160\n";
     const HostRun result = run(script);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.find("error:"), std::string::npos) << result.out;
