@@ -1,0 +1,179 @@
+// The technical data sheet window: the product entry and the report runs per layout.
+#include "export/settings/U_RFichaTecnica.h"
+
+#include "export/settings/U_RFichaTecnicaRegras.h"
+#include "forms/base/U_Preview.h"
+#include "frame/Application.h"
+#include "frame/RotinasBanco.h"
+#include "platform/data/Field.h"
+#include "platform/report/Devices.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/VariantConvert.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/MessageBox.h"
+
+#include <memory>
+#include <utility>
+
+namespace exportsettings {
+namespace {
+
+void aviso(const std::string& texto) {
+    frame::Application().messageDlg(texto, ui::TMsgDlgType::mtWarning, ui::mbOKOnly);
+}
+
+bool vazio(const rtl::Variant& v) {
+    return v.isNull() || v.isEmpty() || v.asDouble() == 0;
+}
+
+} // namespace
+
+TF_RFichaTecnica::TF_RFichaTecnica()
+    : relatorio({*consultas.Q_ProdutoPrincipal, *consultas.Q_Produto, *consultas.Q_DescricaoIdiomas,
+                 *consultas.Q_PadraoMicrobiologico, *consultas.Q_PadraoQualidade, *consultas.Q_ImagensProduto,
+                 *consultas.Q_ImagensEmbalagemPrimaria, *consultas.Q_ImagensEmbalagemSecundaria}),
+      ppRelatorio(relatorio.ppRelatorio) {
+    setName("F_RFichaTecnica");
+    setCaption("Ficha Técnica");
+    pnlProduto->setCaption("");
+    lblProduto->setCaption("Produto");
+    edtProduto->setDecimals(0);
+    edtProduto->setAlignment(ui::TAlignment::taRightJustify);
+    txtProduto->setFontColor(ui::clNavy);
+    ckbLayoutComercial->setCaption("Layout Comercial");
+    ckbLayoutComercial->setChecked(true);
+    ckbLayoutExportacao->setCaption("Layout Exportação");
+    ckbLayoutFabrica->setCaption("Layout Fábrica");
+    ckbLayoutPD->setCaption("Layout P&&D");
+    ckbLayoutFiscal->setCaption("Layout Fiscal");
+
+    edtProduto->OnExit = [this](ui::TComponent* sender) { edtProdutoExit(sender); };
+    B_Visualiza->OnClick = [this](ui::TComponent* sender) { B_VisualizaClick(sender); };
+    B_Imprime->OnClick = [this](ui::TComponent* sender) { B_VisualizaClick(sender); };
+    ppRelatorio.beforePrint = [this](report::Report&) { ppRelatorioBeforePrint(); };
+    relatorio.ppGroupHeaderBand1->beforePrint = [this](report::Band&) { ppGroupHeaderBand1BeforePrint(); };
+    habilitaPesquisaProduto(true);
+}
+
+void TF_RFichaTecnica::habilitaPesquisaProduto(bool habilita) {
+    pnlProduto->setVisible(habilita);
+    edtProduto->setValue(0);
+    vSequencialProduto = 0;
+    txtProduto->setCaption("");
+    setHeight(266);
+}
+
+void TF_RFichaTecnica::edtProdutoExit(ui::TComponent*) {
+    if (edtProduto->value() == 0) {
+        txtProduto->setCaption("");
+        vSequencialProduto = 0;
+        return;
+    }
+    auto busca = std::make_unique<data::TQuery>("QBuscaProduto");
+    busca->setDatabaseName("Data_Base");
+    busca->SQL().Add("SELECT PR.SEQUENCIAL_PRODUTO, PR.DESCRICAO FROM NOVRA_VEN.PRODUTO PR"
+                     " WHERE PR.CODIGO_PRODUTO = :CODIGO_PRODUTO");
+    busca->ParamByName("CODIGO_PRODUTO").setAsFloat(edtProduto->value());
+    busca->Open();
+    if (busca->IsEmpty()) {
+        aviso("ATENÇÃO! Produto não localizado.");
+        vSequencialProduto = 0;
+        txtProduto->setCaption("");
+        rtl::abort();
+    }
+    vSequencialProduto = busca->FieldByName("SEQUENCIAL_PRODUTO").Value();
+    txtProduto->setCaption(busca->FieldByName("DESCRICAO").AsString());
+}
+
+void TF_RFichaTecnica::B_VisualizaClick(ui::TComponent* sender) {
+    forms::TF_Print_Form5::B_VisualizaClick(sender);
+    if (vazio(vSequencialProduto)) {
+        aviso("Atenção! É necessário informar um produto. Por favor verifique!");
+        rtl::abort();
+    }
+    bool algum = false;
+    for (ui::TControl* c : pnlTipoRelatorio->controls())
+        if (auto* caixa = dynamic_cast<ui::TCheckBox*>(c)) algum = algum || caixa->checked();
+    if (!algum) {
+        aviso("Atenção! É necessário selecionar ao menos uma opção de Relatório. Por favor verifique!");
+        rtl::abort();
+    }
+    tipoRelatorio.clear();
+    for (ui::TControl* c : pnlTipoRelatorio->controls()) {
+        auto* caixa = dynamic_cast<ui::TCheckBox*>(c);
+        if (!caixa || !caixa->checked()) continue;
+        const std::string& nome = caixa->name();
+        tipoRelatorio = nome == "ckbLayoutComercial"    ? "C"
+                        : nome == "ckbLayoutExportacao" ? "E"
+                        : nome == "ckbLayoutFabrica"    ? "F"
+                        : nome == "ckbLayoutPD"         ? "P"
+                                                        : "I";
+        // The fiscal layout has a report of its own, not held by this window.
+        if (tipoRelatorio == "I") continue;
+        Q_ProdutoPrincipal->Close();
+        Q_ProdutoPrincipal->ParamByName("CODIGO_EMPRESA").setValue(frame::EmpresaAtual());
+        Q_ProdutoPrincipal->ParamByName("SEQUENCIAL_PRODUTO").setValue(vSequencialProduto);
+        Q_ProdutoPrincipal->Open();
+        produz(sender);
+    }
+}
+
+void TF_RFichaTecnica::produz(ui::TComponent* sender) {
+    if (sender == B_Visualiza) {
+        ppRelatorio.deviceType = report::DeviceType::screen;
+        forms::F_Preview = ui::createForm<forms::TF_Preview>(*this);
+        struct Libera {
+            ~Libera() {
+                ui::freeComponent(forms::F_Preview);
+                forms::F_Preview = nullptr;
+            }
+        } libera;
+        forms::F_Preview->Execute(ppRelatorio);
+        return;
+    }
+    ppRelatorio.deviceType = report::DeviceType::printer;
+    const report::PrintOutcome resultado = report::print(ppRelatorio);
+    // Never a silent loss: the user learns where the pages went.
+    frame::Application().messageDlg(resultado.message, ui::TMsgDlgType::mtInformation, ui::mbOKOnly);
+}
+
+void TF_RFichaTecnica::ppRelatorioBeforePrint() {
+    report::Item& logo = *relatorio.ppImage1;
+    if (logo.visible && logo.tag == 0) {
+        logo.tag = 1;
+        try {
+            std::unique_ptr<ui::TPicture> imagem = frame::LogotipoEmpresa();
+            logo.picture = imagem ? report::makePicture(std::move(imagem->data)) : nullptr;
+        } catch (...) {
+            // No logo: the header prints without one.
+            logo.picture = nullptr;
+        }
+    }
+    relatorio.ppNomeUsuario->text = "Usuário: " + frame::UsuarioBanco();
+}
+
+void TF_RFichaTecnica::ppGroupHeaderBand1BeforePrint() {
+    ConfiguraLayout(tipoRelatorio);
+}
+
+void TF_RFichaTecnica::ConfiguraLayout(const std::string& codigo) {
+    for (data::TQuery* q : consultas.porProduto())
+        q->Close();
+    Q_Produto->ParamByName("CODIGO_EMPRESA").setValue(frame::EmpresaAtual());
+    Q_Produto->ParamByName("SEQUENCIAL_PRODUTO")
+        .setValue(Q_ProdutoPrincipal->FieldByName("SEQUENCIAL_PRODUTO").Value());
+    Q_Produto->Open();
+    SecoesLayout secoes;
+    if (codigo.size() != 1 || !secoesDoLayout(codigo[0], secoes)) return;
+    relatorio.configuraSecoes(codigo[0]);
+    const rtl::Variant chave = Q_Produto->FieldByName("SEQUENCIAL_PRODUTO").Value();
+    for (const std::string& nome : secoes.consultas) {
+        // Lists of the other layouts belong to their own sections.
+        data::TQuery* q = consultas.lista(nome);
+        if (!q) continue;
+        q->ParamByName("SEQUENCIAL_PRODUTO").setValue(chave);
+        q->Open();
+    }
+}
+
+} // namespace exportsettings

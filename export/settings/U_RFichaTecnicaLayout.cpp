@@ -1,0 +1,412 @@
+// The technical sheet's layout: positions in millimetres from the left margin and the band's top.
+#include "export/settings/U_RFichaTecnicaLayout.h"
+
+#include "export/settings/U_RFichaTecnicaRegras.h"
+#include "platform/report/Band.h"
+
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace exportsettings {
+namespace {
+
+using report::Alignment;
+using report::Band;
+using report::BandKind;
+using report::Item;
+using report::ItemKind;
+using report::mm;
+using report::Pipeline;
+
+constexpr double larguraUtil = 197.3; // A4 less margins of 6.35 mm
+constexpr double meiaLargura = 98.65;
+constexpr const char* formatoData = "dd/mm/yyyy";
+
+report::Font arial(double size, bool bold = false) {
+    report::Font font;
+    font.family = "Arial";
+    font.size = size;
+    font.bold = bold;
+    return font;
+}
+
+report::Length alturaTexto(double size) {
+    return mm(size * 0.425);
+}
+
+Item& rotulo(Band& band, std::string texto, double left, double top, double width, double size = 8,
+             Alignment alignment = Alignment::left, bool bold = false) {
+    Item& item = band.add(ItemKind::label, {}, mm(left), mm(top), mm(width), alturaTexto(size));
+    item.text = std::move(texto);
+    item.font = arial(size, bold);
+    item.alignment = alignment;
+    return item;
+}
+
+Item& campo(Band& band, Pipeline& pipeline, const std::string& field, double left, double top, double width,
+            double size = 8, Alignment alignment = Alignment::left) {
+    Item& item = band.add(ItemKind::dbText, field, mm(left), mm(top), mm(width), alturaTexto(size));
+    item.pipeline = &pipeline;
+    item.field = field;
+    item.font = arial(size);
+    item.alignment = alignment;
+    return item;
+}
+
+Item& caixa(Band& band, std::string name, double left, double top, double width, double height) {
+    Item& item = band.add(ItemKind::shape, std::move(name), mm(left), mm(top), mm(width), mm(height));
+    item.shape = report::ShapeKind::rectangle;
+    return item;
+}
+
+Item& horizontal(Band& band, double left, double top, double width) {
+    Item& item = band.add(ItemKind::line, {}, mm(left), mm(top), mm(width), 0);
+    item.edge = report::LineEdge::top;
+    return item;
+}
+
+Item& vertical(Band& band, double left, double top, double height) {
+    Item& item = band.add(ItemKind::line, {}, mm(left), mm(top), 0, mm(height));
+    item.edge = report::LineEdge::left;
+    return item;
+}
+
+Item& sistema(Band& band, report::SystemVariable variable, std::string prefixo, double left, double top,
+              double width, double size, Alignment alignment) {
+    Item& item = band.add(ItemKind::systemData, {}, mm(left), mm(top), mm(width), alturaTexto(size));
+    item.variable = variable;
+    item.text = std::move(prefixo);
+    item.font = arial(size);
+    item.alignment = alignment;
+    return item;
+}
+
+Item& subRelatorio(Band& band, std::string name, double top, double height, std::unique_ptr<report::Report> r,
+                   std::string below = {}) {
+    Item& item = band.add(ItemKind::subReport, std::move(name), 0, mm(top), mm(larguraUtil), mm(height));
+    item.subReport = std::move(r);
+    item.below = std::move(below);
+    return item;
+}
+
+std::unique_ptr<report::Report> filho(std::string name, Pipeline* pipeline) {
+    auto r = std::make_unique<report::Report>(std::move(name));
+    r->pipeline = pipeline;
+    return r;
+}
+
+// A framed, centred, bold title across `width` from `left`.
+void titulo(Band& band, const char* texto, double left, double top, double width, double height) {
+    caixa(band, {}, left, top, width, height);
+    rotulo(band, texto, left, top + (height - 8 * 0.425) / 2, width, 8, Alignment::center, true);
+}
+
+PipelineLadoALado::Fonte imagens(Pipeline& pipeline) {
+    return {&pipeline, 2, {"DESCRICAO", "NOME_ARQUIVO"}, {"ARQUIVO"}};
+}
+
+} // namespace
+
+RelatorioFichaTecnica::RelatorioFichaTecnica(const DadosFichaTecnica& dados)
+    : ppDBPrincipal(dados.principal, "ppDBPrincipal"),
+      ppBDERelatorioProduto(dados.produto, "ppBDERelatorioProduto"),
+      ppBDERelatorioIdioma(dados.idiomas, "ppBDERelatorioIdioma"),
+      ppDBPadraoMicrobiologico(dados.padraoMicrobiologico, "ppDBPadraoMicrobiologico"),
+      ppDBPadraoQualidade(dados.padraoQualidade, "ppDBPadraoQualidade"),
+      ppDBImagensProduto(dados.imagensProduto, "ppDBImagensProduto"),
+      ppDBImagensEmbalagemPrimaria(dados.imagensEmbalagemPrimaria, "ppDBImagensEmbalagemPrimaria"),
+      ppDBImagensEmbalagemSecundaria(dados.imagensEmbalagemSecundaria, "ppDBImagensEmbalagemSecundaria"),
+      ppDBPadroes("ppDBPadroes", {{&ppDBPadraoMicrobiologico, 1, {"DESCRICAO", "REFERENCIA"}, {}},
+                                  {&ppDBPadraoQualidade, 1, {"DESCRICAO", "REFERENCIA"}, {}}}),
+      ppDBFotosProduto("ppDBFotosProduto", {imagens(ppDBImagensProduto)}),
+      ppDBFotosEmbalagemPrimaria("ppDBFotosEmbalagemPrimaria", {imagens(ppDBImagensEmbalagemPrimaria)}),
+      ppDBFotosEmbalagemSecundaria("ppDBFotosEmbalagemSecundaria", {imagens(ppDBImagensEmbalagemSecundaria)}),
+      ppRelatorio("ppRelatorio") {
+    ppRelatorio.title = "Ficha Técnica";
+    ppRelatorio.page.paper = report::PaperSize::a4;
+    ppRelatorio.page.orientation = report::Orientation::portrait;
+    ppRelatorio.page.margins = {mm(6.35), mm(6.35), mm(6.35), mm(6.35)};
+    ppRelatorio.units = report::Units::inches;
+    ppRelatorio.pipeline = &ppDBPrincipal;
+    ppRelatorio.addBand(BandKind::pageHeader, mm(3.2)).name = "ppHeaderBand1";
+
+    report::Group& grupo = ppRelatorio.addGroup("CODIGO_PRODUTO", "ppGroup1");
+    grupo.newPage = true;
+    grupo.resetPageNumber = true;
+    ppGroupHeaderBand1 = &grupo.header;
+    montaCabecalho(grupo.header);
+    montaAssinaturas(grupo.footer);
+
+    Band& detalhe = ppRelatorio.addBand(BandKind::detail, mm(130.0));
+    detalhe.name = "ppDetailBand1";
+    subRelatorio(detalhe, "ppSubReportProduto", 0, 33.1, produto());
+    subRelatorio(detalhe, "RegionPadraoProduto", 34.1, 11.3, padroes(), "ppSubReportProduto");
+    subRelatorio(
+        detalhe, "ppSubReportCaracteristicasProduto", 46.4, 19.8,
+        secao("ppSubReportCaracteristicasProduto", "CARACTERÍSTICAS PRODUTO", "ppDetailBand10",
+              "ppShapeDescritivoProduto", "ppDBMemoDescritivoProduto", "CARACTERISTICA_PRODUTO", 6.9, 7.9,
+              fotos("ppSubReportImagemProduto", ppDBFotosProduto, "FOTOS", "ppDetailBand7", "ppDBImage1"),
+              "ppSubReportImagemProduto", 14.8),
+        "RegionPadraoProduto");
+    subRelatorio(detalhe, "ppSubReportEmbalagemPrimaria", 67.2, 29.4,
+                 secao("ppSubReportEmbalagemPrimaria", "EMBALAGEM PRIMÁRIA", "ppDetailBand11",
+                       "ppShapeDescritivoEmbPrimaria", "ppDBMemoDescritivoEmbPrimaria",
+                       "DESCRITIVO_EMBALAGEM_PRIMARIA", 7.1, 7.9,
+                       fotos("ppSubReportImagemEmabagemPrimaria", ppDBFotosEmbalagemPrimaria, "FOTOS",
+                             "ppDetailBand8", "ppDBImage2"),
+                       "ppSubReportImagemEmabagemPrimaria", 22.8),
+                 "ppSubReportCaracteristicasProduto");
+    subRelatorio(detalhe, "ppSubReportEmbalagemSecundaria", 97.6, 28.6,
+                 secao("ppSubReportEmbalagemSecundaria", "EMBALAGEM SECUNDÁRIA", "ppDetailBand12",
+                       "ppShapeDescritivoEmbSecundaria", "ppDBMemoDescritivoEmbSecundaria",
+                       "DESCRITIVO_EMB_SECUNDARIA", 6.6, 7.4,
+                       fotos("ppSubReportImagemEmabagemSecundaria", ppDBFotosEmbalagemSecundaria, "FOTO",
+                             "ppDetailBand9", "ppDBImage3"),
+                       "ppSubReportImagemEmabagemSecundaria", 22.0),
+                 "ppSubReportEmbalagemPrimaria");
+    montaRodape(ppRelatorio.addBand(BandKind::pageFooter, mm(6.35)));
+}
+
+void RelatorioFichaTecnica::montaCabecalho(Band& band) {
+    band.name = "ppGroupHeaderBand1";
+    band.height = mm(36.2);
+    caixa(band, "ppShapeCabecalho", 0, 3.2, larguraUtil, 32.5);
+    ppImage1 = &band.add(ItemKind::image, "ppImage1", mm(0.8), mm(4.2), mm(38.6), mm(17.2));
+    ppImage1->fit = report::ImageFit::stretch;
+    vertical(band, 42.3, 3.2, 32.5);
+    vertical(band, 152.1, 3.2, 32.5);
+    rotulo(band, "FICHA TÉCNICA DE CORTES \"IN NATURA\"", 44.5, 14.6, 106.4, 14, Alignment::center, true);
+    struct Par {
+        const char* legenda;
+        double topoLegenda, topoValor;
+        const char* campo;
+    };
+    static constexpr Par pares[] = {{"DATA DE EMISSÃO", 4.8, 8.5, "DATA_EMISSAO"},
+                                    {"DATA DA REVISÃO", 12.2, 16.1, "DATA_REVISAO"},
+                                    {"NÚMERO DA REVISÃO", 19.8, 23.5, "NUMERO_REVISAO"}};
+    for (const Par& par : pares) {
+        rotulo(band, par.legenda, 155.3, par.topoLegenda, 38.1, 7, Alignment::center, true);
+        campo(band, ppDBPrincipal, par.campo, 155.3, par.topoValor, 38.1, 7, Alignment::center)
+            .displayFormat = formatoData;
+    }
+    rotulo(band, "PÁGINAS", 155.3, 27.0, 38.1, 7, Alignment::center, true);
+    sistema(band, report::SystemVariable::pageNumber, {}, 155.3, 30.4, 18.0, 7, Alignment::right).name =
+        "ppSystemVariablePagina";
+    sistema(band, report::SystemVariable::pageCount, " de ", 173.3, 30.4, 20.1, 7, Alignment::left).name =
+        "ppSystemVariablePaginas";
+}
+
+void RelatorioFichaTecnica::montaAssinaturas(Band& band) {
+    band.name = "ppGroupFooterBand1";
+    band.height = mm(18.3);
+    for (const auto& [left, legenda, field] : {std::tuple{0.0, "Elaboração:", "NOME_USUARIO_PD"},
+                                               std::tuple{101.9, "Aprovado por:", "NOME_USUARIO_APROVA"}}) {
+        caixa(band, {}, left, 4.0, 95.5, 13.2);
+        rotulo(band, legenda, left + 1.1, 5.0, 40.0, 8, Alignment::left, true);
+        campo(band, ppDBPrincipal, field, left + 1.1, 10.0, 93.3);
+    }
+}
+
+void RelatorioFichaTecnica::montaRodape(Band& band) {
+    band.name = "ppFooterBand1";
+    horizontal(band, 0, 0, larguraUtil);
+    rotulo(band, "TOLVARIN Software", 0, 1.3, 40.0, 9);
+    ppNomeUsuario = &rotulo(band, "Usuário: ", 70.9, 1.3, 40.2, 9, Alignment::center);
+    ppNomeUsuario->name = "ppNomeUsuario";
+    sistema(band, report::SystemVariable::date, "Emissão: ", 140.0, 1.3, 40.0, 9, Alignment::left)
+        .displayFormat = formatoData;
+    sistema(band, report::SystemVariable::pageNumber, "Pag.: ", 184.7, 1.3, 12.6, 9, Alignment::right);
+}
+
+std::unique_ptr<report::Report> RelatorioFichaTecnica::produto() {
+    Pipeline& p = ppBDERelatorioProduto;
+    auto r = filho("ppSubReportProduto", &p);
+    Band& title = r->addBand(BandKind::title, mm(5.3));
+    subRelatorio(title, "ppSubReportIdiomas", 0, 5.3, idiomas());
+
+    Band& band = r->addBand(BandKind::detail, mm(27.8));
+    band.name = "ppDetailBandProduto";
+    caixa(band, "ppShapeProduto", 0, 0, larguraUtil, 27.8);
+    for (double left : {43.7, 98.4, 142.1})
+        vertical(band, left, 0, 27.8);
+    struct Linha {
+        double topo;
+        const char *rotuloEsquerdo, *campoEsquerdo, *rotuloDireito, *campoDireito;
+    };
+    static constexpr Linha linhas[] = {
+        {0, "Código Produto:", "CODIGO_PRODUTO", "Validade:", "DIAS_VALIDADE"},
+        {4.8, "Registro SIF/DIPOA", "REGISTRO_ROTULO", "Temp. de Conservação:", "TEMPERATURA_CONSERVACAO"},
+        {9.5, "Classificação de Peso da Peça:", "CLASSIFICACAO_PESO_PECA",
+         "Tipo de Embalagem Primária:", "TIPO_EMBALAGEM_PRIMARIA"},
+        {14.3, "Qtde. Peças por Caixa:", "QTDE_PECAS_CAIXA", "Peso Médio por Caixa:", "PESO_MEDIO_CAIXA"},
+        {18.8, "GTIN-13:", "GTIM_13", "GTIN-14:", "GTIM_14"},
+        {23.5, "Informações Adicionais:", "INFORMACOES_ADICIONAIS",
+         "Contra Marca do Cliente:", "CONTRA_MARCA_CLIENTE"},
+    };
+    for (const Linha& l : linhas) {
+        if (l.topo > 0) horizontal(band, 0, l.topo, larguraUtil);
+        rotulo(band, l.rotuloEsquerdo, 1.1, l.topo + 0.8, 42.3);
+        campo(band, p, l.campoEsquerdo, 44.5, l.topo + 0.8, 53.4);
+        rotulo(band, l.rotuloDireito, 99.5, l.topo + 0.8, 42.3);
+        campo(band, p, l.campoDireito, 143.1, l.topo + 0.8, 53.4);
+    }
+    return r;
+}
+
+std::unique_ptr<report::Report> RelatorioFichaTecnica::idiomas() {
+    Pipeline& p = ppBDERelatorioIdioma;
+    auto r = filho("ppSubReportIdiomas", &p);
+    Band& band = r->addBand(BandKind::detail, mm(5.3));
+    band.name = "ppDetailBandIdiomas";
+    band.color = report::Color::rgb(0xE5E5E5);
+    band.transparent = false;
+    band.frame = {true, true, true, true, {}};
+    campo(band, p, "NOME_COLUNA", 1.3, 1.0, 41.8);
+    vertical(band, 43.7, 0, 5.3);
+    campo(band, p, "DESCRICAO_MINISTERIO", 59.0, 1.0, 120.4, 8, Alignment::center);
+    return r;
+}
+
+std::unique_ptr<report::Report> RelatorioFichaTecnica::padroes() {
+    PipelineLadoALado& p = ppDBPadroes;
+    auto r = filho("RegionPadraoProduto", &p);
+    Band& title = r->addBand(BandKind::title, mm(6.8));
+    titulo(title, "PADRÃO MICROBIOLÓGICO", 0, 1.0, 88.6, 5.8);
+    titulo(title, "CARACTERÍSTICAS DA QUALIDADE", 104.8, 1.0, 88.6, 5.8);
+
+    Band& band = r->addBand(BandKind::detail, mm(4.5));
+    band.name = "ppDetailBandPadroes";
+    std::vector<std::vector<Item*>> lados(2);
+    for (int lado = 0; lado < 2; ++lado) {
+        const double x = lado == 0 ? 0.0 : 104.8;
+        const std::string prefixo = std::to_string(lado) + ".";
+        lados[lado] = {
+            &caixa(band, {}, x, 0, 88.6, 4.5), &campo(band, p, prefixo + "DESCRICAO", x + 1.0, 0.6, 51.1),
+            &vertical(band, x + 53.0, 0, 4.5), &campo(band, p, prefixo + "REFERENCIA", x + 54.5, 0.6, 32.5)};
+    }
+    // A list shorter than the other leaves its side of the remaining rows empty.
+    band.beforePrint = [lados, &p](Band&) {
+        for (int lado = 0; lado < 2; ++lado)
+            for (Item* item : lados[lado])
+                item->visible = p.ocupada(lado);
+    };
+    return r;
+}
+
+std::unique_ptr<report::Report> RelatorioFichaTecnica::secao(const std::string& nome, const char* titulo_,
+                                                             const char* banda, const char* moldura,
+                                                             const char* memo, const std::string& campo_,
+                                                             double topoMoldura, double topoMemo,
+                                                             std::unique_ptr<report::Report> fotos_,
+                                                             const char* nomeFotos, double topoFotos) {
+    auto r = filho(nome, &ppBDERelatorioProduto);
+    Band& band = r->addBand(BandKind::detail, mm(topoFotos + 5.0));
+    band.name = banda;
+    titulo(band, titulo_, 0, 0.5, larguraUtil, 6.0);
+    caixa(band, moldura, 0, topoMoldura, larguraUtil, 6.6);
+    Item& texto =
+        band.add(ItemKind::memo, memo, mm(1.1), mm(topoMemo), mm(195.6), report::inches(alturaLinha));
+    texto.pipeline = &ppBDERelatorioProduto;
+    texto.field = campo_;
+    texto.font = arial(8);
+    subRelatorio(band, nomeFotos, topoFotos, 5.0, std::move(fotos_));
+    const std::string materiais =
+        nome == "ppSubReportEmbalagemPrimaria"     ? "ppSubReportMaterialEmbalagemPrimaria"
+        : nome == "ppSubReportEmbalagemSecundaria" ? "ppSubReportMaterialEmbalagemSecundaria"
+                                                   : "";
+    band.beforePrint = [this, campo_, moldura, memo, materiais, nomeFotos](Band& b) {
+        ajustaDescricao(b, campo_, moldura, memo, materiais.empty() ? nullptr : materiais.c_str(), nomeFotos);
+    };
+    return r;
+}
+
+std::unique_ptr<report::Report> RelatorioFichaTecnica::fotos(const std::string& nome, PipelineLadoALado& p,
+                                                             const char* titulo_, const char* banda,
+                                                             const char* imagem) {
+    auto r = filho(nome, &p);
+    Band& title = r->addBand(BandKind::title, mm(6.6));
+    titulo(title, titulo_, 0, 0.5, larguraUtil, 5.8);
+
+    Band& band = r->addBand(BandKind::detail, mm(69.85));
+    band.name = banda;
+    struct Vaga {
+        std::vector<Item*> itens;
+        std::string imagem;
+    };
+    std::vector<Vaga> vagas(2);
+    for (int vaga = 0; vaga < 2; ++vaga) {
+        const double x = vaga * meiaLargura;
+        const std::string prefixo = std::to_string(vaga) + ".";
+        vagas[vaga].imagem = vaga == 0 ? std::string(imagem) : std::string(imagem) + "_2";
+        Item& foto = band.add(ItemKind::image, vagas[vaga].imagem, mm(x + 2.4), mm(5.8), mm(90.8), mm(60.6));
+        foto.pipeline = &p;
+        foto.field = prefixo + "ARQUIVO";
+        foto.fit = report::ImageFit::keepAspect;
+        vagas[vaga].itens = {
+            &caixa(band, {}, x, 0, meiaLargura, 69.85),
+            &campo(band, p, prefixo + "DESCRICAO", x + 1.0, 0.5, meiaLargura - 2.0, 8, Alignment::center),
+            &horizontal(band, x, 5.0, meiaLargura), &foto};
+    }
+    band.beforePrint = [this, vagas, &p](Band&) {
+        for (int vaga = 0; vaga < 2; ++vaga) {
+            const bool ocupada = p.ocupada(vaga);
+            for (Item* item : vagas[vaga].itens)
+                item->visible = ocupada;
+            if (ocupada)
+                tipos_[vagas[vaga].imagem] = tipoImagem(p.text(std::to_string(vaga) + ".NOME_ARQUIVO"));
+        }
+    };
+    return r;
+}
+
+void RelatorioFichaTecnica::ajustaDescricao(Band& band, const std::string& campo_, const char* moldura,
+                                            const char* memo, const char* materiais, const char* fotos_) {
+    Item& quadro = *band.find(moldura);
+    Item& texto = *band.find(memo);
+    Item* lista = materiais ? band.find(materiais) : nullptr;
+    Item& seguinte = lista && lista->visible ? *lista : *band.find(fotos_);
+    const std::string conteudo = ppBDERelatorioProduto.text(campo_);
+    quadro.visible = texto.visible = !conteudo.empty();
+    if (conteudo.empty()) {
+        seguinte.top = quadro.top;
+        return;
+    }
+    double altura = alturaLinha;
+    try {
+        altura = retornaTamanhoMemo(conteudo, caracteresPorLinha, alturaLinha);
+    } catch (...) {
+        // A failing computation gives the text one line.
+        altura = alturaLinha;
+    }
+    texto.height = report::inches(altura);
+    quadro.height = report::inches(altura + 0.0937);
+    seguinte.top = quadro.top + quadro.height + report::inches(0.15);
+}
+
+bool RelatorioFichaTecnica::configuraSecoes(char codigo) {
+    SecoesLayout s;
+    if (!secoesDoLayout(codigo, s)) return false;
+    const auto mostra = [this](const char* nome, bool visivel) {
+        if (Item* item = ppRelatorio.findItem(nome)) item->visible = visivel;
+    };
+    const auto abaixo = [this](const char* nome, const std::string& alvo) {
+        Item* item = ppRelatorio.findItem(nome);
+        if (item && (alvo.empty() || ppRelatorio.findItem(alvo))) item->below = alvo;
+    };
+    mostra("ppRegionProduto", s.regiaoProduto);
+    mostra("ppSubReportIdiomas", s.idiomas);
+    if (s.idiomas) ppRelatorio.item("ppSubReportIdiomas").top = 0;
+    mostra("ppSubReportTabelaNutricional", s.tabelaNutricional);
+    abaixo("ppSubReportCaracteristicasProduto", s.caracteristicasAbaixoDe);
+    mostra("ppSubReportMaterialEmbalagemPrimaria", s.materiaisEmbalagem);
+    mostra("ppSubReportMaterialEmbalagemSecundaria", s.materiaisEmbalagem);
+    mostra("ppSubReportRevisao", s.revisao);
+    abaixo("ppSubReportImagemEmabagemPrimaria",
+           s.fotosAbaixoDosMateriais ? "ppSubReportMaterialEmbalagemPrimaria" : "");
+    abaixo("ppSubReportImagemEmabagemSecundaria",
+           s.fotosAbaixoDosMateriais ? "ppSubReportMaterialEmbalagemSecundaria" : "");
+    return true;
+}
+
+} // namespace exportsettings
