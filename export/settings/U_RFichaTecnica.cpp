@@ -119,22 +119,7 @@ void TF_RFichaTecnica::B_VisualizaClick(ui::TComponent* sender) {
 }
 
 void TF_RFichaTecnica::produz(ui::TComponent* sender) {
-    if (sender == B_Visualiza) {
-        ppRelatorio.deviceType = report::DeviceType::screen;
-        forms::F_Preview = ui::createForm<forms::TF_Preview>(*this);
-        struct Libera {
-            ~Libera() {
-                ui::freeComponent(forms::F_Preview);
-                forms::F_Preview = nullptr;
-            }
-        } libera;
-        forms::F_Preview->Execute(ppRelatorio);
-        return;
-    }
-    ppRelatorio.deviceType = report::DeviceType::printer;
-    const report::PrintOutcome resultado = report::print(ppRelatorio);
-    // Never a silent loss: the user learns where the pages went.
-    frame::Application().messageDlg(resultado.message, ui::TMsgDlgType::mtInformation, ui::mbOKOnly);
+    ProduzRelatorio(ppRelatorio, sender);
 }
 
 void TF_RFichaTecnica::ppRelatorioBeforePrint() {

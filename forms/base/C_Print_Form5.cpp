@@ -2,7 +2,9 @@
 #include "forms/base/C_Print_Form5.h"
 
 #include "forms/base/EnterRules.h"
+#include "forms/base/U_Preview.h"
 #include "frame/DataModule_Library.h"
+#include "platform/report/Devices.h"
 #include "platform/rtl/Error.h"
 #include "platform/ui/Application.h"
 
@@ -117,6 +119,25 @@ void TF_Print_Form5::executa(const ui::TNotifyEvent& evento, ui::TComponent* sen
     if (BotaoClicado) rtl::abort();
     Ocupado ocupado(BotaoClicado);
     if (evento) evento(sender);
+}
+
+void TF_Print_Form5::ProduzRelatorio(report::Report& relatorio, ui::TComponent* sender) {
+    if (sender == B_Visualiza) {
+        relatorio.deviceType = report::DeviceType::screen;
+        F_Preview = ui::createForm<TF_Preview>(*this);
+        struct Libera {
+            ~Libera() {
+                ui::freeComponent(F_Preview);
+                F_Preview = nullptr;
+            }
+        } libera;
+        F_Preview->Execute(relatorio);
+    } else if (sender == B_Imprime) {
+        relatorio.deviceType = report::DeviceType::printer;
+        const report::PrintOutcome resultado = report::print(relatorio);
+        // Never a silent loss: the user learns where the pages went.
+        requireApplication().messageDlg(resultado.message, ui::TMsgDlgType::mtInformation, ui::mbOKOnly);
+    }
 }
 
 } // namespace forms

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/base/C_Global_Form5.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Translator.h"
 
@@ -36,6 +37,11 @@ public:
     void B_SairClick(ui::TComponent* sender);
     void ExecutaVisualizaFilho(ui::TComponent* sender);
     void ExecutaImprimeFilho(ui::TComponent* sender);
+
+    // The report produced by the pressed button: B_Visualiza previews it in a TF_Preview owned by this
+    // window (held in F_Preview while it shows, released afterwards, also on an error); B_Imprime prints
+    // it and tells where the pages went. Any other sender does nothing.
+    void ProduzRelatorio(report::Report& relatorio, ui::TComponent* sender);
 
 private:
     // The active control lets its value go; a second press while one runs is a silent abort.

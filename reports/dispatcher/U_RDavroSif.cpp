@@ -139,22 +139,7 @@ void TF_RDavroSif::B_VisualizaClick(ui::TComponent* sender) {
 
     if (CheckBox1->checked()) abreShippingDetails();
 
-    if (sender == B_Visualiza) {
-        ppRelatorio.deviceType = report::DeviceType::screen;
-        forms::F_Preview = ui::createForm<forms::TF_Preview>(*this);
-        struct Libera {
-            ~Libera() {
-                ui::freeComponent(forms::F_Preview);
-                forms::F_Preview = nullptr;
-            }
-        } libera;
-        forms::F_Preview->Execute(ppRelatorio);
-    } else if (sender == B_Imprime) {
-        ppRelatorio.deviceType = report::DeviceType::printer;
-        const report::PrintOutcome resultado = report::print(ppRelatorio);
-        // Never a silent loss: the user learns where the pages went.
-        requireApplication().messageDlg(resultado.message, ui::TMsgDlgType::mtInformation, ui::mbOKOnly);
-    }
+    ProduzRelatorio(ppRelatorio, sender);
 }
 
 void TF_RDavroSif::ppRelatorioBeforePrint() {
