@@ -3,7 +3,7 @@
 
 #include "platform/rtl/TextEdit.h"
 #include "platform/rtl/Utf8.h"
-#include "printing/common/PelmorTexto.h"
+#include "printing/common/CorridaImpressao.h"
 
 namespace printing::pelmor {
 
@@ -51,7 +51,7 @@ void ImprimeRodapePelmor(host::TF_CertificadoInspecao& j, CorridaImpressao& corr
                          bool ultimo) {
     const data::TDataSet& r = *j.Q_RelatorioFrig;
     const PartesData data = partesData(c.emissao, FormaAno::YY);
-    const std::vector<Elemento> elementos = {
+    const std::vector<ElementoRodape> elementos = {
         {25, 22, [&] { return texto(r, "NOTAS"); }},
         {25, 52, [&] { return j.edSerie->text(); }},
         {25, 68, [&] { return ultimo ? formataPeso(corrida.pesoPagina, 15) : std::string(); }},
@@ -82,13 +82,13 @@ void ImprimeRodapePelmor(host::TF_CertificadoInspecao& j, CorridaImpressao& corr
         {35, 102, [&] { return data.mes; }, estiloData},
         {35, 132, [&] { return data.ano; }, estiloData},
     };
-    imprimeElementos(corrida, elementos);
+    corrida.imprimeElementos(0, elementos);
 }
 
 void ImprimeRodapePelmorPara(host::TF_CertificadoInspecao& j, CorridaImpressao& corrida, const Cabecalho& c) {
     const data::TDataSet& r = *j.Q_RelatorioFrig;
     const PartesData data = partesData(c.emissao, FormaAno::YYYY);
-    const std::vector<Elemento> elementos = {
+    const std::vector<ElementoRodape> elementos = {
         {30, 23, [&] { return texto(r, "NOTAS"); }},
         {30, 53, [&] { return j.edSerie->text(); }},
         {30, 66, [&] { return formataPeso(corrida.pesoPagina, 15); }},
@@ -106,7 +106,7 @@ void ImprimeRodapePelmorPara(host::TF_CertificadoInspecao& j, CorridaImpressao& 
         {40, 98, [&] { return data.mes; }, estiloData},
         {40, 125, [&] { return data.ano; }, estiloData},
     };
-    imprimeElementos(corrida, elementos);
+    corrida.imprimeElementos(0, elementos);
 }
 
 } // namespace printing::pelmor

@@ -7,8 +7,8 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/TextEdit.h"
 #include "platform/rtl/Utf8.h"
+#include "printing/common/CorridaImpressao.h"
 #include "printing/common/Diversos.h"
-#include "printing/common/PelmorTexto.h"
 
 #include <exception>
 #include <memory>
@@ -16,8 +16,6 @@
 namespace printing {
 
 namespace {
-
-using namespace pelmor;
 
 constexpr dotmatrix::PageSettings paginaSarvint{44, 94, 1, 1};
 constexpr int primeiraLinha = 12;
@@ -60,7 +58,7 @@ void imprimeRodape(host::TF_CertificadoInspecao& j, CorridaImpressao& corrida, c
     const data::TDataSet& r = *j.Q_RelatorioFrig;
     const PartesData data = partesData(c.emissao, FormaAno::YY);
     auto diversosOu = [&](const std::string& valor) { return j.ImprimeDiversos ? "DIVERSOS" : valor; };
-    const std::vector<Elemento> elementos = {
+    const std::vector<ElementoRodape> elementos = {
         {24, 12, [&] { return texto(r, "NOTAS"); }, simples},
         {24, 45, [&] { return j.edSerie->text(); }, simples},
         {24, 75, [&] { return j.edGrau1->text() + " " + j.edGrau2->text(); }, simples},
@@ -81,7 +79,7 @@ void imprimeRodape(host::TF_CertificadoInspecao& j, CorridaImpressao& corrida, c
         {34, 71, [&] { return data.mes; }, simples},
         {34, 89, [&] { return data.ano; }, simples},
     };
-    imprimeElementos(corrida, elementos);
+    corrida.imprimeElementos(0, elementos);
 }
 
 // The page-full step: the footer, the first row again, "CONTINUA..." under the last item row, a new page.
@@ -89,7 +87,7 @@ void quebraSeCheia(host::TF_CertificadoInspecao& j, CorridaImpressao& corrida, c
     if (!corrida.paginaCheia()) return;
     imprimeRodape(j, corrida, c);
     corrida.linha = primeiraLinha;
-    imprimeSimples(corrida, corrida.ultimaLinhaItem + 1, colunaTexto, "CONTINUA...");
+    corrida.imprimeSimples(corrida.ultimaLinhaItem + 1, colunaTexto, "CONTINUA...");
     dotmatrix::RdNovaPagina(corrida.componente);
 }
 
@@ -115,9 +113,9 @@ void ImprimeCertificadoSarvint(host::TF_CertificadoInspecao& janela) {
         quebraSeCheia(janela, corrida, c);
         corrida.imprime(corrida.linha, colunaTexto,
                         rtl::utf8::copy(texto(r, "DESCRICAO"), 1, larguraDescricao));
-        imprimeSimples(corrida, corrida.linha, 55, formataPeso(numero(r, "PESO"), 10));
-        imprimeSimples(corrida, corrida.linha, 66, formataQuantidade(numero(r, "QUANTIDADE"), 7));
-        imprimeSimples(corrida, corrida.linha, 78, texto(r, "NATUREZA_VOLUME"));
+        corrida.imprimeSimples(corrida.linha, 55, formataPeso(numero(r, "PESO"), 10));
+        corrida.imprimeSimples(corrida.linha, 66, formataQuantidade(numero(r, "QUANTIDADE"), 7));
+        corrida.imprimeSimples(corrida.linha, 78, texto(r, "NATUREZA_VOLUME"));
         r.Next();
         corrida.ultimaLinhaItem = corrida.linha;
         ++corrida.linha;
@@ -127,7 +125,7 @@ void ImprimeCertificadoSarvint(host::TF_CertificadoInspecao& janela) {
     if (!observacao.empty() || corrida.linhasUsadas() < capacidade) {
         quebraSeCheia(janela, corrida, c);
         if (corrida.linha != primeiraLinha) {
-            imprimeSimples(corrida, corrida.linha, 3, std::string(90, '*'));
+            corrida.imprimeSimples(corrida.linha, 3, std::string(90, '*'));
             ++corrida.linha;
         }
     }
@@ -137,8 +135,8 @@ void ImprimeCertificadoSarvint(host::TF_CertificadoInspecao& janela) {
         const long long antes = static_cast<long long>(n) * larguraObservacao;
         if (tamanho <= (n == 0 ? 1 : antes)) continue;
         quebraSeCheia(janela, corrida, c);
-        imprimeSimples(
-            corrida, corrida.linha, colunaTexto,
+        corrida.imprimeSimples(
+            corrida.linha, colunaTexto,
             RemoveQuebraLinha(janela, rtl::Trim(rtl::utf8::copy(observacao, antes + 1, larguraObservacao))));
         ++corrida.linha;
     }

@@ -23,6 +23,10 @@ void CorridaImpressao::imprime(int linhaTexto, int coluna, std::string_view text
                                        corPadrao);
 }
 
+void CorridaImpressao::imprimeSimples(int linhaTexto, int coluna, std::string_view texto) {
+    dotmatrix::RdImprimeTexto(componente, linhaTexto, coluna + deslocamento, texto, corPadrao);
+}
+
 void CorridaImpressao::quebraPagina() {
     if (rodape) rodape();
     if (colunaContinua)
@@ -77,8 +81,11 @@ void CorridaImpressao::imprimeEnchimento(std::string_view texto, int coluna, int
 void CorridaImpressao::imprimeElementos(int base, const std::vector<ElementoRodape>& elementos) {
     for (const auto& elemento : elementos) {
         if (elemento.acao) elemento.acao();
-        if (elemento.texto)
-            imprime(base + elemento.linha, elemento.coluna, elemento.texto(), elemento.estilo);
+        if (!elemento.texto) continue;
+        if (elemento.estilo)
+            imprime(base + elemento.linha, elemento.coluna, elemento.texto(), *elemento.estilo);
+        else
+            imprimeSimples(base + elemento.linha, elemento.coluna, elemento.texto());
     }
 }
 

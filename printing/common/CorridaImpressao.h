@@ -25,14 +25,18 @@ struct ColunaItem {
 };
 
 // One element of a footer: rows counted from the footer's base row. An element without text is a
-// step that prints nothing (such as reopening a data set) and runs in its place in the order.
+// step that prints nothing (such as reopening a data set) and runs in its place in the order. Without
+// a style the element goes through the plain text operation (the component's default attributes).
 struct ElementoRodape {
     int linha;
     int coluna;
     std::function<std::string()> texto;
-    int estilo = estiloTexto;
+    std::optional<int> estilo = estiloTexto;
     std::function<void()> acao = {};
 };
+
+// The style of an element printed with the plain text operation.
+inline constexpr std::nullopt_t simples = std::nullopt;
 
 // Where the closing date line prints; the city is printed only when a column is given.
 struct LinhaData {
@@ -71,6 +75,8 @@ public:
 
     // Styled text at a row and a column (before the offset); the component refuses what is off the page.
     void imprime(int linha, int coluna, std::string_view texto, int estilo = estiloTexto);
+    // Plain text (the component's default attributes) at a row and a column (before the offset).
+    void imprimeSimples(int linha, int coluna, std::string_view texto);
 
     int linhasUsadas() const { return linha - primeiraLinha; }
     bool paginaCheia() const { return linhasUsadas() == capacidade; }
