@@ -58,7 +58,7 @@ TEST(Blocks, BecomeSteps) {
          "Null\nCommit\nRollback\n"},
         {"assignments, also written ::=",
          "BEGIN :x := nvl(:a, 0) + 1; :y ::= NOVRA.PKG_NOVRA.GET_EMPRESA; END;",
-         "Assign :X | SELECT ora_nvl(:A, 0) + 1 | params A\n"
+         "Assign :X | SELECT ora_add(ora_nvl(:A, 0), 1) | params A\n"
          "Assign :Y | SELECT \"NOVRA.PKG_NOVRA.GET_EMPRESA\"() | routine NOVRA.PKG_NOVRA.GET_EMPRESA ()\n"},
         {"an assignment of a call with arguments", "BEGIN :r := novra.pkg_erro.mensagem_erro(:m); END;",
          "Assign :R | SELECT \"NOVRA.PKG_ERRO.MENSAGEM_ERRO\"(:M) | routine NOVRA.PKG_ERRO.MENSAGEM_ERRO (M) "

@@ -82,6 +82,34 @@ TEST(Errors, NameTheConstruct) {
     }
 }
 
+TEST(Errors, RefuseTextThatWouldRunOtherwiseThanWritten) {
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> cases[] = {
+        {"select 1 from dual\0 delete from novra.t"s, "NUL character in the statement (byte 19) at line 1"},
+        {"select 1 from dual\n\0"s, "NUL character in the statement (byte 20) at line 2"},
+        {"select 'a\xC3' from dual", "invalid UTF-8 in the statement (byte 10) at line 1"},
+        {"select '\xC0\xAF' from dual", "invalid UTF-8 in the statement (byte 9)"},     // overlong '/'
+        {"select '\xED\xA0\x80' from dual", "invalid UTF-8 in the statement (byte 9)"}, // a surrogate
+        {"select \x80 from dual", "invalid UTF-8 in the statement (byte 8)"},
+        {"create table novra.x (a number) tablespace t1 drop table novra.t", "unexpected 'drop' at line 1"},
+        {"create table novra.x (a number) nologging; delete from novra.t", "unexpected 'delete' at line 1"},
+        {"create index novra.ix on novra.t (a) storage (initial 64k) garbage",
+         "unexpected 'garbage' at line 1"},
+        {"create table novra.x (a number) storage (initial 64k", "unexpected end of statement"},
+        {"create table novra.x (a number) pctfree ten", "unexpected 'ten' at line 1"},
+    };
+    for (const auto& [oracle, message] : cases)
+        EXPECT_NE(errorOf(oracle).find(message), std::string::npos) << errorOf(oracle);
+    const char* accepted[] = {
+        "create table novra.x (a number) tablespace t1 pctfree 10 storage (initial 64k next 1m) nologging "
+        "parallel 4 compress;",
+        "create index novra.ix on novra.t (a) tablespace t1 compute statistics",
+        "select 'ação, 价格 €' from dual",
+    };
+    for (const char* oracle : accepted)
+        EXPECT_EQ(errorOf(oracle), "(no error)") << oracle;
+}
+
 TEST(Errors, EndWithTheProgramComment) {
     EXPECT_EQ(errorOf("SELECT /*PRG# 8159*/ foo(1) FROM DUAL"),
               "unknown function FOO at line 1 in statement /*PRG# 8159*/");

@@ -32,7 +32,7 @@ TEST(ImplicitConversion, WrapsParametersAndTextMeetingTypedColumns) {
          R"~(INSERT INTO "NOVRA.CLAUSULA_IN" (CHAVE, DATA) VALUES (ora_implicit_number(:CHAVE), ora_implicit_date(:DADOS)))~"},
         {"text column and expressions untouched",
          "insert into novra.clausula_in (caracter, numero) values (:x, 1 + :y)",
-         R"~(INSERT INTO "NOVRA.CLAUSULA_IN" (CARACTER, NUMERO) VALUES (:X, 1 + :Y))~"},
+         R"~(INSERT INTO "NOVRA.CLAUSULA_IN" (CARACTER, NUMERO) VALUES (:X, ora_add(1, :Y)))~"},
         {"update set", "update novra.clausula_in set numero = :n, data = '15/12/2026' where chave = :k",
          R"~(UPDATE "NOVRA.CLAUSULA_IN" AS CLAUSULA_IN SET NUMERO = ora_implicit_number(:N), DATA = )~"
          R"~(ora_implicit_date('15/12/2026') WHERE CHAVE = ora_implicit_number(:K))~"},

@@ -40,8 +40,9 @@ TEST(Translate, NamesAndQualifiers) {
         {"aliases: quoted keep case, unquoted upper-cased",
          R"~(select a "Nome", b nome, c as Cod from novra.t)~",
          R"~(SELECT A AS "Nome", B AS "NOME", C AS "COD" FROM "NOVRA.T" T)~"},
-        {"a bare expression is named by its text", "select count(*), a + b, t.c from novra.t",
-         R"~(SELECT COUNT(*) AS "COUNT(*)", A + B AS "A+B", T.C AS "C" FROM "NOVRA.T" T)~"},
+        {"a bare expression is named by its text",
+         "select count(*), a + b, t.c from novra.t group by a + b, t.c",
+         R"~(SELECT COUNT(*) AS "COUNT(*)", ora_add(A, B) AS "A+B", T.C AS "C" FROM "NOVRA.T" T GROUP BY ora_add(A, B), T.C)~"},
         {"stars keep no alias", "select *, t.* from novra.t", R"~(SELECT *, T.* FROM "NOVRA.T" T)~"},
         {"SQLite keywords as names are quoted", "select t.action, t.\"Key\" from novra.t t",
          R"~(SELECT T."ACTION" AS "ACTION", T."Key" AS "Key" FROM "NOVRA.T" T)~"},
@@ -74,7 +75,7 @@ TEST(Translate, NamesAndQualifiers) {
 TEST(Translate, ExpressionsAndFunctions) {
     expectTranslations({
         {"precedence kept", "select a - (b - c), (a + b) * c, a * b + c, -(-a), a / b * c from dual",
-         R"~(SELECT A - (B - C) AS "A-(B-C)", (A + B) * C AS "(A+B)*C", A * B + C AS "A*B+C", -(-A) AS "-(-A)", ora_div(A, B) * C AS "A/B*C")~"},
+         R"~(SELECT ora_sub(A, ora_sub(B, C)) AS "A-(B-C)", ora_mul(ora_add(A, B), C) AS "(A+B)*C", ora_add(ora_mul(A, B), C) AS "A*B+C", -(-A) AS "-(-A)", ora_mul(ora_div(A, B), C) AS "A/B*C")~"},
         {"concatenation", "select a || b || 'c' x from dual",
          R"~(SELECT ora_concat(ora_concat(A, B), 'c') AS "X")~"},
         {"logic", "select 1 from dual where not (a = 1 or b = 2) and (c = 3 or d <> 4)",
@@ -95,9 +96,9 @@ TEST(Translate, ExpressionsAndFunctions) {
          "select nvl(a, 0), decode(b, 1, 'x', 'y'), trunc(sysdate), to_char(c, 'FM990D00', "
          "'NLS_NUMERIC_CHARACTERS=,.'), substr(d, 1, 2) from dual",
          R"~(SELECT ora_nvl(A, 0) AS "NVL(A,0)", ora_decode(B, 1, 'x', 'y') AS "DECODE(B,1,'X','Y')", ora_trunc(ora_sysdate()) AS "TRUNC(SYSDATE)", ora_to_char(C, 'FM990D00', 'NLS_NUMERIC_CHARACTERS=,.') AS "TO_CHAR(C,'FM990D00','NLS_NUMERIC_CHARACTERS=,.')", ora_substr(D, 1, 2) AS "SUBSTR(D,1,2)")~"},
-        {"aggregates stay SQLite's",
+        {"aggregates: SUM and AVG decimal, the others SQLite's",
          "select count(distinct a) n, sum(b) s, max(c) m, wm_concat(d) w from novra.t",
-         R"~(SELECT COUNT(DISTINCT A) AS "N", SUM(B) AS "S", MAX(C) AS "M", ora_wm_concat(D) AS "W" FROM "NOVRA.T" T)~"},
+         R"~(SELECT COUNT(DISTINCT A) AS "N", ora_sum(B) AS "S", MAX(C) AS "M", ora_wm_concat(D) AS "W" FROM "NOVRA.T" T)~"},
         {"TRIM forms",
          "select trim(a) a, trim(leading '0' from b) b, trim(trailing from c) c, trim('x' from d) d from "
          "dual",
@@ -109,7 +110,7 @@ TEST(Translate, ExpressionsAndFunctions) {
          "select count(*) over () q, sum(x) over (partition by a order by b desc) s, row_number() over "
          "(order by c) r, sum(y) over (order by d rows between unbounded preceding and current row) t from "
          "novra.t",
-         R"~(SELECT COUNT(*) OVER () AS "Q", SUM(X) OVER (PARTITION BY A ORDER BY B DESC NULLS FIRST) AS "S", ROW_NUMBER() OVER (ORDER BY C NULLS LAST) AS "R", SUM(Y) OVER (ORDER BY D NULLS LAST ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS "T" FROM "NOVRA.T" T)~"},
+         R"~(SELECT COUNT(*) OVER () AS "Q", ora_sum(X) OVER (PARTITION BY A ORDER BY B DESC NULLS FIRST) AS "S", ROW_NUMBER() OVER (ORDER BY C NULLS LAST) AS "R", ora_sum(Y) OVER (ORDER BY D NULLS LAST ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS "T" FROM "NOVRA.T" T)~"},
         {"row values",
          "select 1 from novra.t where (a, b) in (select x, y from novra.u) and (c, d) = (select 1, 2 from "
          "dual)",

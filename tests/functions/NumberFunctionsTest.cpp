@@ -28,6 +28,31 @@ TEST(NumberFunctions, DividesAsDecimals) {
     db.expectAll(cases);
 }
 
+TEST(NumberFunctions, AddsSubtractsAndMultipliesAsDecimals) {
+    const SqlCase cases[] = {
+        {"a product that binary makes 114.99999999999999", "ora_mul(1.15, 100)", "115"},
+        {"a sum that binary makes 0.30000000000000004", "ora_add(0.1, 0.2)", "0.3"},
+        {"a difference that binary makes 0.19999999999999998", "ora_sub(0.3, 0.1)", "0.2"},
+        {"a product of decimals", "ora_mul(1.1, 1.1)", "1.21"},
+        {"negative operands", "ora_mul(-0.1, 3)", "-0.3"},
+        {"integers stay integers", "ora_add(2, 3) || '/' || typeof(ora_mul(4, 5))", "'5/integer'"},
+        {"an integer sum past 64 bits", "ora_add(9223372036854775807, 9223372036854775807)",
+         "18446744073709552000.0"},
+        {"an integer product past 64 bits stays exact in decimal",
+         "ora_mul(4294967296, 4294967296) = 18446744073709551616.0", "1"},
+        {"magnitudes too far apart for an exact sum", "ora_add(1e-30, 1e30)",
+         "1000000000000000000000000000000.0"},
+        {"text operands", "ora_add('1,5', '2.25')", "3.75"},
+        {"a null operand", "ora_sub(NULL, 1)", "NULL"},
+        {"an empty text is null", "ora_mul('', 1)", "NULL"},
+        {"text that is no number", "ora_add('x', 1)", "error: ORA-01722: invalid number"},
+        {"overflow", "ora_mul(1e200, 1e200)", "error: ORA-01426: numeric overflow"},
+        {"text beyond the range", "ora_add('1e400', 1)", "error: ORA-01426: numeric overflow"},
+    };
+    FunctionDb db;
+    db.expectAll(cases);
+}
+
 TEST(NumberFunctions, RoundsHalfAwayAndCutsOnDecimalDigits) {
     const SqlCase cases[] = {
         {"half away on the decimal value", "ora_round(2.675, 2)", "2.68"},

@@ -5,6 +5,8 @@
 #include "platform/data/sqlite/SqliteUtil.h"
 #include "platform/data/sqlite/StatementCache.h"
 
+#include <cmath>
+
 namespace db::engine {
 namespace {
 
@@ -60,6 +62,9 @@ void bindParameters(sqlite3_stmt* stmt, const PreparedStatement& prepared, const
             }
             value = &param->value;
         }
+        if (value->kind() == Value::Kind::Real && !std::isfinite(value->asReal()))
+            throw rtl::DatabaseError(
+                withProgram("ORA-01426: numeric overflow (:" + names[i] + ")", programComment), 1426);
         if (prepared.indexes[i] > 0) bindValue(stmt, prepared.indexes[i], *value);
     }
 }

@@ -172,11 +172,11 @@ std::string Catalog::columnType(const std::string& table, const std::string& col
         while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
             const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
             const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1));
-            types[upperAscii(name ? name : "")] = type ? type : "";
+            types[name ? name : ""] = type ? type : "";
         }
         found = columns_.emplace(key, std::move(types)).first;
     }
-    const auto col = found->second.find(upperAscii(column));
+    const auto col = found->second.find(column);
     return col == found->second.end() ? std::string() : col->second;
 }
 

@@ -36,7 +36,9 @@ public:
     // "SCHEMA.NAME" of an unqualified table or view name: the user's own schema first, else the one
     // schema that has it; empty when none or several do.
     std::string resolveTable(const std::string& name, const std::string& user);
-    // Declared type of a column of "SCHEMA.TABLE" (any case), empty when there is no such column.
+    // Declared type of a column of "SCHEMA.TABLE" (the table in any case), empty when there is no such
+    // column. The column is matched as Oracle matches names: spelled as declared, so a quoted "Nome"
+    // is not the column NOME although SQLite would read it so.
     std::string columnType(const std::string& table, const std::string& column);
     void schemaChanged() {
         tables_.clear();

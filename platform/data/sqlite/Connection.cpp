@@ -29,6 +29,9 @@ sqlite3* openHandle(const std::string& path, int busyTimeoutMs) {
         throw rtl::DatabaseError("cannot open the database " + path + ": " + message);
     }
     sqlite3_extended_result_codes(db, 1);
+    // A double-quoted name is always a name: one that matches no column is an error, never text.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db, busyTimeoutMs);
     return db;
 }

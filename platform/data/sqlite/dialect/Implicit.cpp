@@ -1,5 +1,6 @@
-// Oracle's implicit conversion of client text into NUMBER and DATE columns: operands that meet a typed
-// column print through ora_implicit_number / ora_implicit_date.
+// Oracle's implicit conversions: client text that meets a NUMBER or DATE value prints through
+// ora_implicit_number / ora_implicit_date, and a date where text is wanted through ora_date_text.
+#include "platform/data/sqlite/dialect/Hints.h"
 #include "platform/data/sqlite/dialect/Printer.h"
 
 namespace db::dialect {
@@ -45,6 +46,37 @@ char Printer::columnKind(const Expr& e) const {
             if (!type.empty()) return kindOfType(type);
         }
     return 0;
+}
+
+char Printer::valueKind(const Expr& e) const {
+    if (e.kind == ExprKind::Name) return columnKind(e);
+    if (e.kind == ExprKind::Binary && (e.op == "+" || e.op == "-")) {
+        const char a = valueKind(*e.args[0]), b = valueKind(*e.args[1]);
+        if (a == 'D' && b == 'D') return e.op == "-" ? 'N' : 0;
+        if (a == 'D' || (e.op == "+" && b == 'D')) return 'D';
+    }
+    if (e.kind == ExprKind::Function && e.name.size() == 1 && !e.name[0].quoted && !e.args.empty()) {
+        // Functions that give back a date when their first argument is one.
+        const std::string& n = e.name[0].text;
+        for (auto f : {"TRUNC", "ROUND", "NVL", "COALESCE", "GREATEST", "LEAST", "MIN", "MAX"})
+            if (n == f && valueKind(*e.args[0]) == 'D') return 'D';
+    }
+    switch (hintOf(e)) {
+    case ColumnHint::Date:
+        return 'D';
+    case ColumnHint::Integer:
+    case ColumnHint::Number:
+        return 'N';
+    default:
+        return 0;
+    }
+}
+
+void Printer::asText(const Expr& e, std::string& out) {
+    if (valueKind(e) != 'D') return expr(e, out, 1);
+    out += "ora_date_text(";
+    expr(e, out, 1);
+    out += ")";
 }
 
 void Printer::converted(const Expr& e, std::string& out, int minPrecedence, char kind) {

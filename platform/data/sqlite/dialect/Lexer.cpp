@@ -4,6 +4,8 @@
 #include "platform/rtl/Error.h"
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 
 namespace db::dialect {
 namespace {
@@ -46,11 +48,52 @@ bool isProgramComment(std::string_view body) {
     throw rtl::DatabaseError(what + " at line " + std::to_string(line));
 }
 
+// Length of the UTF-8 sequence that starts at s[i], or 0 when it is not a valid one (overlong forms,
+// surrogates and code points above U+10FFFF included).
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+    const unsigned lead = byte(i);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return length;
+}
+
+// A statement is UTF-8 text without NUL characters: a NUL would end the text early for SQLite and
+// hide what follows it, and invalid bytes would reach names and literals unread.
+void checkStatementText(std::string_view s) {
+    int line = 1;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == '\0') fail("NUL character in the statement (byte " + std::to_string(i + 1) + ")", line);
+        if (s[i] == '\n') ++line;
+        const std::size_t length = utf8SequenceLength(s, i);
+        if (length == 0) fail("invalid UTF-8 in the statement (byte " + std::to_string(i + 1) + ")", line);
+        i += length;
+    }
+}
+
 class Lexer {
 public:
     explicit Lexer(std::string_view text) : s_(text) {}
 
     Lexed run() {
+        checkStatementText(s_);
         while (skipBlanksAndComments())
             token();
         out_.tokens.push_back(Token{TokenKind::End, {}, s_.substr(s_.size()), line_});
@@ -142,7 +185,11 @@ private:
             while (isDigit(at(i_)))
                 ++i_;
         }
-        push(TokenKind::Number, std::string(s_.substr(start, i_ - start)), start, line_);
+        std::string text(s_.substr(start, i_ - start));
+        // Oracle refuses a literal beyond the range of its numbers rather than keep an infinity.
+        if (std::isinf(std::strtod(text.c_str(), nullptr)))
+            throw rtl::DatabaseError("ORA-01426: numeric overflow at line " + std::to_string(line_), 1426);
+        push(TokenKind::Number, std::move(text), start, line_);
     }
 
     void stringLiteral(std::size_t start) {

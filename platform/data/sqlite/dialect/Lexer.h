@@ -35,7 +35,8 @@ struct Lexed {
 
 // Splits a statement text into tokens. Comments are dropped (the first program comment is kept in
 // `programComment`); "::" outside literals is a literal colon. Raises rtl::DatabaseError on an
-// unterminated literal, quoted name or comment, or a character that starts no token.
+// unterminated literal, quoted name or comment, a character that starts no token, a NUL character or
+// bytes that are not UTF-8.
 Lexed tokenize(std::string_view text);
 
 // The program comment of a text without tokenizing it, for errors raised before tokens exist.

@@ -237,9 +237,51 @@ void Parser::skipConstraintState() {
 }
 
 void Parser::skipTableOptions() {
-    if (physicalOption(peek()))
-        while (peek().kind != TokenKind::End && !atSymbol(";"))
-            advance();
+    // Each option is read whole, so that text after the options is refused rather than skipped.
+    const auto parenthesized = [this] {
+        expectSymbol("(");
+        for (int depth = 1; depth > 0; advance()) {
+            if (peek().kind == TokenKind::End) unexpected();
+            if (atSymbol("(")) ++depth;
+            if (atSymbol(")")) --depth;
+        }
+    };
+    const auto number = [this] {
+        if (peek().kind != TokenKind::Number) unexpected();
+        advance();
+    };
+    while (physicalOption(peek())) {
+        const std::string option = advance().text;
+        if (option == "TABLESPACE") {
+            identifier();
+        } else if (option == "PCTFREE" || option == "PCTUSED" || option == "INITRANS" ||
+                   option == "MAXTRANS") {
+            number();
+        } else if (option == "STORAGE" || option == "RESULT_CACHE") {
+            parenthesized();
+        } else if (option == "COMPRESS" || option == "PARALLEL") {
+            if (peek().kind == TokenKind::Number)
+                number();
+            else if (option == "PARALLEL" && atSymbol("("))
+                parenthesized();
+        } else if (option == "SEGMENT") {
+            expectWord("CREATION");
+            if (!acceptWord("IMMEDIATE")) expectWord("DEFERRED");
+        } else if (option == "ENABLE") {
+            expectWord("ROW");
+            expectWord("MOVEMENT");
+        } else if (option == "LOB") {
+            parenthesized();
+            expectWord("STORE");
+            expectWord("AS");
+            if (peek().kind == TokenKind::Word || peek().kind == TokenKind::Quoted) identifier();
+            if (atSymbol("(")) parenthesized();
+        } else if (option == "COMPUTE") {
+            expectWord("STATISTICS");
+        } else if (option == "ORGANIZATION") {
+            if (!acceptWord("HEAP")) expectWord("INDEX");
+        }
+    }
     endOfStatement();
 }
 

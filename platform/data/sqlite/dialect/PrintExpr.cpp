@@ -35,6 +35,14 @@ std::string textLiteral(const std::string& text) {
     return out;
 }
 
+// Functions whose first argument is text: a date there is written in the session's date format.
+bool takesText(std::string_view n) {
+    for (auto f : {"SUBSTR", "INSTR", "LENGTH", "UPPER", "LOWER", "LPAD", "RPAD", "LTRIM", "RTRIM", "REPLACE",
+                   "TRANSLATE", "INITCAP", "WM_CONCAT"})
+        if (n == f) return true;
+    return false;
+}
+
 } // namespace
 
 std::string Printer::expression(const Expr& e) {
@@ -115,15 +123,17 @@ void Printer::expr(const Expr& e, std::string& out, int minPrecedence) {
         break;
     }
     case ExprKind::Binary:
-        if (e.op == "/" || e.op == "||") {
-            s = e.op == "/" ? "ora_div(" : "ora_concat(";
-            arguments(e.args, s);
+        if (e.op == "||") {
+            s = "ora_concat(";
+            asText(*e.args[0], s);
+            s += ", ";
+            asText(*e.args[1], s);
             s += ")";
         } else {
-            precedence = e.op == "*" ? kMultiply : kAdd;
-            expr(*e.args[0], s, precedence);
-            s += " " + e.op + " ";
-            expr(*e.args[1], s, precedence + 1);
+            // NUMBER arithmetic is decimal: SQLite's binary operators would drift (1.15 * 100).
+            s = e.op == "/" ? "ora_div(" : e.op == "*" ? "ora_mul(" : e.op == "+" ? "ora_add(" : "ora_sub(";
+            arguments(e.args, s);
+            s += ")";
         }
         break;
     case ExprKind::And:
@@ -140,9 +150,9 @@ void Printer::expr(const Expr& e, std::string& out, int minPrecedence) {
         break;
     case ExprKind::Compare:
         precedence = kCompare;
-        converted(*e.args[0], s, kAdd, columnKind(*e.args[1]));
+        converted(*e.args[0], s, kAdd, valueKind(*e.args[1]));
         s += " " + e.op + " ";
-        converted(*e.args[1], s, kAdd, columnKind(*e.args[0]));
+        converted(*e.args[1], s, kAdd, valueKind(*e.args[0]));
         break;
     case ExprKind::IsNull:
         precedence = kCompare;
@@ -151,7 +161,7 @@ void Printer::expr(const Expr& e, std::string& out, int minPrecedence) {
         break;
     case ExprKind::Between: {
         precedence = kCompare;
-        const char kind = columnKind(*e.args[0]);
+        const char kind = valueKind(*e.args[0]);
         expr(*e.args[0], s, kAdd);
         s += e.negated ? " NOT BETWEEN " : " BETWEEN ";
         converted(*e.args[1], s, kAdd, kind);
@@ -161,7 +171,7 @@ void Printer::expr(const Expr& e, std::string& out, int minPrecedence) {
     }
     case ExprKind::InList: {
         precedence = kCompare;
-        const char kind = columnKind(*e.args[0]);
+        const char kind = valueKind(*e.args[0]);
         expr(*e.args[0], s, kAdd);
         s += e.negated ? " NOT IN (" : " IN (";
         for (std::size_t i = 1; i < e.args.size(); ++i) {
@@ -265,12 +275,23 @@ void Printer::function(const Expr& e, std::string& out) {
             if (e.distinct && !aggregate) fail("DISTINCT in " + n, e.line);
             if (b->kind == BuiltinKind::Window && !e.over) fail(n + " without OVER", e.line);
             if (e.over && !aggregate && b->kind != BuiltinKind::Window) fail(n + " with OVER", e.line);
-            out += b->kind == BuiltinKind::Oracle ? "ora_" + lower(n) : n;
+            if (n == "TO_CHAR" && count == 1 && valueKind(*e.args[0]) == 'D') {
+                asText(*e.args[0], out);
+                return;
+            }
+            // SUM and AVG add in decimal, as the operators do.
+            const bool decimal = n == "SUM" || n == "AVG";
+            out += b->kind == BuiltinKind::Oracle || decimal ? "ora_" + lower(n) : n;
             out += e.distinct ? "(DISTINCT " : "(";
-            if (e.starArg)
+            if (e.starArg) {
                 out += "*";
-            else
+            } else if (takesText(n) && !e.args.empty()) {
+                asText(*e.args[0], out);
+                if (e.args.size() > 1) out += ", ";
+                arguments(e.args, out, 1);
+            } else {
                 arguments(e.args, out);
+            }
             out += ")";
             if (e.over) window(*e.over, out);
             return;

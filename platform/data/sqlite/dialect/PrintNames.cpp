@@ -334,9 +334,18 @@ NameMeaning Printer::meaning(const Expr& e) const {
         m.text = full;
         return m;
     };
+    // SQLite reads names in any case; Oracle matches a quoted name only to its own spelling.
+    auto checked = [&](const ScopeEntry& entry, const NamePart& col) {
+        if (col.quoted && entry.kind == ScopeEntry::Kind::Table && context_.columnType &&
+            context_.columnType(entry.table, col.text).empty())
+            throw rtl::DatabaseError("ORA-00904: " + identifier(n[0]) + "." + quoted(col.text) +
+                                         ": invalid identifier at line " + std::to_string(e.line),
+                                     904);
+        return column(col, entry.qualifier);
+    };
     if (n.size() == 1) return column(n[0], {});
     if (n.size() == 2) {
-        if (const auto* entry = findQualifier(n[0])) return column(n[1], entry->qualifier);
+        if (const auto* entry = findQualifier(n[0])) return checked(*entry, n[1]);
         if (isLoop(n[0])) {
             m.kind = NameMeaning::Kind::LoopField;
             m.text = loopParameterName(n[0].text, n[1].text);
@@ -346,7 +355,7 @@ NameMeaning Printer::meaning(const Expr& e) const {
         return column(n[1], identifier(n[0]));
     }
     if (n.size() == 3) {
-        if (const auto* entry = findTable(n[0].text + "." + n[1].text)) return column(n[2], entry->qualifier);
+        if (const auto* entry = findTable(n[0].text + "." + n[1].text)) return checked(*entry, n[2]);
         if (knownRoutine(joined(n))) return routine();
     }
     fail("unknown name " + joined(n), e.line);

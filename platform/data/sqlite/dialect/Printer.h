@@ -116,6 +116,11 @@ private:
     char storedKind(const std::string& table, const std::string& column) const;
     char columnKind(const Expr& e) const;
     void converted(const Expr& e, std::string& out, int minPrecedence, char kind);
+    // The kind of value an expression gives ('N' number, 'D' date, 0 text or unknown), from its
+    // columns and functions.
+    char valueKind(const Expr& e) const;
+    // An operand where text is wanted: a date prints through the session's date format.
+    void asText(const Expr& e, std::string& out);
 
     // Queries (PrintQuery.cpp).
     std::string member(const QueryTerm& term);

@@ -3,6 +3,7 @@
 
 #include "platform/data/sqlite/dialect/AstWalk.h"
 #include "platform/data/sqlite/dialect/Builtins.h"
+#include "platform/rtl/Error.h"
 
 #include <set>
 #include <utility>
@@ -49,6 +50,21 @@ bool isAggregate(const Expr& x) {
 
 bool isWindow(const Expr& x) {
     return x.kind == ExprKind::Function && x.over;
+}
+
+// Whether `e` reads a column of its block outside every aggregate (sub-selects are not entered).
+template <class IsColumn> bool columnOutsideAggregate(const Expr& e, const IsColumn& isColumn) {
+    if (isAggregate(e)) return false;
+    if (e.kind == ExprKind::Name) return isColumn(e);
+    for (const auto& a : e.args)
+        if (columnOutsideAggregate(*a, isColumn)) return true;
+    if (e.over) {
+        for (const auto& p : e.over->partitionBy)
+            if (columnOutsideAggregate(*p, isColumn)) return true;
+        for (const auto& o : e.over->orderBy)
+            if (columnOutsideAggregate(*o.expr, isColumn)) return true;
+    }
+    return false;
 }
 
 const std::string kLevel = "\"__LEVEL\"";
@@ -112,6 +128,7 @@ SelectPrinter::Result SelectPrinter::print(const std::vector<OrderItem>& orderBy
     }
 
     items();
+    checkSingleGroup();
     const std::string from = fromClause(plan, marks);
     const std::string conditions = joinedConditions(plan.where);
     const std::string where = conditions.empty() ? "" : " WHERE " + conditions;
@@ -306,6 +323,18 @@ std::string SelectPrinter::groupAndHaving() {
         out += (i ? ", " : " GROUP BY ") + p_.expression(*s_.groupBy[i]);
     if (s_.having) out += " HAVING " + p_.expression(*s_.having);
     return out;
+}
+
+void SelectPrinter::checkSingleGroup() const {
+    // Without GROUP BY an aggregate makes one row: a column beside it has no single value there, and
+    // Oracle refuses the query rather than pick one row's value as SQLite would.
+    if (!s_.groupBy.empty() || !anyInItems(isAggregate)) return;
+    const auto isColumn = [this](const Expr& x) { return p_.meaning(x).kind == NameMeaning::Kind::Column; };
+    for (const auto& item : s_.items)
+        if (item.expr->kind == ExprKind::Star || columnOutsideAggregate(*item.expr, isColumn))
+            throw rtl::DatabaseError("ORA-00937: not a single-group group function at line " +
+                                         std::to_string(item.expr->line),
+                                     937);
 }
 
 bool SelectPrinter::anyInItems(bool (*pred)(const Expr&)) const {

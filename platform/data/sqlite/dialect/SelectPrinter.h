@@ -44,6 +44,8 @@ private:
     std::string joinedConditions(const std::vector<const Expr*>& conditions);
     std::string groupAndHaving();
     bool anyInItems(bool (*pred)(const Expr&)) const;
+    // Refuses (ORA-00937) an aggregate beside a plain column in a block without GROUP BY.
+    void checkSingleGroup() const;
     std::string outerOrderBy(const std::vector<OrderItem>& orderBy);
 };
 

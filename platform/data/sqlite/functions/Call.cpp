@@ -58,9 +58,12 @@ Number Call::number(int i) const {
         return Number::of(sqlite3_value_double(argv_[i]));
     case SQLITE_NULL:
         return Number::of(std::int64_t{0});
-    default:
-        if (auto n = parseNumber(text(i))) return *n;
+    default: {
+        bool overflow = false;
+        if (auto n = parseNumber(text(i), &overflow)) return *n;
+        if (overflow) raise(1426, "numeric overflow");
         invalidNumber();
+    }
     }
 }
 

@@ -71,6 +71,13 @@ void implicitDate(Call& c) {
     c.resultDate(c.date(0));
 }
 
+// A date where text is wanted (TO_CHAR(d), d || ''): the session's date format; text stays as it is.
+void dateText(Call& c) {
+    if (c.anyNull()) return c.resultNull();
+    if (!c.isNumeric(0)) return c.resultArgument(0);
+    c.resultText(formatDate(c.date(0), kSessionDateFormat));
+}
+
 // TO_DATE reads the clock for the year and month a mask leaves out.
 constexpr std::array kFunctions = {
     FunctionDef{"ora_to_char", 1, toChar},
@@ -84,6 +91,7 @@ constexpr std::array kFunctions = {
     FunctionDef{"ora_to_date", 3, toDate, false},
     FunctionDef{"ora_implicit_number", 1, implicitNumber},
     FunctionDef{"ora_implicit_date", 1, implicitDate, false},
+    FunctionDef{"ora_date_text", 1, dateText},
 };
 
 } // namespace

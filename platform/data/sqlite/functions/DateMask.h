@@ -21,6 +21,11 @@ std::string formatDate(double dayCount, std::string_view mask);
 // century of RR. Raises the Oracle error of the first fault (ORA-01843 not a valid month...).
 double parseDate(std::string_view text, std::string_view mask, const rtl::DateParts& today);
 
+// The session's date format (NLS_DATE_FORMAT) for writing: a date turned into text without a mask is
+// written with it. It is the client's short date format 'dd/mm/yyyy', keeps the century, and reads
+// back to the same day through parseDateDefault.
+inline constexpr std::string_view kSessionDateFormat = "DD/MM/YYYY";
+
 // Reads a date with the default mask 'DD/MM/RR' and an optional time 'HH24:MI:SS', which also reads
 // the client's short format 'dd/mm/yyyy hh:mm:ss'.
 double parseDateDefault(std::string_view text, const rtl::DateParts& today);

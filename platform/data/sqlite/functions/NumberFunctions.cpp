@@ -1,4 +1,4 @@
-// Arithmetic functions, ROUND and TRUNC of numbers and dates, and the decimal / operator.
+// Arithmetic functions, ROUND and TRUNC of numbers and dates, and the decimal + - * / operators.
 #include "platform/data/sqlite/functions/DateCalc.h"
 #include "platform/data/sqlite/functions/Groups.h"
 #include "platform/data/sqlite/functions/Numeric.h"
@@ -97,13 +97,30 @@ void divide(Call& c) {
     c.resultNumber(divideDecimal(a, b));
 }
 
+void add(Call& c) {
+    if (c.anyNull()) return c.resultNull();
+    c.resultNumber(addDecimal(c.number(0), c.number(1)));
+}
+
+void subtract(Call& c) {
+    if (c.anyNull()) return c.resultNull();
+    c.resultNumber(subtractDecimal(c.number(0), c.number(1)));
+}
+
+void multiply(Call& c) {
+    if (c.anyNull()) return c.resultNull();
+    c.resultNumber(multiplyDecimal(c.number(0), c.number(1)));
+}
+
 constexpr std::array kFunctions = {
-    FunctionDef{"ora_abs", 1, abs},     FunctionDef{"ora_sign", 1, sign},
-    FunctionDef{"ora_mod", 2, mod},     FunctionDef{"ora_floor", 1, floor},
-    FunctionDef{"ora_ceil", 1, ceil},   FunctionDef{"ora_power", 2, power},
-    FunctionDef{"ora_sqrt", 1, sqrt},   FunctionDef{"ora_round", 1, round},
-    FunctionDef{"ora_round", 2, round}, FunctionDef{"ora_trunc", 1, trunc},
-    FunctionDef{"ora_trunc", 2, trunc}, FunctionDef{"ora_div", 2, divide},
+    FunctionDef{"ora_abs", 1, abs},      FunctionDef{"ora_sign", 1, sign},
+    FunctionDef{"ora_mod", 2, mod},      FunctionDef{"ora_floor", 1, floor},
+    FunctionDef{"ora_ceil", 1, ceil},    FunctionDef{"ora_power", 2, power},
+    FunctionDef{"ora_sqrt", 1, sqrt},    FunctionDef{"ora_round", 1, round},
+    FunctionDef{"ora_round", 2, round},  FunctionDef{"ora_trunc", 1, trunc},
+    FunctionDef{"ora_trunc", 2, trunc},  FunctionDef{"ora_div", 2, divide},
+    FunctionDef{"ora_add", 2, add},      FunctionDef{"ora_sub", 2, subtract},
+    FunctionDef{"ora_mul", 2, multiply},
 };
 
 } // namespace

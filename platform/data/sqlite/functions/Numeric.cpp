@@ -79,14 +79,129 @@ bool isExactQuotient(const DecimalParts& r, const DecimalParts& b, const Decimal
     return rhs && *rhs == a.mantissa;
 }
 
+using Signed = __int128;
+
+// 10^37: exact mantissas stay below it, so that two of them add without overflow.
+constexpr Signed kExactLimit = static_cast<Signed>(1000000000000000000LL) * 10000000000000000000ULL;
+
+Signed magnitude(Signed v) {
+    return v < 0 ? -v : v;
+}
+
+// value * 10^power, or nothing when the result would reach 10^37.
+std::optional<Signed> scaledSigned(Signed value, int power) {
+    for (int k = 0; k < power; ++k) {
+        if (magnitude(value) >= kExactLimit / 10) return std::nullopt;
+        value *= 10;
+    }
+    return value;
+}
+
+std::string decimalDigits(Signed v) {
+    Wide m = static_cast<Wide>(magnitude(v));
+    std::string out;
+    do {
+        out.insert(out.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+        m /= 10;
+    } while (m != 0);
+    if (v < 0) out.insert(out.begin(), '-');
+    return out;
+}
+
+double nearestDouble(const ExactDecimal& d) {
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (d.mantissa == 0) return 0.0;
+    // Both the mantissa and the power of ten are exact doubles: one rounding gives the nearest.
+    if (magnitude(d.mantissa) <= static_cast<Signed>(kMaxExact) && d.exponent >= -22 && d.exponent <= 22) {
+        const double m = static_cast<double>(d.mantissa);
+        return d.exponent >= 0 ? m * kPowers[d.exponent] : m / kPowers[-d.exponent];
+    }
+    const std::string text = decimalDigits(d.mantissa) + "e" + std::to_string(d.exponent);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+template <class Exact, class Binary>
+Number combine(const Number& a, const Number& b, Exact exact, Binary binary) {
+    if (auto r = exact(exactOf(a), exactOf(b))) return numberOf(*r);
+    return Number::of(binary(a.real, b.real));
+}
+
 } // namespace
+
+ExactDecimal exactOf(const Number& n) {
+    if (n.isInteger) return ExactDecimal{n.integer, 0};
+    if (n.real == 0 || !std::isfinite(n.real)) return {};
+    const DecimalParts p = partsOf(n.real);
+    const Signed m = static_cast<Signed>(p.mantissa);
+    return ExactDecimal{n.real < 0 ? -m : m, p.exponent};
+}
+
+std::optional<ExactDecimal> addExact(const ExactDecimal& a, const ExactDecimal& b) {
+    if (a.mantissa == 0) return b;
+    if (b.mantissa == 0) return a;
+    const ExactDecimal& high = a.exponent >= b.exponent ? a : b;
+    const ExactDecimal& low = a.exponent >= b.exponent ? b : a;
+    const auto aligned = scaledSigned(high.mantissa, high.exponent - low.exponent);
+    if (!aligned) return std::nullopt;
+    const Signed sum = *aligned + low.mantissa;
+    if (magnitude(sum) >= kExactLimit) return std::nullopt;
+    return ExactDecimal{sum, low.exponent};
+}
+
+Number numberOf(const ExactDecimal& d) {
+    if (d.exponent >= 0) {
+        if (auto whole = scaledSigned(d.mantissa, d.exponent);
+            whole && *whole >= std::numeric_limits<std::int64_t>::min() &&
+            *whole <= std::numeric_limits<std::int64_t>::max())
+            return Number::of(static_cast<std::int64_t>(*whole));
+    }
+    const double v = nearestDouble(d);
+    if (auto whole = exactInteger(v)) return Number::of(*whole);
+    return Number::of(v);
+}
+
+Number addDecimal(const Number& a, const Number& b) {
+    std::int64_t sum = 0;
+    if (a.isInteger && b.isInteger && !__builtin_add_overflow(a.integer, b.integer, &sum))
+        return Number::of(sum);
+    return combine(
+        a, b, [](const ExactDecimal& x, const ExactDecimal& y) { return addExact(x, y); },
+        [](double x, double y) { return x + y; });
+}
+
+Number subtractDecimal(const Number& a, const Number& b) {
+    std::int64_t difference = 0;
+    if (a.isInteger && b.isInteger && !__builtin_sub_overflow(a.integer, b.integer, &difference))
+        return Number::of(difference);
+    return combine(
+        a, b,
+        [](const ExactDecimal& x, ExactDecimal y) {
+            y.mantissa = -y.mantissa;
+            return addExact(x, y);
+        },
+        [](double x, double y) { return x - y; });
+}
+
+Number multiplyDecimal(const Number& a, const Number& b) {
+    std::int64_t product = 0;
+    if (a.isInteger && b.isInteger && !__builtin_mul_overflow(a.integer, b.integer, &product))
+        return Number::of(product);
+    return combine(
+        a, b,
+        [](const ExactDecimal& x, const ExactDecimal& y) -> std::optional<ExactDecimal> {
+            // Mantissas have at most 19 digits: their product stays within 128 bits.
+            return ExactDecimal{x.mantissa * y.mantissa, x.exponent + y.exponent};
+        },
+        [](double x, double y) { return x * y; });
+}
 
 std::optional<std::int64_t> exactInteger(double v) {
     if (!std::isfinite(v) || std::trunc(v) != v || std::fabs(v) > kMaxExact) return std::nullopt;
     return static_cast<std::int64_t>(v);
 }
 
-std::optional<Number> parseNumber(std::string_view text) {
+std::optional<Number> parseNumber(std::string_view text, bool* overflow) {
     std::size_t b = 0, e = text.size();
     while (b < e && isBlank(text[b]))
         ++b;
@@ -134,7 +249,10 @@ std::optional<Number> parseNumber(std::string_view text) {
         if (res.ec == std::errc() && res.ptr == normal.data() + normal.size()) return Number::of(v);
     }
     const double v = std::strtod(normal.c_str(), nullptr);
-    if (!std::isfinite(v)) return std::nullopt;
+    if (!std::isfinite(v)) {
+        if (overflow) *overflow = true;
+        return std::nullopt;
+    }
     return Number::of(v);
 }
 

@@ -22,8 +22,29 @@ std::optional<std::int64_t> exactInteger(double v);
 
 // Reads a number from text: blanks around, an optional sign, digits with '.' as the decimal
 // separator, or ',' when it is the only separator, and an optional exponent. Nothing when the text
-// is not a number.
-std::optional<Number> parseNumber(std::string_view text);
+// is not a number, or is one too large for a double (then `overflow`, when given, is set).
+std::optional<Number> parseNumber(std::string_view text, bool* overflow = nullptr);
+
+// A number as an exact decimal: mantissa * 10^exponent.
+struct ExactDecimal {
+    __int128 mantissa = 0;
+    int exponent = 0;
+};
+
+// The exact decimal of an integer, or of the shortest decimal text of a real.
+ExactDecimal exactOf(const Number& n);
+// a + b exactly; nothing when the aligned sum would not stay below 10^37.
+std::optional<ExactDecimal> addExact(const ExactDecimal& a, const ExactDecimal& b);
+// The value nearest an exact decimal: an integer when it is whole and fits, else the nearest double.
+Number numberOf(const ExactDecimal& d);
+
+// a + b, a - b and a * b on the decimal values of the operands, as Oracle's NUMBER computes them: the
+// result is the number nearest the exact decimal result (1.15 * 100 = 115, 0.1 + 0.2 = 0.3); integers
+// stay integers while they fit. Where the exact result cannot be held the binary result stands; a
+// result beyond the range of a double is infinite (the caller refuses it as an overflow).
+Number addDecimal(const Number& a, const Number& b);
+Number subtractDecimal(const Number& a, const Number& b);
+Number multiplyDecimal(const Number& a, const Number& b);
 
 // Number of decimals in the shortest decimal text of `v`.
 int decimalPlaces(double v);

@@ -10,6 +10,7 @@ void registerOracleFunctions(sqlite3* db) {
                        ora::dateFunctions(), ora::conversionFunctions()})
         ora::registerFunctions(db, group);
     ora::registerAggregates(db);
+    ora::registerDecimalSums(db);
 }
 
 } // namespace db
