@@ -10,11 +10,14 @@ using dialect_test::testContext;
 // One line per step: kind, statement, routine and argument parameters, parameters; loop bodies
 // indented under their loop.
 std::string describe(const std::vector<db::BlockStep>& steps, const std::string& indent = "") {
-    static const char* kinds[] = {"Execute", "Assign", "ForLoop", "Commit", "Rollback", "Null"};
+    static const char* kinds[] = {"Execute", "Assign", "SelectInto", "ForLoop", "If",       "Branch",
+                                  "Raise",   "Block",  "Handler",    "Commit",  "Rollback", "Null"};
     std::string out;
     for (const auto& s : steps) {
         out += indent + kinds[static_cast<int>(s.kind)];
         if (!s.target.empty()) out += " :" + s.target;
+        for (const auto& t : s.targets)
+            out += " :" + t;
         if (!s.loopName.empty()) out += " " + s.loopName;
         if (!s.stmt.sql.empty()) out += " | " + s.stmt.sql;
         if (!s.routine.empty()) {
@@ -28,7 +31,7 @@ std::string describe(const std::vector<db::BlockStep>& steps, const std::string&
             for (const auto& p : s.stmt.params)
                 out += " " + p;
         }
-        out += "\n" + describe(s.body, indent + "  ");
+        out += "\n" + describe(s.body, indent + "  ") + describe(s.handlers, indent + "  ");
     }
     return out;
 }
@@ -64,7 +67,7 @@ TEST(Blocks, BecomeSteps) {
          "Assign :R | SELECT \"NOVRA.PKG_ERRO.MENSAGEM_ERRO\"(:M) | routine NOVRA.PKG_ERRO.MENSAGEM_ERRO (M) "
          "| params M\n"},
         {"SELECT INTO", "BEGIN SELECT max(a) INTO :m FROM novra.t WHERE b = :b; END;",
-         "Assign :M | SELECT MAX(A) AS \"MAX(A)\" FROM \"NOVRA.T\" T WHERE B = :B | params B\n"},
+         "SelectInto :M | SELECT MAX(A) AS \"MAX(A)\" FROM \"NOVRA.T\" T WHERE B = :B | params B\n"},
         {"a FOR loop reads its record as parameters",
          "BEGIN FOR r IN (SELECT id, k FROM novra.t WHERE x = :x) LOOP\n"
          "  UPDATE novra.u SET a = r.id WHERE b = r.k AND c = :c;\n"

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <optional>
 #include <utility>
 
 namespace db {
@@ -16,6 +17,28 @@ struct Connection::Impl {
     std::unique_ptr<engine::ConnectionCore> core;
     StatementObserver observer;
     int depth = 0; // statements running on this connection, routines' statements inside them included
+    int received = 0;
+    struct Failure {
+        int at = 0;           // the statement count that fails; 0: by text
+        std::string matching; // upper-cased
+        std::string message;
+        int code = 0;
+    };
+    std::optional<Failure> failure;
+
+    // Counts a statement from the program and raises when it is the one to fail.
+    void received_(const std::string& text) {
+        if (depth > 0) return;
+        ++received;
+        if (!failure) return;
+        const bool fails = failure->at > 0
+                               ? received == failure->at
+                               : engine::upperAscii(text).find(failure->matching) != std::string::npos;
+        if (!fails) return;
+        const Failure f = std::move(*failure);
+        failure.reset();
+        throw rtl::DatabaseError(f.message, f.code);
+    }
 };
 
 namespace {
@@ -72,6 +95,7 @@ std::unique_ptr<Connection> Connection::openMemory(ConnectionOptions options) {
 
 Result Connection::execute(const std::string& oracleText, Params& params) {
     if (impl_->observer && impl_->depth == 0) impl_->observer(oracleText, params);
+    impl_->received_(oracleText);
     struct Depth {
         int& depth;
         explicit Depth(int& d) : depth(++d) {}
@@ -94,7 +118,31 @@ void Connection::startTransaction() {
 }
 
 void Connection::commit() {
+    try {
+        impl_->received_("COMMIT");
+    } catch (...) {
+        impl_->core->transactions().rollback();
+        throw;
+    }
     impl_->core->transactions().commit();
+}
+
+void Connection::failStatement(int nth, std::string message, int code) {
+    if (nth < 1) throw rtl::DatabaseError("the statement to fail is counted from 1");
+    impl_->failure = Impl::Failure{impl_->received + nth, {}, std::move(message), code};
+}
+
+void Connection::failStatementContaining(std::string text, std::string message, int code) {
+    if (text.empty()) throw rtl::DatabaseError("the text of the statement to fail is empty");
+    impl_->failure = Impl::Failure{0, engine::upperAscii(text), std::move(message), code};
+}
+
+void Connection::clearStatementFailure() {
+    impl_->failure.reset();
+}
+
+int Connection::statementsReceived() const {
+    return impl_->received;
 }
 
 void Connection::rollback() {

@@ -84,6 +84,21 @@ public:
     using StatementObserver = std::function<void(const std::string& oracleText, const Params& params)>;
     void setStatementObserver(StatementObserver observer);
 
+    // Test hook: one statement this connection receives from its program (not those that routines run
+    // inside the server) fails as the database would fail it, with `message` and `code`, before it
+    // changes anything; the hook then disarms itself, so that a retry runs. The statement is the
+    // `nth` one received from now on (1: the next), or with failStatementContaining the first whose
+    // text holds `text` (any case). commit() counts as the statement "COMMIT"; when it fails the
+    // transaction is rolled back, as Oracle rolls back a transaction whose commit fails.
+    void failStatement(int nth, std::string message = kInjectedFailure, int code = kInjectedFailureCode);
+    void failStatementContaining(std::string text, std::string message = kInjectedFailure,
+                                 int code = kInjectedFailureCode);
+    void clearStatementFailure();
+    // Statements received from the program since the connection opened (commit() included).
+    int statementsReceived() const;
+    static constexpr const char* kInjectedFailure = "ORA-03113: end-of-file on communication channel";
+    static constexpr int kInjectedFailureCode = 3113;
+
     sqlite3* nativeHandle() const; // the platform layers only
 
 private:

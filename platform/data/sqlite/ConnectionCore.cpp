@@ -265,7 +265,7 @@ void ConnectionCore::runPlain(CachedStatement& entry, Params& params, Result& re
 
 void ConnectionCore::runBlock(CachedStatement& entry, Params& params) {
     Transactions::Unit unit(transactions_);
-    BlockRunner(*this, entry, params).run(entry.translation.block, nullptr);
+    BlockRunner(*this, entry, params).run(entry.translation.block);
     unit.succeed();
 }
 

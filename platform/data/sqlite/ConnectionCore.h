@@ -55,6 +55,10 @@ public:
     void run(PreparedStatement& prepared, const Params& params, const LoopFrame* frame,
              std::string_view programComment, Result& out, bool query);
 
+    // A block step failed and a handler of the block takes the error: SQLite undid the step (or, for
+    // some failures, the whole transaction, which is begun again).
+    void blockStepFailed() noexcept { transactions_.statementFailed(log_.size()); }
+
     // While it lives, the arguments of the next call of `routine` made by this execution level (not by
     // statements the routine runs) are kept, as the routine left them.
     class Capture {

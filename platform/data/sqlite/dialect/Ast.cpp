@@ -17,6 +17,11 @@ Expr::~Expr() = default;
 Expr::Expr(Expr&&) noexcept = default;
 Expr& Expr::operator=(Expr&&) noexcept = default;
 
+BlockStatement::BlockStatement() = default;
+BlockStatement::~BlockStatement() = default;
+BlockStatement::BlockStatement(BlockStatement&&) noexcept = default;
+BlockStatement& BlockStatement::operator=(BlockStatement&&) noexcept = default;
+
 Statement::Statement() = default;
 Statement::~Statement() = default;
 Statement::Statement(Statement&&) noexcept = default;

@@ -120,7 +120,7 @@ struct TableRef {
 struct Select {
     bool distinct = false;
     std::vector<SelectItem> items;
-    std::vector<std::string> into; // SELECT ... INTO :x inside a block
+    std::vector<std::string> into; // SELECT ... INTO inside a block: ":X" a bind parameter, X a local
     std::vector<TableRef> from;
     ExprPtr where;
     ExprPtr startWith;
@@ -241,19 +241,61 @@ struct Drop {
 };
 
 struct Statement;
+struct BlockStatement;
+
+// A declared local variable (`name type [:= value]`, the type possibly TABLE.COLUMN%TYPE) or cursor
+// (`CURSOR name [(parameters)] IS query`).
+struct BlockDeclaration {
+    std::string name;
+    std::string type; // as written: "NUMBER", "VARCHAR2(60)"; empty for %TYPE
+    Name typeOf;      // TABLE.COLUMN (schema optional) of %TYPE
+    ExprPtr value;    // the default, or null
+    bool constant = false;
+    QueryPtr cursor;                      // set for a cursor
+    std::vector<BlockDeclaration> params; // a cursor's parameters
+    int line = 1;
+};
+
+// WHEN name [OR name...] THEN statements; the names upper-cased, OTHERS among them.
+struct BlockHandler {
+    std::vector<std::string> exceptions;
+    std::vector<BlockStatement> body;
+};
 
 struct BlockStatement {
-    enum class Kind { Dml, Call, Assign, SelectInto, ForLoop, Commit, Rollback, Null };
+    enum class Kind {
+        Dml,
+        Call,
+        Assign,
+        SelectInto,
+        ForLoop,
+        Commit,
+        Rollback,
+        Null,
+        If,    // conditions[i] guards branches[i]; one more branch than conditions is the ELSE
+        Raise, // RAISE_APPLICATION_ERROR(args), or RAISE name (target), or RAISE; (neither)
+        Block, // a nested block with declarations or handlers: declarations, body, handlers
+    };
     Kind kind = Kind::Null;
     std::unique_ptr<Statement> dml;
     Name routine;
-    std::vector<ExprPtr> args;
-    std::string target; // Assign
-    ExprPtr value;      // Assign
-    QueryPtr query;     // SelectInto, ForLoop
+    std::vector<ExprPtr> args; // a call's, RAISE_APPLICATION_ERROR's, an explicit cursor's
+    std::string target;        // Assign: ":NAME" for a bind parameter, NAME for a local variable
+    ExprPtr value;             // Assign
+    QueryPtr query;            // SelectInto, ForLoop over a query
     std::string loopName;
+    std::string cursorName; // ForLoop over a declared cursor
     std::vector<BlockStatement> body;
+    std::vector<ExprPtr> conditions;
+    std::vector<std::vector<BlockStatement>> branches;
+    std::vector<BlockDeclaration> declarations;
+    std::vector<BlockHandler> handlers;
     int line = 1;
+
+    BlockStatement();
+    ~BlockStatement();
+    BlockStatement(BlockStatement&&) noexcept;
+    BlockStatement& operator=(BlockStatement&&) noexcept;
 };
 
 struct Statement {

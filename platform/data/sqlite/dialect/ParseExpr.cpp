@@ -325,6 +325,11 @@ ExprPtr Parser::nameExpr() {
         const Token& part = advance();
         name.push_back(NamePart{part.text, part.kind == TokenKind::Quoted});
     }
+    if (inBlock_ && name.size() == 1 && atSymbol("%") &&
+        (atWord("ROWCOUNT", 1) || atWord("FOUND", 1) || atWord("NOTFOUND", 1))) { // SQL%ROWCOUNT
+        advance();
+        name[0].text += "%" + advance().text;
+    }
     const auto& last = name.back();
     if (name.size() >= 2 && !last.quoted && (last.text == "NEXTVAL" || last.text == "CURRVAL")) {
         auto e = node(ExprKind::Sequence, line);

@@ -110,8 +110,10 @@ std::unique_ptr<Select> Parser::selectBlock() {
     if (acceptWord("INTO")) {
         if (!inBlock_) unsupported("SELECT INTO outside a block");
         do {
-            if (peek().kind != TokenKind::Param) unsupported("SELECT INTO a local variable");
-            s->into.push_back(advance().text);
+            if (peek().kind == TokenKind::Param)
+                s->into.push_back(":" + advance().text);
+            else
+                s->into.push_back(identifier().text);
         } while (acceptSymbol(","));
     }
     expectWord("FROM");

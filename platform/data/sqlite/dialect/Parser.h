@@ -5,6 +5,7 @@
 #include "platform/data/sqlite/dialect/Lexer.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -132,9 +133,16 @@ private:
 
     // Blocks (ParseBlock.cpp).
     Statement blockStatement();
-    std::vector<BlockStatement> blockBody();
+    // [DECLARE declarations] BEGIN statements [EXCEPTION handlers] END (the END consumed).
+    BlockStatement blockUnit(int line, bool declare);
+    BlockDeclaration declaration();
+    void variableType(BlockDeclaration& d);
+    // Statements up to (not including) the first of the words that begins a statement.
+    std::vector<BlockStatement> stepsUntil(std::initializer_list<std::string_view> words);
     void blockStep(std::vector<BlockStatement>& out);
     BlockStatement forLoop(int line);
+    BlockStatement ifStep(int line);
+    BlockStatement raiseStep(int line);
     BlockStatement callStep(int line);
     BlockStatement assignStep(int line);
     void endOfStep();

@@ -343,7 +343,16 @@ NameMeaning Printer::meaning(const Expr& e) const {
                                      904);
         return column(col, entry.qualifier);
     };
-    if (n.size() == 1) return column(n[0], {});
+    if (n.size() == 1) {
+        if (const Local* local = localOf(e)) {
+            m.kind = NameMeaning::Kind::LoopField;
+            m.text = local->slot;
+            return m;
+        }
+        if (!n[0].quoted && n[0].text.find('%') != std::string::npos)
+            fail("unknown name " + n[0].text, e.line);
+        return column(n[0], {});
+    }
     if (n.size() == 2) {
         if (const auto* entry = findQualifier(n[0])) return checked(*entry, n[1]);
         if (isLoop(n[0])) {

@@ -5,6 +5,7 @@
 #include "platform/data/sqlite/dialect/Translation.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace db::dialect {
@@ -53,6 +54,27 @@ public:
     void pushLoop(const std::string& name) { loops_.push_back(name); }
     void popLoop() { loops_.pop_back(); }
 
+    // Local variables of the block being printed (PrintLocals.cpp), scopes nested as its blocks are. A
+    // bare name that no table in scope has as a column reads as the innermost variable of that name
+    // and prints as its slot parameter.
+    struct Local {
+        std::string name;
+        std::string slot;
+        std::string type; // declared ("NUMBER", "VARCHAR2(60)")
+        bool constant = false;
+    };
+    void pushLocals() { locals_.emplace_back(); }
+    void popLocals() { locals_.pop_back(); }
+    // Declares a variable in the innermost scope and gives its slot.
+    const Local& declareLocal(const std::string& name, const std::string& type, bool constant = false);
+    // A variable the engine keeps under a fixed slot (SQL%ROWCOUNT, SQLERRM...).
+    void declareImplicit(const std::string& name, std::string_view slot, const std::string& type);
+    const Local* findLocal(const std::string& name) const;
+    // The variable a bare unquoted name reads as, or null.
+    const Local* localOf(const Expr& e) const;
+    // The declared type of TABLE.COLUMN or SCHEMA.TABLE.COLUMN, for %TYPE; fails when unknown.
+    std::string declaredColumnType(const Name& column, int line) const;
+
     static std::string quoted(const std::string& name);
     static std::string identifier(const NamePart& part);
     static std::string identifier(const std::string& upperName);
@@ -80,6 +102,8 @@ private:
     std::vector<std::vector<ScopeEntry>> scopes_;
     std::vector<std::vector<std::string>> ctes_;
     std::vector<std::string> loops_;
+    std::vector<std::vector<Local>> locals_;
+    int localCount_ = 0;
     int cteCount_ = 0;
     bool rownumAllowed_ = false;
     std::string levelExpr_;        // set in a hierarchical query: what LEVEL prints as

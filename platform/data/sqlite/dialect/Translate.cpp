@@ -89,6 +89,10 @@ void translateStatement(const Statement& s, Printer& p, Translation& t) {
 
 } // namespace
 
+std::string localSlotName(int index, std::string_view name) {
+    return "__L" + std::to_string(index) + "_" + std::string(name);
+}
+
 std::string loopParameterName(std::string_view loopName, std::string_view column) {
     return "__" + std::string(loopName) + "__" + std::string(column);
 }

@@ -38,11 +38,22 @@ enum class StatementKind {
     SetRole, // SET ROLE name IDENTIFIED BY secret: `roleName`, `rolePassword`
 };
 
+// Targets and routine arguments name either a bind parameter ("NAME") or a local variable of the
+// block, whose slot name starts with two underscores (localSlotName); the engine keeps the slots.
 struct BlockStep {
     enum class Kind {
-        Execute, // `stmt`: a DML statement, or "SELECT routine(...)" for a routine call
-        Assign,  // `target` := value of the single-column query `stmt` (an output parameter)
-        ForLoop, // FOR `loopName` IN (`stmt`) LOOP `body` END LOOP
+        Execute,    // `stmt`: a DML statement, or "SELECT routine(...)" for a routine call
+        Assign,     // `target` := value of the single-column query `stmt`; also a declaration's
+                    // default (an empty `stmt` gives null)
+        SelectInto, // `targets` := the columns of the single row of `stmt` (ORA-01403 when there is
+                    // none, ORA-01422 when there are more)
+        ForLoop,    // FOR `loopName` IN (`stmt`) LOOP `body` END LOOP
+        If,         // `body`: the Branch steps, in order; the first whose condition holds runs
+        Branch,     // `stmt` "SELECT CASE WHEN cond THEN 1 ELSE 0 END" (empty for ELSE) guards `body`
+        Raise,      // `stmt` "SELECT code, message": RAISE_APPLICATION_ERROR; with an empty `stmt`,
+                    // `target` names a predefined exception, or is empty to raise the handled one again
+        Block,      // `body` (declarations first, as Assign steps), `handlers`
+        Handler,    // WHEN `targets` (exception names, OTHERS among them) THEN `body`
         Commit,
         Rollback,
         Null, // NULL;
@@ -50,14 +61,34 @@ struct BlockStep {
     Kind kind = Kind::Execute;
     SqlStatement stmt;
     std::string target;
+    std::vector<std::string> targets;
+    int targetSize = 0;   // Assign to a VARCHAR2(n)/CHAR(n) variable: n (longer text is ORA-06502)
     std::string loopName; // upper-cased
     std::vector<BlockStep> body;
+    std::vector<BlockStep> handlers;
     // For a routine call (Execute or Assign of a call): the routine's name, and per argument the
-    // parameter name when the argument is a bare parameter (empty otherwise), so that the engine can
-    // hand a value the routine writes into its argument back to an output parameter.
+    // parameter or variable when the argument is a bare one (empty otherwise), so that the engine can
+    // hand a value the routine writes into its argument back to an output parameter or variable.
     std::string routine;
     std::vector<std::string> argParams;
 };
+
+// The error code (as rtl::DatabaseError carries it) of a predefined exception a block may name:
+// NO_DATA_FOUND 1403, TOO_MANY_ROWS 1422, DUP_VAL_ON_INDEX 1...; -1 for OTHERS, 0 for a name that is none.
+int predefinedExceptionCode(std::string_view name);
+// The error Oracle raises for that predefined exception ("ORA-01403: no data found").
+std::string predefinedExceptionMessage(int code);
+
+// The slot of the local variable NAME declared `index`-th in its block text: "__L<index>_NAME".
+std::string localSlotName(int index, std::string_view name);
+
+// The slots the engine keeps for every block: SQL%ROWCOUNT, SQL%FOUND, SQL%NOTFOUND of the last DML
+// statement (or SELECT INTO), and SQLCODE, SQLERRM of the exception being handled.
+inline constexpr std::string_view kRowCountSlot = "__SQL_ROWCOUNT";
+inline constexpr std::string_view kFoundSlot = "__SQL_FOUND";
+inline constexpr std::string_view kNotFoundSlot = "__SQL_NOTFOUND";
+inline constexpr std::string_view kSqlCodeSlot = "__SQLCODE";
+inline constexpr std::string_view kSqlErrmSlot = "__SQLERRM";
 
 // Inside a loop body, `r.COLUMN` becomes the parameter ":__R__COLUMN" (loop name and column upper-cased,
 // each preceded by two underscores); the engine binds it from the loop's current row.
