@@ -21,7 +21,7 @@ TEST(Programs, RunWithTheirWordsAsGivenAndReportHowTheyEnded) {
         {"no shell expands anything", {"test", "$(touch " + trap + ")", "=", "x"}, 1},
         {"quotes are plain characters", {"test", "'\"x\"'", "=", "'\"x\"'"}, 0},
         {"exit status", {"false"}, 1},
-        {"a path as the program", {"/bin/sh", "-c", "exit 7"}, 7},
+        {"a path as the program", {"/usr/bin/test", "-n", ""}, 1},
         {"a missing program", {"orvalis-no-such-program"}, std::nullopt},
     };
     for (const Case& c : cases)
