@@ -45,6 +45,12 @@ std::string DataSetLookupList::fieldText(std::size_t row, const std::string& fie
     return read->AsString();
 }
 
+void DataSetLookupList::follow(std::size_t row) {
+    data::TDataSet* ds = dataSet();
+    if (ds == nullptr || row >= rows().size() || ds->State() != data::dsBrowse) return;
+    if (ds->RecNo() != static_cast<int>(row) + 1) ds->setRecNo(static_cast<int>(row) + 1);
+}
+
 rtl::Variant DataSetLookupList::valueOf(const std::string& keyField, const std::string& keyText,
                                         const std::string& valueField) const {
     data::TDataSet* ds = dataSet();

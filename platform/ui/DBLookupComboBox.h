@@ -31,6 +31,8 @@ public:
 
     std::size_t rowCount() const override;
     std::string fieldText(std::size_t row, const std::string& field) const override;
+    // Moves the dataset to the row, unless it is editing (a move would post or cancel its row).
+    void follow(std::size_t row) override;
     // The value of `valueField` in the first row whose `keyField` reads as `keyText`; Empty when no
     // row has it.
     rtl::Variant valueOf(const std::string& keyField, const std::string& keyText,
@@ -52,6 +54,8 @@ private:
     protected:
         void ActiveChanged() override { list_.invalidate(); }
         void DataSetChanged() override { list_.invalidate(); }
+        // A move of the cursor leaves the rows as they are.
+        void DataSetScrolled() override {}
         void RecordChanged(data::TField*) override { list_.invalidate(); }
 
     private:

@@ -6,6 +6,8 @@
 #include "platform/ui/Describe.h"
 #include "platform/ui/Menus.h"
 
+#include <utility>
+
 namespace ui {
 
 TCustomForm::TCustomForm() {
@@ -177,8 +179,30 @@ std::string TCustomForm::describe() const {
     return describeForm(*this);
 }
 
+void TCustomForm::setWindowState(TWindowState state) {
+    windowState_ = state;
+    changed("WindowState");
+}
+
+void TCustomForm::setBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    changed("BorderIcons");
+}
+
 std::string TCustomForm::describeValue() const {
-    return quoteText(caption());
+    std::string value = quoteText(caption());
+    if (windowState_ == TWindowState::wsMaximized) value += " maximized";
+    if (windowState_ == TWindowState::wsMinimized) value += " minimized";
+    if (borderIcons_ != TBorderIcons{}) {
+        std::string icons;
+        for (auto [on, name] :
+             {std::pair{borderIcons_.systemMenu, "biSystemMenu"},
+              std::pair{borderIcons_.minimize, "biMinimize"}, std::pair{borderIcons_.maximize, "biMaximize"},
+              std::pair{borderIcons_.help, "biHelp"}})
+            if (on) icons += (icons.empty() ? "" : ",") + std::string(name);
+        value += " icons=[" + icons + "]";
+    }
+    return value;
 }
 
 } // namespace ui

@@ -16,6 +16,15 @@ class TMainMenu;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+// The buttons of the title bar; a form starts with the system menu, minimise and maximise.
+struct TBorderIcons {
+    bool systemMenu = true;
+    bool minimize = true;
+    bool maximize = true;
+    bool help = false;
+    bool operator==(const TBorderIcons&) const = default;
+};
 enum class TPosition {
     poDesigned,
     poDefault,
@@ -58,6 +67,11 @@ public:
     void setBorderStyle(TBorderStyle style) { borderStyle_ = style; }
     TPosition position() const { return position_; }
     void setPosition(TPosition position) { position_ = position; }
+    // Kept for whoever draws the form; the description shows them when not the defaults.
+    TWindowState windowState() const { return windowState_; }
+    void setWindowState(TWindowState state);
+    const TBorderIcons& borderIcons() const { return borderIcons_; }
+    void setBorderIcons(TBorderIcons icons);
     TMainMenu* menu() const;
     void setMenu(TMainMenu* menu);
 
@@ -128,6 +142,8 @@ private:
     bool keyPreview_ = false;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     TPosition position_ = TPosition::poDesigned;
+    TWindowState windowState_ = TWindowState::wsNormal;
+    TBorderIcons borderIcons_;
     ComponentRef<TMainMenu> menu_;
     ComponentRef<TWinControl> activeControl_;
     ComponentRef<TWinControl> focused_;

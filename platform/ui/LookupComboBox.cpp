@@ -29,6 +29,7 @@ void TDBLookupControl::setListField(std::string field) {
 void TDBLookupControl::setKeyValue(std::string key) {
     if (key == keyValue_) return;
     keyValue_ = std::move(key);
+    if (const int row = currentRow(); row >= 0) listSource_->follow(static_cast<std::size_t>(row));
     changed("KeyValue");
     notifyLinkChanged();
 }
@@ -49,6 +50,25 @@ void TDBLookupControl::selectRow(std::size_t row) {
     if (listSource_ == nullptr || row >= listSource_->rowCount() || !userCanModify()) return;
     setKeyValue(listSource_->fieldText(row, keyField_));
     click();
+}
+
+void TDBLookupControl::dropDown() {
+    if (droppedDown_ || !visible() || !enabled()) return;
+    droppedDown_ = true;
+    changed("DroppedDown");
+}
+
+void TDBLookupControl::closeUp(std::optional<std::size_t> chosen) {
+    if (!droppedDown_) return;
+    droppedDown_ = false;
+    changed("DroppedDown");
+    if (chosen) selectRow(*chosen);
+    if (OnCloseUp) OnCloseUp(this);
+}
+
+void TDBLookupControl::chooseFromList(std::size_t row) {
+    dropDown();
+    closeUp(row);
 }
 
 void TDBLookupControl::defaultKeyDown(Key& key, ShiftState shift) {

@@ -6,6 +6,7 @@
 #include "platform/ui/Control.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -16,6 +17,9 @@ public:
     virtual ~LookupList() = default;
     virtual std::size_t rowCount() const = 0;
     virtual std::string fieldText(std::size_t row, const std::string& field) const = 0;
+    // The control's key is the one of `row` now: a list over a dataset moves its cursor there, as
+    // the framework's list follows the choice. Others keep no position.
+    virtual void follow(std::size_t) {}
 };
 
 class TDBLookupControl : public Derive<"TDBLookupControl", TWinControl> {
@@ -30,7 +34,8 @@ public:
     const std::string& listField() const { return listField_; }
     void setListField(std::string field);
 
-    // The key as text; empty is no key (null). Code that sets it fires nothing.
+    // The key as text; empty is no key (null). Code that sets it fires nothing but the list's
+    // following of the row that has the key.
     const std::string& keyValue() const { return keyValue_; }
     void setKeyValue(std::string key);
     // The list field of the row with the key; empty when no row has it.
@@ -39,6 +44,15 @@ public:
 
     // The user picks a row: the key changes (when the value may change) and OnClick runs.
     void selectRow(std::size_t row);
+
+    // The drop-down list. Closing it takes the chosen row, if any, as selectRow does, then runs
+    // OnCloseUp (also when nothing was chosen). Closing a list that is not down does nothing.
+    bool droppedDown() const { return droppedDown_; }
+    void dropDown();
+    void closeUp(std::optional<std::size_t> chosen);
+    // The user opens the list and picks `row` in it.
+    void chooseFromList(std::size_t row);
+    TNotifyEvent OnCloseUp;
 
     bool focusOnClick() const override { return true; }
     std::string describeValue() const override;
@@ -56,6 +70,7 @@ private:
     std::string keyField_;
     std::string listField_;
     std::string keyValue_;
+    bool droppedDown_ = false;
 };
 
 } // namespace ui

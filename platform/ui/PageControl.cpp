@@ -2,6 +2,7 @@
 #include "platform/ui/PageControl.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Describe.h"
 #include "platform/ui/Form.h"
 
@@ -42,6 +43,14 @@ std::string TTabSheet::describeValue() const {
     return value;
 }
 
+void TTabSheet::shown() {
+    if (!OnShow) return;
+    if (TApplication* app = application())
+        app->dispatch(this, [this] { OnShow(this); });
+    else
+        OnShow(this);
+}
+
 void TTabSheet::beforeDestruction() {
     if (destroying()) return;
     setPageControl(nullptr);
@@ -68,6 +77,7 @@ void TPageControl::setActivePage(TTabSheet* page) {
     activePage_ = page;
     if (focusInside && page != nullptr && form->activeControl() == page) page->selectFirst();
     changed("ActivePage");
+    if (page != nullptr) page->shown();
 }
 
 int TPageControl::activePageIndex() const {

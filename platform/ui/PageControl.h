@@ -1,5 +1,6 @@
 // Page control with tab sheets: the active page is the one visible sheet; a tab click asks
-// OnChanging and tells OnChange; code that sets the active page fires neither.
+// OnChanging and tells OnChange; code that sets the active page fires neither. Either way the sheet
+// that becomes active runs its OnShow.
 #pragma once
 
 #include "platform/ui/ComponentRef.h"
@@ -22,11 +23,17 @@ public:
     void setTabVisible(bool visible);
     std::string describeValue() const override;
 
+    // The sheet became the active page (by a tab click or by code), after the page control shows
+    // it and before the control's OnChange. Its errors go to the application's handler.
+    TNotifyEvent OnShow;
+
 protected:
     void beforeDestruction() override;
 
 private:
     friend class TPageControl;
+    void shown();
+
     ComponentRef<TPageControl> pageControl_;
     bool tabVisible_ = true;
 };
@@ -42,8 +49,9 @@ public:
     std::size_t pageCount() const { return pages_.size(); }
     TTabSheet* page(std::size_t index) const { return pages_.at(index); }
     TTabSheet* activePage() const { return activePage_.get(); }
-    // Shows the page and hides the others. When the focus is inside the page being left, it leaves
-    // (the exit steps run and may refuse by raising) and goes to the first control of the new page.
+    // Shows the page and hides the others, then runs the new page's OnShow. When the focus is inside
+    // the page being left, it leaves (the exit steps run and may refuse by raising) and goes to the
+    // first control of the new page.
     void setActivePage(TTabSheet* page);
     int activePageIndex() const;
 

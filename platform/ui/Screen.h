@@ -6,7 +6,7 @@
 
 namespace ui {
 
-enum class TCursor { crDefault, crHourGlass, crSQLWait };
+enum class TCursor { crDefault, crHourGlass, crSQLWait, crHandPoint };
 
 class TScreen {
 public:
