@@ -1,9 +1,12 @@
--- Export sales: ports, shipping companies, incoterms, export payment forms, packings, sales orders
+-- Export sales: ports, shipping companies, incoterms, export payment forms with the companies they
+-- serve, packings, sales orders
 -- (contracts) with their parties and commission, their invoices, and the invoices' containers with
 -- their product lines.
+-- ID_PAIS: the country the port lies in.
 CREATE TABLE NOVRA_VEN.PORTO (
     SEQUENCIAL_PORTO NUMBER(6) NOT NULL,
     DESCRICAO        VARCHAR2(60) NOT NULL,
+    ID_PAIS          NUMBER(6),
     CONSTRAINT PK_PORTO PRIMARY KEY (SEQUENCIAL_PORTO)
 )
 /
@@ -25,7 +28,15 @@ CREATE TABLE NOVRA_VEN.FORMA_PAGAMENTO_EXPORTACAO (
     CODIGO_FORMA_PAGAMENTO        VARCHAR2(10) NOT NULL,
     DESCRICAO                     VARCHAR2(100),
     PERCENTUAL_ADIANTAMENTO       NUMBER(5,2),
+    TODAS_EMPRESAS                NUMBER(1),
     CONSTRAINT PK_FORMA_PAGAMENTO_EXPORTACAO PRIMARY KEY (ID_FORMA_PAGAMENTO_EXPORTACAO)
+)
+/
+-- The companies a payment form serves when it does not serve all (TODAS_EMPRESAS 0; null counts 1).
+CREATE TABLE NOVRA_VEN.FORMA_PAGAMENTO_EXPORTACAO_EMP (
+    ID_FORMA_PAGAMENTO_EXPORTACAO NUMBER(4) NOT NULL,
+    CODIGO_EMPRESA                NUMBER(4) NOT NULL,
+    CONSTRAINT PK_FORMA_PAGAMENTO_EXP_EMP PRIMARY KEY (ID_FORMA_PAGAMENTO_EXPORTACAO, CODIGO_EMPRESA)
 )
 /
 CREATE TABLE NOVRA_VEN.EMBALAGEM (
