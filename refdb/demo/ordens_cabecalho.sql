@@ -2,8 +2,8 @@
 -- head office's livestock parameter, label languages, buyers and an agent with their entities, the
 -- clients' blocking history, payment forms by company, preferred exchange contracts, the head office's
 -- proformas (one eligible, the others each refused for a reason), production lines and the production
--- companies and produced labels of its orders, the requirement texts, and the orders' trade-integration
--- queue rows.
+-- companies and produced labels of its orders, the requirement texts, the orders' trade-integration
+-- queue rows, and order 801's unit prices with the payment order that paid it.
 INSERT INTO NOVRA_FIS.PAIS (ID_PAIS, DESCRICAO, CODIGO_PAIS) VALUES (7, 'RUSSIA', 'RU')
 /
 INSERT INTO NOVRA_FIS.PAIS (ID_PAIS, DESCRICAO, CODIGO_PAIS) VALUES (46, 'SWEDEN', 'SE')
@@ -258,4 +258,37 @@ VALUES (9002, 802, TO_DATE('28/02/2024 17:41:12', 'DD/MM/YYYY HH24:MI:SS'), 'ORD
 INSERT INTO NOVRA_VEN.INTEGRACAO_OSGT (ID_INTEGRACAO_OSGT, CHAVE, DATA_TRANSACAO, TABELA, TIPO_TRANSACAO,
                                        STATUS_INTEGRACAO, CODIGO_EMPRESA, USUARIO)
 VALUES (9003, 801, TO_DATE('02/03/2024 09:20:00', 'DD/MM/YYYY HH24:MI:SS'), 'ORDEM_VENDA', 'I', 'P', 1, 'VENDAS')
+/
+-- Order 801's unit prices, and the payment order that brought its advance and part of its balance.
+UPDATE NOVRA_VEN.ORDEM_VENDA_ITEM SET TIPO_UNIDADE = 'P', VALOR_UNITARIO = DECODE(SEQUENCIAL_PRODUTO, 31, 4.85, 5.20)
+ WHERE ID_ORDEM_VENDA IN (801, 802)
+/
+INSERT INTO NOVRA_FIN.CONTA_CORRENTE (ID_CONTA_CORRENTE, CODIGO_BANCO, NUMERO_CONTA, DIGITO_CONTA, DESCRICAO)
+VALUES (1, 1, '44107', '3', 'CONTA MOVIMENTO EXPORTAÇÃO')
+/
+INSERT INTO NOVRA_FIN.ORDEM_PAGAMENTO (ID_ORDEM_PAGAMENTO, CODIGO_EMPRESA, NUMERO_ORDEM_PAGAMENTO,
+                                       DATA_ORDEM_PAGAMENTO, CODIGO_BANCO, CODIGO_MOEDA, VALOR, ID_CONTA_CORRENTE)
+VALUES (1, 1, 'OP-2024/0012', TO_DATE('18/03/2024', 'DD/MM/YYYY'), 1, 2, 25000, 1)
+/
+INSERT INTO NOVRA_FIN.ORDEM_PAGAMENTO_ITEM (ID_ORDEM_PAGAMENTO_ITEM, ID_ORDEM_PAGAMENTO, ID_ORDEM_VENDA, ID_INVOICE,
+                                            CLASSE, VALOR_VINCULADO)
+VALUES (1, 1, 801, 901, 'A', 15000)
+/
+INSERT INTO NOVRA_FIN.ORDEM_PAGAMENTO_ITEM (ID_ORDEM_PAGAMENTO_ITEM, ID_ORDEM_PAGAMENTO, ID_ORDEM_VENDA, ID_INVOICE,
+                                            CLASSE, VALOR_VINCULADO)
+VALUES (2, 1, 801, 901, 'S', 10000)
+/
+INSERT INTO NOVRA_FIN.ORDEM_PAGAMENTO_CONTRATO (ID_ORDEM_PAGAMENTO_CONTRATO, ID_ORDEM_PAGAMENTO_ITEM,
+                                                ID_CONTRATO_CAMBIO, VALOR_VINCULADO)
+VALUES (1, 1, 1, 15000)
+/
+INSERT INTO NOVRA_FIN.ORDEM_PAGAMENTO_MOVIMENTO (ID_ORDEM_PAGAMENTO_MOVIMENTO, ID_ORDEM_PAGAMENTO, ID_ORDEM_VENDA,
+                                                 CODIGO_HISTORICO_BANCARIO, TIPO_MOVIMENTO, DATA_MOVIMENTO,
+                                                 ID_CONTA_CORRENTE, VALOR)
+VALUES (1, 1, 801, 101, 'C', TO_DATE('18/03/2024', 'DD/MM/YYYY'), 1, 15000)
+/
+INSERT INTO NOVRA_FIN.ORDEM_PAGAMENTO_MOVIMENTO (ID_ORDEM_PAGAMENTO_MOVIMENTO, ID_ORDEM_PAGAMENTO, ID_ORDEM_VENDA,
+                                                 CODIGO_HISTORICO_BANCARIO, TIPO_MOVIMENTO, DATA_MOVIMENTO,
+                                                 ID_CONTA_CORRENTE, VALOR)
+VALUES (2, 1, 801, 110, 'C', TO_DATE('02/04/2024', 'DD/MM/YYYY'), 1, 10000)
 /

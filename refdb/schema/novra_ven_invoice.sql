@@ -139,7 +139,7 @@ CREATE TABLE NOVRA_VEN.INVOICE (
 CREATE INDEX NOVRA_VEN.IX_INVOICE_NUMERO ON NOVRA_VEN.INVOICE (NUMERO_INVOICE)
 /
 -- SITUACAO 'C' cancelled, 'D' returned: such containers stay on the invoice's freight and insurance
--- but carry no goods.
+-- but carry no goods; 'F' billed. DATA_LIBERACAO_EXPEDICAO: when it was released for shipping and billing.
 CREATE TABLE NOVRA_VEN.CONTAINER (
     ID_CONTAINER          NUMBER(10) NOT NULL,
     ID_INVOICE            NUMBER(10),
@@ -158,6 +158,7 @@ CREATE TABLE NOVRA_VEN.CONTAINER (
     DATA_PRODUCAO_FINAL   DATE,
     DATA_VALIDADE         DATE,
     DATA_VALIDADE_FINAL   DATE,
+    DATA_LIBERACAO_EXPEDICAO DATE,
     CONSTRAINT PK_CONTAINER PRIMARY KEY (ID_CONTAINER)
 )
 /

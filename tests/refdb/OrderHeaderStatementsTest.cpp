@@ -298,6 +298,68 @@ const std::string kInsereIntegracao =
     "values (:id_integracao_osgt, :chave, :data_transacao, :tabela, :tipo_transacao, :status_integracao,\n"
     " :codigo_empresa, :usuario)";
 
+// --- the financial views the order window opens with the order
+const std::string kResumoFinanceiro =
+    "SELECT V.*, V.VALOR_ESTIMADO_PREVISTO - V.VALOR_ADTO_PREVISTO VALOR_SALDO_PREVISTO,\n"
+    "       V.VALOR_ESTIMADO_PREVISTO - V.VALOR_ADTO_RECEBIDO - V.VALOR_SLD_RECEBIDO VALOR_SALDO_RECEBIDO,\n"
+    "       V.VALOR_ADTO_RECEBIDO + (V.VALOR_ESTIMADO_PREVISTO - V.VALOR_ADTO_RECEBIDO) - "
+    "V.VALOR_MOV_DEBITO\n"
+    "         + V.VALOR_MOV_CREDITO VALOR_TOTAL_LIQUIDO,\n"
+    "       V.VALOR_ADTO_RECEBIDO + V.VALOR_SLD_RECEBIDO - V.VALOR_MOV_DEBITO + V.VALOR_MOV_CREDITO"
+    " VALOR_TOTAL_LIQUIDO_OP\n"
+    "  FROM (SELECT NVL(T.VALOR, 0) VALOR_ESTIMADO_PREVISTO,\n"
+    "               ROUND(NVL(T.VALOR, 0) * NVL(FP.PERCENTUAL_ADIANTAMENTO, 0) / 100, 2) "
+    "VALOR_ADTO_PREVISTO,\n"
+    "               NVL((SELECT SUM(I.VALOR_VINCULADO) FROM NOVRA_FIN.ORDEM_PAGAMENTO_ITEM I\n"
+    "                     WHERE I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND NVL(I.CLASSE, 'A') = 'A'), 0)"
+    " VALOR_ADTO_RECEBIDO,\n"
+    "               NVL((SELECT SUM(I.VALOR_VINCULADO) FROM NOVRA_FIN.ORDEM_PAGAMENTO_ITEM I\n"
+    "                     WHERE I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND I.CLASSE = 'S'), 0) "
+    "VALOR_SLD_RECEBIDO,\n"
+    "               NVL((SELECT SUM(M.VALOR) FROM NOVRA_FIN.ORDEM_PAGAMENTO_MOVIMENTO M\n"
+    "                     WHERE M.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND M.TIPO_MOVIMENTO = 'D'), 0)"
+    " VALOR_MOV_DEBITO,\n"
+    "               NVL((SELECT SUM(M.VALOR) FROM NOVRA_FIN.ORDEM_PAGAMENTO_MOVIMENTO M\n"
+    "                     WHERE M.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND M.TIPO_MOVIMENTO = 'C'), 0)"
+    " VALOR_MOV_CREDITO\n"
+    "          FROM NOVRA_VEN.ORDEM_VENDA O, NOVRA_VEN.FORMA_PAGAMENTO_EXPORTACAO FP,\n"
+    "               (SELECT SUM(QUANTIDADE * VALOR_UNITARIO) VALOR FROM NOVRA_VEN.ORDEM_VENDA_ITEM\n"
+    "                 WHERE ID_ORDEM_VENDA = :id_ordem_venda) T\n"
+    "         WHERE FP.ID_FORMA_PAGAMENTO_EXPORTACAO(+) = O.ID_FORMA_PAGAMENTO_EXPORTACAO\n"
+    "           AND O.ID_ORDEM_VENDA = :id_ordem_venda) V";
+const std::string kResumoHeader = "VALOR_ESTIMADO_PREVISTO\tVALOR_ADTO_PREVISTO\tVALOR_ADTO_RECEBIDO\tVALOR_"
+                                  "SLD_RECEBIDO\tVALOR_MOV_DEBITO\t"
+                                  "VALOR_MOV_CREDITO\tVALOR_SALDO_PREVISTO\tVALOR_SALDO_RECEBIDO\tVALOR_"
+                                  "TOTAL_LIQUIDO\tVALOR_TOTAL_LIQUIDO_OP\n";
+const std::string kResumoHistorico =
+    "SELECT H.DESCRICAO, DECODE(M.TIPO_MOVIMENTO, 'D', 'DEB', 'CRE') TIPO, SUM(M.VALOR) VALOR\n"
+    "  FROM NOVRA_FIN.ORDEM_PAGAMENTO_MOVIMENTO M, NOVRA_FIN.HISTORICO_BANCARIO H\n"
+    " WHERE H.CODIGO_HISTORICO_BANCARIO(+) = M.CODIGO_HISTORICO_BANCARIO AND M.ID_ORDEM_VENDA = "
+    ":ID_ORDEM_VENDA\n"
+    " GROUP BY H.DESCRICAO, M.TIPO_MOVIMENTO\n"
+    " ORDER BY H.DESCRICAO";
+const std::string kOrdensPagamento =
+    "SELECT OP.ID_ORDEM_PAGAMENTO, OP.NUMERO_ORDEM_PAGAMENTO, B.NOME, I.CIFRA || ' - ' || I.DESCRICAO MOEDA, "
+    "OP.VALOR,\n"
+    "       DECODE(C.ID_CONTA_CORRENTE, NULL, '0', C.NUMERO_CONTA || '-' || C.DIGITO_CONTA) NUMERO_CONTA,"
+    " C.DESCRICAO\n"
+    "  FROM NOVRA_FIN.ORDEM_PAGAMENTO OP, NOVRA_FIN.BANCO B, NOVRA_FIN.INDICE I, NOVRA_FIN.CONTA_CORRENTE C\n"
+    " WHERE B.CODIGO_BANCO(+) = OP.CODIGO_BANCO AND I.CODIGO_INDICE(+) = OP.CODIGO_MOEDA\n"
+    "   AND C.ID_CONTA_CORRENTE(+) = OP.ID_CONTA_CORRENTE\n"
+    "   AND (EXISTS (SELECT 1 FROM NOVRA_FIN.ORDEM_PAGAMENTO_ITEM OI WHERE OI.ID_ORDEM_PAGAMENTO = "
+    "OP.ID_ORDEM_PAGAMENTO\n"
+    "                   AND OI.ID_ORDEM_VENDA = :id_ordem_venda)\n"
+    "        OR EXISTS (SELECT 1 FROM NOVRA_FIN.ORDEM_PAGAMENTO_MOVIMENTO M WHERE M.ID_ORDEM_PAGAMENTO = "
+    "OP.ID_ORDEM_PAGAMENTO\n"
+    "                      AND M.ID_ORDEM_VENDA = :id_ordem_venda))";
+
+const std::string kMoedaTravada =
+    "select c.id_container\n"
+    "  from novra_ven.container c, novra_ven.invoice i, novra_ven.ordem_venda o\n"
+    " where c.id_invoice = i.id_invoice and o.id_ordem_venda = i.id_ordem_venda\n"
+    "   and i.id_ordem_venda = :vIdOrdemVenda\n"
+    "   and c.data_liberacao_expedicao is not null and c.situacao = 'F'";
+
 const StatementCase kCases[] = {
     // The preferred exchange contract: the company, and the branches of the head offices it belongs to.
     {.name = "ContractOfTheCompany",
@@ -591,6 +653,36 @@ const StatementCase kCases[] = {
      .sql = "SELECT novra_ven.sq_integracao_osgt.NEXTVAL SEQUENCIAL FROM DUAL",
      .expected = "SEQUENCIAL\n1\n"},
 
+    // The financial views: summary, movement history and payment orders of the order.
+    {.name = "FinancialSummary",
+     .sql = kResumoFinanceiro,
+     .params = {{"id_ordem_venda", n(801)}},
+     .expected = kResumoHeader + "99800\t29940\t15000\t10000\t0\t25000\t69860\t74800\t124800\t50000\n"},
+    {.name = "FinancialSummaryOfAnOrderWithoutPrices",
+     .sql = kResumoFinanceiro,
+     .params = {{"id_ordem_venda", n(803)}},
+     .expected = kResumoHeader + "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"},
+    {.name = "MovementHistory",
+     .sql = kResumoHistorico,
+     .params = {{"ID_ORDEM_VENDA", n(801)}},
+     .expected = "DESCRICAO\tTIPO\tVALOR\nLiberação de contrato pronto\tCRE\t15000\n"
+                 "Recebimento do saldo de invoice\tCRE\t10000\n"},
+    {.name = "PaymentOrders",
+     .sql = kOrdensPagamento,
+     .params = {{"id_ordem_venda", n(801)}},
+     .expected = "ID_ORDEM_PAGAMENTO\tNUMERO_ORDEM_PAGAMENTO\tNOME\tMOEDA\tVALOR\tNUMERO_CONTA\tDESCRICAO\n"
+                 "1\tOP-2024/0012\tBANCO DO COMERCIO EXTERIOR S.A.\tUS$ - DOLAR AMERICANO\t25000\t44107-3\t"
+                 "CONTA MOVIMENTO EXPORTAÇÃO\n"},
+    {.name = "CurrencyFreeWhileNoContainerIsBilled",
+     .sql = kMoedaTravada,
+     .params = {{"vIdOrdemVenda", n(801)}},
+     .expected = "ID_CONTAINER\n"},
+    {.name = "CurrencyLockedByABilledContainer",
+     .sql = kMoedaTravada,
+     .params = {{"vIdOrdemVenda", n(801)}},
+     .expected = "ID_CONTAINER\n1002\n",
+     .setup = {"UPDATE NOVRA_VEN.CONTAINER SET SITUACAO = 'F', DATA_LIBERACAO_EXPEDICAO = SYSDATE WHERE "
+               "ID_CONTAINER = 1002"}},
     {.name = "RequirementTexts",
      .sql = "select * from novra_ven.ordem_venda_exigencia",
      .expected =
