@@ -273,7 +273,8 @@ const StatementCase kCases[] = {
     {.name = "EntityActivityNull",
      .sql = kEntidade,
      .params = {{"id_entidade", db::Value(104.0)}},
-     .expected = "ATIVA\n\\N\n"},
+     .expected = "ATIVA\n\\N\n",
+     .setup = {"UPDATE NOVRA_VEN.ENTIDADE SET ATIVA = NULL WHERE ID_ENTIDADE = 104"}},
 
     // The search window.
     {.name = "SearchOpensCallerStatement",

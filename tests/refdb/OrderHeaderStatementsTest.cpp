@@ -209,7 +209,7 @@ const std::string kItensHeader = "ID_ORDEM_VENDA_ITEM\tSEQUENCIAL_PRODUTO\tTIPO_
                                  "VALOR_UNITARIO\tVALOR_UNITARIO_FOB\tVALOR_FRETE\tRESUMIDO\tNOME\n";
 const std::string kNovaOrdem = "INSERT INTO NOVRA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, "
                                "DESCRICAO, CATEGORIA, TIPO, ID_PROFORMA)"
-                               " VALUES (NOVRA_VEN.SQ_ORDEM_VENDA.NEXTVAL, 1, 'CT-2024/140', 'C', 'ED', 2)";
+                               " VALUES (NOVRA_VEN.SQ_ORDEM_VENDA.NEXTVAL, 1, 'CT-2024/140', 'C', 'ED', 7)";
 
 // --- the header field lookups
 const std::string kPesquisaCliente =
@@ -360,6 +360,25 @@ const std::string kMoedaTravada =
     "   and i.id_ordem_venda = :vIdOrdemVenda\n"
     "   and c.data_liberacao_expedicao is not null and c.situacao = 'F'";
 
+// The activity of each partner of the demo order, and its proforma and buyer: what its save checks read.
+const std::string kParceirosDemo =
+    "SELECT (SELECT E.ATIVA FROM NOVRA_FIN.CLIENTE C, NOVRA_VEN.ENTIDADE E\n"
+    "         WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = O.CODIGO_CLIENTE) IMPORTADOR,\n"
+    "       (SELECT E.ATIVA FROM NOVRA_FIN.CLIENTE C, NOVRA_VEN.ENTIDADE E\n"
+    "         WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = O.CODIGO_NOTIFICADO) NOTIFICADO,\n"
+    "       (SELECT E.ATIVA FROM NOVRA_FIN.CLIENTE C, NOVRA_VEN.ENTIDADE E\n"
+    "         WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = O.CODIGO_CONSIGNATARIO) "
+    "CONSIGNATARIO,\n"
+    "       (SELECT E.ATIVA FROM NOVRA_MAT.FORNECEDOR F, NOVRA_VEN.ENTIDADE E\n"
+    "         WHERE E.ID_ENTIDADE = F.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = O.CODIGO_DESPACHANTE) "
+    "DESPACHANTE,\n"
+    "       (SELECT E.ATIVA FROM NOVRA_FIN.REPRESENTANTE R, NOVRA_VEN.ENTIDADE E\n"
+    "         WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND R.CODIGO_REPRESENTANTE = O.CODIGO_AGENTE) AGENTE,\n"
+    "       (SELECT E.ATIVA FROM NOVRA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = O.CODIGO_COMPRADOR) COMPRADOR,\n"
+    "       P.NUMERO_PROFORMA\n"
+    "  FROM NOVRA_VEN.ORDEM_VENDA O, NOVRA_VEN.PROFORMA P\n"
+    " WHERE P.ID_PROFORMA(+) = O.ID_PROFORMA AND O.ID_ORDEM_VENDA = :ID_ORDEM_VENDA";
+
 const StatementCase kCases[] = {
     // The preferred exchange contract: the company, and the branches of the head offices it belongs to.
     {.name = "ContractOfTheCompany",
@@ -435,6 +454,11 @@ const StatementCase kCases[] = {
      .params = {{"CODIGO_CLIENTE", n(5001)}},
      .expected = "TIPO\n"},
 
+    {.name = "DemoOrderPassesThePartnerChecks",
+     .sql = kParceirosDemo,
+     .params = {{"ID_ORDEM_VENDA", n(801)}},
+     .expected = "IMPORTADOR\tNOTIFICADO\tCONSIGNATARIO\tDESPACHANTE\tAGENTE\tCOMPRADOR\tNUMERO_PROFORMA\n"
+                 "1\t1\t1\t1\t1\t1\tPF-57\n"},
     {.name = "AgentWithCommissionType",
      .sql = kAgenteTipoComissao,
      .params = {{"CodigoAgente", n(301)}},
@@ -463,9 +487,9 @@ const StatementCase kCases[] = {
     // The proforma of a number, with its terms and its counts, unless another order uses it.
     {.name = "ProformaEligible",
      .sql = kProforma,
-     .params = {{"CODIGO_EMPRESA", n(1)}, {"NUMERO_PROFORMA", t("PF-57")}, {"ID_ORDEM_VENDA", n(0)}},
+     .params = {{"CODIGO_EMPRESA", n(1)}, {"NUMERO_PROFORMA", t("PF-62")}, {"ID_ORDEM_VENDA", n(0)}},
      .expected = kProformaHeader +
-                 "2\tPF-57\tKessel Fleischimport GmbH\t5001\tDE\tCAD\tCFR\tPARANAGUA - PR - "
+                 "7\tPF-62\tKessel Fleischimport GmbH\t5001\tDE\tCAD\tCFR\tPARANAGUA - PR - "
                  "BRAZIL\tHAMBURG - GERMANY\tA\tS\tV\tF\t3\t0\t2\n"},
     {.name = "ProformaOfAnotherOrder",
      .sql = kProforma,
@@ -494,23 +518,23 @@ const StatementCase kCases[] = {
     {.name = "ProformaSearchOfANewOrder",
      .sql = kPesquisaProforma,
      .params = {{"CODIGO_EMPRESA", n(1)}, {"ID_ORDEM_VENDA", n(0)}},
-     .expected = "Código\tProforma\tImportador\n2\tPF-57\tKessel Fleischimport GmbH\n"
-                 "5\tPF-60\tKessel Fleischimport GmbH\n"},
+     .expected = "Código\tProforma\tImportador\n5\tPF-60\tKessel Fleischimport GmbH\n"
+                 "7\tPF-62\tKessel Fleischimport GmbH\n"},
     {.name = "ProformaSearchKeepsTheOrdersOwn",
      .sql = kPesquisaProforma,
      .params = {{"CODIGO_EMPRESA", n(1)}, {"ID_ORDEM_VENDA", n(802)}},
      .expected = "Código\tProforma\tImportador\n1\tPF-56\tKessel Fleischimport GmbH\n"
-                 "2\tPF-57\tKessel Fleischimport GmbH\n5\tPF-60\tKessel Fleischimport GmbH\n"},
+                 "5\tPF-60\tKessel Fleischimport GmbH\n7\tPF-62\tKessel Fleischimport GmbH\n"},
     {.name = "ProformaSearchWithTheWebProcess",
      .sql = kPesquisaProforma,
      .params = {{"CODIGO_EMPRESA", n(1)}, {"ID_ORDEM_VENDA", n(802)}},
-     .expected = "Código\tProforma\tImportador\n2\tPF-57\tKessel Fleischimport GmbH\n"
-                 "5\tPF-60\tKessel Fleischimport GmbH\n",
+     .expected = "Código\tProforma\tImportador\n5\tPF-60\tKessel Fleischimport GmbH\n"
+                 "7\tPF-62\tKessel Fleischimport GmbH\n",
      .setup = {"UPDATE NOVRA_VEN.PARAMETRO_EXPORTACAO SET UTILIZA_PROCESSO_WEB_PROFORMA = 1 WHERE "
                "CODIGO_EMPRESA = 1"}},
     {.name = "ProductionCompaniesBecomeTheProformas",
      .sql = kAtualizaEmpresaProducaoProforma,
-     .params = {{"ID_ORDEM_VENDA", n(801)}, {"ID_PROFORMA", n(2)}},
+     .params = {{"ID_ORDEM_VENDA", n(801)}, {"ID_PROFORMA", n(7)}},
      .expected = "ID_LINHA_PRODUCAO\tID_ORDEM_VENDA\tCODIGO_EMPRESA\n\\N\t801\t1\n\\N\t801\t2\n",
      .check = "SELECT ID_LINHA_PRODUCAO, ID_ORDEM_VENDA, CODIGO_EMPRESA FROM "
               "NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO\n"
@@ -520,7 +544,7 @@ const StatementCase kCases[] = {
      .sql = kInseriProdutosProforma,
      .params = {{"CODIGO_EMPRESA", n(1)},
                 {"NUMERO_PROFORMA_OLD", db::Value()},
-                {"NUMERO_PROFORMA", t("PF-57")},
+                {"NUMERO_PROFORMA", t("PF-62")},
                 {"ID_ORDEM_VENDA", n(1001)}},
      .expected = kItensHeader + "1001\t31\tP\t10000\t4.85\t4.85\t0\t0\tFROZEN BEEF HUMP\n"
                                 "1002\t31\tP\t5000\t5.1\t5.1\t0\t0\tFROZEN BEEF HUMP - PREMIUM\n"
@@ -530,7 +554,7 @@ const StatementCase kCases[] = {
     {.name = "ItemsOfTheOldProformaReplaced",
      .sql = kInseriProdutosProforma,
      .params = {{"CODIGO_EMPRESA", n(1)},
-                {"NUMERO_PROFORMA_OLD", t("PF-57")},
+                {"NUMERO_PROFORMA_OLD", t("PF-62")},
                 {"NUMERO_PROFORMA", t("PF-58")},
                 {"ID_ORDEM_VENDA", n(1001)}},
      .expected = kItensHeader + "1001\t32\tP\t12000\t5.15\t5.15\t0\t0\tFROZEN BEEF RUMP\n",
