@@ -1,5 +1,5 @@
--- Schema NOVRA_FIN: clients, sales agents, banks, currencies and the exchange-contract movements
--- (advances among them) of export invoices.
+-- Schema NOVRA_FIN: clients with their blocking history, sales agents with their commission types,
+-- banks, currencies and the exchange-contract movements (advances among them) of export invoices.
 CREATE TABLE NOVRA_FIN.CLIENTE (
     CODIGO_CLIENTE NUMBER(10) NOT NULL,
     ID_ENTIDADE    NUMBER(10),
@@ -12,9 +12,34 @@ CREATE TABLE NOVRA_FIN.CLIENTE (
     CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 )
 /
+-- TIPO 'B' blocks the client, 'L' releases it; the latest row (by DATA, then ID_HISTORICO_BLOQUEIO)
+-- holds.
+CREATE TABLE NOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE (
+    ID_HISTORICO_BLOQUEIO NUMBER(10) NOT NULL,
+    CODIGO_CLIENTE        NUMBER(10) NOT NULL,
+    DATA                  DATE NOT NULL,
+    TIPO                  VARCHAR2(1) NOT NULL,
+    MOTIVO                VARCHAR2(400),
+    USUARIO               VARCHAR2(30),
+    CONSTRAINT PK_HISTORICO_BLOQUEIO_CLIENTE PRIMARY KEY (ID_HISTORICO_BLOQUEIO)
+)
+/
+CREATE INDEX NOVRA_FIN.IX_HISTORICO_BLOQUEIO_CLIENTE ON NOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE (CODIGO_CLIENTE)
+/
+CREATE SEQUENCE NOVRA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE START WITH 1001 INCREMENT BY 1
+/
+CREATE TABLE NOVRA_FIN.TIPO_COMISSAO (
+    ID_TIPO_COMISSAO NUMBER(6) NOT NULL,
+    DESCRICAO        VARCHAR2(60) NOT NULL,
+    CONSTRAINT PK_TIPO_COMISSAO PRIMARY KEY (ID_TIPO_COMISSAO)
+)
+/
+-- ID_TIPO_COMISSAO: how the agent's commission is reckoned; export orders take only agents that have one.
 CREATE TABLE NOVRA_FIN.REPRESENTANTE (
     CODIGO_REPRESENTANTE NUMBER(10) NOT NULL,
+    ID_ENTIDADE          NUMBER(10),
     RAZAO_SOCIAL         VARCHAR2(60) NOT NULL,
+    ID_TIPO_COMISSAO     NUMBER(6),
     CONSTRAINT PK_REPRESENTANTE PRIMARY KEY (CODIGO_REPRESENTANTE)
 )
 /

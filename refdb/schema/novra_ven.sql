@@ -1,4 +1,4 @@
--- Schema NOVRA_VEN: order categories and business entities.
+-- Schema NOVRA_VEN: order categories and business entities with the view the partner searches read.
 CREATE TABLE NOVRA_VEN.CATEGORIA_PEDIDO (
     SEQUENCIAL_CATEGORIA_PEDIDO NUMBER(6) NOT NULL,
     DESCRICAO                   VARCHAR2(40) NOT NULL,
@@ -23,4 +23,8 @@ CREATE TABLE NOVRA_VEN.ENTIDADE (
 )
 /
 CREATE SEQUENCE NOVRA_VEN.SQ_ENTIDADE START WITH 1001 INCREMENT BY 1
+/
+-- The entities as the searches of partners show them.
+CREATE VIEW NOVRA_VEN.V_ENTIDADE AS
+SELECT ID_ENTIDADE, CODIGO_ENTIDADE, NOME, NOME_FANTASIA, TIPO_PESSOA, ID_PAIS, ATIVA FROM NOVRA_VEN.ENTIDADE
 /

@@ -1,6 +1,7 @@
 -- Shipments: invoices and their products, orders with their situation, items (with their shipped
 -- quantities) and lots (with their production and validity dates), production lots stamped with the
--- document that carried them, and the shipment lines the host's certificate window reports.
+-- document that carried them and tied to the export order they were made for, and the shipment lines
+-- the host's certificate window reports.
 CREATE TABLE NOVRA_VEN.PRODUTO (
     SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,
     CODIGO_PRODUTO     NUMBER(10),
@@ -32,6 +33,8 @@ CREATE TABLE NOVRA_VEN.PRODUTO (
     DATA_ALTERACAO                DATE,
     USUARIO_CRIACAO               VARCHAR2(30),
     CODIGO_MATERIAL               NUMBER(10),
+    PESO_LIQUIDO                  NUMBER(15,3),
+    TIPO_UNIDADE_EMBARQUE         VARCHAR2(1),
     CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 )
 /
@@ -96,6 +99,7 @@ CREATE TABLE NOVRA_PCP.LOTE_ENTRADA (
     CODIGO_SIF          VARCHAR2(10),
     TIPO_DOCUMENTO      VARCHAR2(1),
     NUMERO_DOCUMENTO    NUMBER(10),
+    ID_ORDEM_VENDA      NUMBER(10),
     CONSTRAINT PK_LOTE_ENTRADA PRIMARY KEY (ID_LOTE_ENTRADA),
     CONSTRAINT UK_LOTE_DOCUMENTO UNIQUE (ID_ITEM_PEDIDO_LOTE, TIPO_DOCUMENTO, NUMERO_DOCUMENTO)
 )

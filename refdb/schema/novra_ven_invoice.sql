@@ -1,9 +1,12 @@
--- Export sales: ports, shipping companies, incoterms, export payment forms, packings, sales orders
+-- Export sales: ports, shipping companies, incoterms, export payment forms with the companies they
+-- serve, packings, sales orders
 -- (contracts) with their parties and commission, their invoices, and the invoices' containers with
 -- their product lines.
+-- ID_PAIS: the country the port lies in.
 CREATE TABLE NOVRA_VEN.PORTO (
     SEQUENCIAL_PORTO NUMBER(6) NOT NULL,
     DESCRICAO        VARCHAR2(60) NOT NULL,
+    ID_PAIS          NUMBER(6),
     CONSTRAINT PK_PORTO PRIMARY KEY (SEQUENCIAL_PORTO)
 )
 /
@@ -25,7 +28,15 @@ CREATE TABLE NOVRA_VEN.FORMA_PAGAMENTO_EXPORTACAO (
     CODIGO_FORMA_PAGAMENTO        VARCHAR2(10) NOT NULL,
     DESCRICAO                     VARCHAR2(100),
     PERCENTUAL_ADIANTAMENTO       NUMBER(5,2),
+    TODAS_EMPRESAS                NUMBER(1),
     CONSTRAINT PK_FORMA_PAGAMENTO_EXPORTACAO PRIMARY KEY (ID_FORMA_PAGAMENTO_EXPORTACAO)
+)
+/
+-- The companies a payment form serves when it does not serve all (TODAS_EMPRESAS 0; null counts 1).
+CREATE TABLE NOVRA_VEN.FORMA_PAGAMENTO_EXPORTACAO_EMP (
+    ID_FORMA_PAGAMENTO_EXPORTACAO NUMBER(4) NOT NULL,
+    CODIGO_EMPRESA                NUMBER(4) NOT NULL,
+    CONSTRAINT PK_FORMA_PAGAMENTO_EXP_EMP PRIMARY KEY (ID_FORMA_PAGAMENTO_EXPORTACAO, CODIGO_EMPRESA)
 )
 /
 CREATE TABLE NOVRA_VEN.EMBALAGEM (
@@ -128,7 +139,7 @@ CREATE TABLE NOVRA_VEN.INVOICE (
 CREATE INDEX NOVRA_VEN.IX_INVOICE_NUMERO ON NOVRA_VEN.INVOICE (NUMERO_INVOICE)
 /
 -- SITUACAO 'C' cancelled, 'D' returned: such containers stay on the invoice's freight and insurance
--- but carry no goods.
+-- but carry no goods; 'F' billed. DATA_LIBERACAO_EXPEDICAO: when it was released for shipping and billing.
 CREATE TABLE NOVRA_VEN.CONTAINER (
     ID_CONTAINER          NUMBER(10) NOT NULL,
     ID_INVOICE            NUMBER(10),
@@ -147,6 +158,7 @@ CREATE TABLE NOVRA_VEN.CONTAINER (
     DATA_PRODUCAO_FINAL   DATE,
     DATA_VALIDADE         DATE,
     DATA_VALIDADE_FINAL   DATE,
+    DATA_LIBERACAO_EXPEDICAO DATE,
     CONSTRAINT PK_CONTAINER PRIMARY KEY (ID_CONTAINER)
 )
 /

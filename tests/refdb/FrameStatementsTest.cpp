@@ -5,34 +5,14 @@
 #include "platform/rtl/Utf8.h"
 #include "refdb/DemoLogo.h"
 #include "refdb/ResultText.h"
-#include "tests/refdb/DemoDatabase.h"
-#include "tests/refdb/RowsMatch.h"
+#include "tests/refdb/StatementCase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using refdb::testing::DemoDatabase;
-
-struct StatementCase {
-    const char* name;
-    std::string sql;
-    db::Params params = {};
-    // The result text of `sql`, or of `check` when one is given (a cell "*" is any value but null).
-    std::string expected = {};
-    std::vector<std::string> setup = {};
-    std::string check = {};
-    std::string user = "NOVRA";
-    bool fails = false;
-};
-
-void PrintTo(const StatementCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-db::Value date(int y, int m, int d) {
-    return db::Value(rtl::encodeDate(y, m, d));
-}
+using refdb::testing::date;
+using refdb::testing::StatementCase;
 
 std::string hexOf(const db::Bytes& bytes) {
     return refdb::cellText(db::Value(bytes), {});
@@ -293,7 +273,8 @@ const StatementCase kCases[] = {
     {.name = "EntityActivityNull",
      .sql = kEntidade,
      .params = {{"id_entidade", db::Value(104.0)}},
-     .expected = "ATIVA\n\\N\n"},
+     .expected = "ATIVA\n\\N\n",
+     .setup = {"UPDATE NOVRA_VEN.ENTIDADE SET ATIVA = NULL WHERE ID_ENTIDADE = 104"}},
 
     // The search window.
     {.name = "SearchOpensCallerStatement",
@@ -456,19 +437,7 @@ const StatementCase kCases[] = {
 class FrameStatements : public testing::TestWithParam<StatementCase> {};
 
 TEST_P(FrameStatements, RunOnTheDemoDatabase) {
-    const auto& c = GetParam();
-    DemoDatabase demo(c.user);
-    auto& connection = *demo.connection;
-    for (const auto& statement : c.setup)
-        connection.execute(statement);
-    auto params = c.params;
-    if (c.fails) {
-        EXPECT_THROW(connection.execute(c.sql, params), rtl::DatabaseError);
-        return;
-    }
-    const auto result = connection.execute(c.sql, params);
-    const auto shown = c.check.empty() ? result : connection.execute(c.check);
-    EXPECT_TRUE(refdb::testing::rowsMatch(refdb::resultText(shown), c.expected));
+    runStatementCase(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, FrameStatements, testing::ValuesIn(kCases),
