@@ -15,9 +15,24 @@ namespace ui {
 
 TcxGridDBColumn::TcxGridDBColumn() {
     OnChanged = [this](std::string_view property) {
-        if (view_) view_->core().bindColumns();
+        if (view_) {
+            view_->core().bindColumns();
+            view_->invalidateRows();
+        }
         changed(property);
     };
+}
+
+void TcxGridDBColumn::setGroupIndex(int index) {
+    if (index == groupIndex_) return;
+    groupIndex_ = index < 0 ? -1 : index;
+    notify("GroupIndex");
+}
+
+void TcxGridDBColumn::setBandIndex(int index) {
+    if (index == bandIndex_) return;
+    bandIndex_ = index;
+    notify("Position");
 }
 
 void TcxGridDBColumn::setGridView(TcxGridDBTableView* view) {
@@ -34,6 +49,11 @@ void TcxGridDBColumn::beforeDestruction() {
 TcxGridDBTableView::TcxGridDBTableView()
     : view_(std::make_unique<GridView>(static_cast<GridViewHost&>(*this))), controller_(view_->data()) {
     applyOptions();
+    view_->data().CanFocusRow = [this](int row) {
+        bool allow = true;
+        if (OnCanFocusRecord) OnCanFocusRecord(*this, row, allow);
+        return allow;
+    };
 }
 
 TcxGridDBTableView::~TcxGridDBTableView() = default;
@@ -51,11 +71,57 @@ void TcxGridDBTableView::beforeDestruction() {
 void TcxGridDBTableView::addColumn(TcxGridDBColumn& column) {
     columns_.emplace_back(&column);
     view_->bindColumns();
+    invalidateRows();
 }
 
 void TcxGridDBTableView::removeColumn(TcxGridDBColumn& column) {
     std::erase_if(columns_, [&](const ComponentRef<TcxGridDBColumn>& c) { return !c || c.get() == &column; });
+    std::erase_if(footerItems_, [&](const TcxGridSummaryItem& item) { return item.column == &column; });
+    std::erase_if(groupItems_, [&](const TcxGridSummaryItem& item) { return item.column == &column; });
     view_->bindColumns();
+    invalidateRows();
+}
+
+TcxGrid* TcxGridDBTableView::site() const {
+    return level_ ? level_->grid() : nullptr;
+}
+
+TcxGridDBTableView* TcxGridDBTableView::masterView() const {
+    TcxGridLevel* parent = level_ ? level_->parentLevel() : nullptr;
+    return parent != nullptr ? parent->gridView() : nullptr;
+}
+
+std::vector<TcxGridDBTableView*> TcxGridDBTableView::detailViews() const {
+    std::vector<TcxGridDBTableView*> out;
+    if (!level_) return out;
+    for (const auto& child : level_->levels_)
+        if (child && child->gridView() != nullptr) out.push_back(child->gridView());
+    return out;
+}
+
+void TcxGridDBTableView::notify(std::string_view what) {
+    if (updateCount_ > 0) {
+        updateMissed_ = true;
+        return;
+    }
+    changed(what);
+}
+
+void TcxGridDBTableView::beginUpdate() {
+    ++updateCount_;
+}
+
+void TcxGridDBTableView::endUpdate() {
+    if (updateCount_ == 0 || --updateCount_ > 0) return;
+    if (updateMissed_) {
+        updateMissed_ = false;
+        changed("Data");
+    }
+}
+
+void TcxGridDBTableView::gridChanged(std::string_view what) {
+    if (what == "Data" || what == "State" || what == "Columns") invalidateRows();
+    notify(what);
 }
 
 TcxGridDBColumn* TcxGridDBTableView::createColumn(std::string name) {
@@ -95,7 +161,7 @@ void TcxGridDBTableView::setOptionsSelection(const TcxGridOptionsSelection& opti
 
 void TcxGridDBTableView::setOptionsView(const TcxGridOptionsView& options) {
     optionsView_ = options;
-    changed("OptionsView");
+    notify("OptionsView");
 }
 
 void TcxGridDBTableView::applyBestFit() {
@@ -114,7 +180,7 @@ std::vector<int> TcxGridDBTableView::shownWidths() const {
     std::vector<int> widths;
     for (const auto& column : columns_)
         if (column && column->visible()) widths.push_back(column->width());
-    if (!optionsView_.columnAutoWidth || site_ == nullptr || widths.empty()) return widths;
+    if (!optionsView_.columnAutoWidth || site() == nullptr || widths.empty()) return widths;
     long long total = 0;
     for (int width : widths)
         total += width;
@@ -122,10 +188,10 @@ std::vector<int> TcxGridDBTableView::shownWidths() const {
     int given = 0;
     for (std::size_t i = 0; i + 1 < widths.size(); ++i) {
         widths[i] =
-            total > 0 ? static_cast<int>(widths[i] * static_cast<long long>(site_->width()) / total) : 0;
+            total > 0 ? static_cast<int>(widths[i] * static_cast<long long>(site()->width()) / total) : 0;
         given += widths[i];
     }
-    widths.back() = site_->width() - given;
+    widths.back() = site()->width() - given;
     return widths;
 }
 
@@ -158,6 +224,7 @@ void TcxGridDBTableView::applyOptions() {
     behaviour.tabs = optionsBehavior_.focusCellOnTab;
     behaviour.rowSelect = !optionsSelection_.cellSelect;
     behaviour.multiSelect = optionsSelection_.multiSelect;
+    behaviour.postOnExit = true;
     behaviour.enter = optionsBehavior_.goToNextCellOnEnter ? GridEnter::NextCell : GridEnter::CommitCell;
     view_->setBehaviour(behaviour);
 }
@@ -167,8 +234,9 @@ TcxGridDBColumn* TcxGridDBTableView::focusedColumn() const {
 }
 
 void TcxGridDBTableView::setFocusedColumn(TcxGridDBColumn* column) {
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].get() == column) view_->setSelectedIndex(static_cast<int>(i));
+    const std::vector<GridColumn*> all = gridColumns();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] == column) view_->setSelectedIndex(static_cast<int>(i));
 }
 
 std::vector<GridColumn*> TcxGridDBTableView::gridColumns() const {
@@ -183,7 +251,8 @@ bool TcxGridDBTableView::gridConfirm(const std::string& text) {
 }
 
 void TcxGridDBTableView::gridFocus() {
-    if (site_ && site_->canFocus() && !site_->focused()) site_->setFocus();
+    TcxGrid* grid = site();
+    if (grid != nullptr && grid->canFocus() && !grid->focused()) grid->setFocus();
 }
 
 void TcxGridDBTableView::gridTitleClick(GridColumn& column) {
@@ -191,7 +260,10 @@ void TcxGridDBTableView::gridTitleClick(GridColumn& column) {
 }
 
 void TcxGridDBTableView::gridCellClick(GridColumn& column) {
-    if (OnCellClick) OnCellClick(*this, static_cast<TcxGridDBColumn&>(column));
+    auto& clicked = static_cast<TcxGridDBColumn&>(column);
+    if (clicked.properties().kind() == TcxEditorKind::HyperLink && clicked.properties().OnStartClick)
+        clicked.properties().OnStartClick(clicked);
+    if (OnCellClick) OnCellClick(*this, clicked);
 }
 
 void TcxGridDBTableView::gridDblClick() {
@@ -202,91 +274,6 @@ void TcxGridDBTableView::gridRowChanged() {
     const int previous = focusedRow_;
     focusedRow_ = view_->currentRow();
     if (OnFocusedRecordChanged) OnFocusedRecordChanged(*this, previous, focusedRow_);
-}
-
-void TcxGridLevel::setGridView(TcxGridDBTableView* view) {
-    if (view_ && view_->site_ == grid_.get()) view_->site_ = nullptr;
-    view_ = view;
-    if (view_) view_->site_ = grid_.get();
-}
-
-TcxGrid::TcxGrid() {
-    setTabStop(true);
-    setColor(clWindow);
-}
-
-TcxGridLevel* TcxGrid::createLevel(std::string name) {
-    TComponent& owner = this->owner() != nullptr ? *this->owner() : *this;
-    auto* made = create<TcxGridLevel>(owner, std::move(name));
-    made->grid_ = this;
-    levels_.emplace_back(made);
-    return made;
-}
-
-TcxGridDBTableView* TcxGrid::focusedView() const {
-    if (focused_) return focused_.get();
-    for (const auto& level : levels_)
-        if (level && level->gridView() != nullptr) return level->gridView();
-    return nullptr;
-}
-
-void TcxGrid::input(const std::function<void()>& action) {
-    if (TApplication* app = application())
-        app->input(this, action);
-    else
-        action();
-}
-
-void TcxGrid::clickCell(int row, int column, ShiftState shift) {
-    input([&] {
-        TcxGridDBTableView* view = focusedView();
-        if (view == nullptr || !canFocus()) return;
-        if (!focused()) setFocus();
-        view->core().clickCell(row, column, shift);
-    });
-}
-
-void TcxGrid::clickColumnHeader(int column) {
-    input([&] {
-        TcxGridDBTableView* view = focusedView();
-        if (view != nullptr && canFocus()) view->core().clickTitle(column);
-    });
-}
-
-void TcxGrid::doubleClick() {
-    input([&] {
-        TcxGridDBTableView* view = focusedView();
-        if (view == nullptr || !canFocus()) return;
-        if (!focused()) setFocus();
-        view->core().doubleClick();
-    });
-}
-
-bool TcxGrid::wantsKey(Key key, ShiftState shift) const {
-    TcxGridDBTableView* view = focusedView();
-    return (view != nullptr && view->core().wantsKey(key, shift)) || TcxControl::wantsKey(key, shift);
-}
-
-void TcxGrid::defaultKeyDown(Key& key, ShiftState shift) {
-    TcxGridDBTableView* view = focusedView();
-    if (view == nullptr) return;
-    if (view->OnKeyDown) view->OnKeyDown(view, key, shift);
-    if (key != 0) view->core().keyDown(key, shift);
-}
-
-void TcxGrid::defaultKeyPress(char32_t& ch) {
-    if (TcxGridDBTableView* view = focusedView()) view->core().keyPress(ch);
-}
-
-void TcxGrid::doExit() {
-    if (TcxGridDBTableView* view = focusedView()) view->core().exit();
-    TcxControl::doExit();
-}
-
-std::string TcxGrid::describeValue() const {
-    TcxGridDBTableView* view = focusedView();
-    if (view == nullptr) return "no view";
-    return view->name() + " " + view->core().summary();
 }
 
 } // namespace ui

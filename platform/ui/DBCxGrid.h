@@ -1,14 +1,21 @@
-// The cx grid the windows use: the TcxGrid control shows levels, each with a view; the
-// TcxGridDBTableView is the grid's behaviour (GridView) over its data controller, with
-// TcxGridDBColumn components as its columns. Views linked by key fields as detail levels, banded
-// views, footer sums, grouping and column editors grow on this split.
+// The cx grid the windows use: the TcxGrid control shows levels, each with a view, and a level's
+// child levels show detail views linked to their master by key fields; the TcxGridDBTableView is the
+// grid's behaviour (GridView) over its data controller, with TcxGridDBColumn components as its
+// columns, their editors, grouping, footer and group summaries, the new-item row, and its rows in
+// view order (groups, expanded details).
 #pragma once
 
 #include "platform/rtl/Variant.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/CxEdits.h"
+#include "platform/ui/CxGridEditors.h"
 #include "platform/ui/DBGridView.h"
+#include "platform/ui/GridDetailIndex.h"
+#include "platform/ui/GridGrouping.h"
+
+#include <cstdint>
+#include <set>
 
 #include <functional>
 #include <memory>
@@ -19,6 +26,7 @@ namespace ui {
 
 class TcxGrid;
 class TcxGridDBTableView;
+class TcxGridLevel;
 
 // A column of a table view, owned like the view by the form; DataBinding.FieldName is the field
 // name and Options.Editing the inverse of read-only.
@@ -32,13 +40,40 @@ public:
     bool optionsEditing() const { return !readOnly(); }
     void setOptionsEditing(bool editing) { setReadOnly(!editing); }
 
+    // The editor and its settings (Properties; PropertiesClass is properties().setKind).
+    TcxColumnProperties& properties() { return properties_; }
+    const TcxColumnProperties& properties() const { return properties_; }
+
+    // The column's place among the view's group columns (GroupIndex); -1: not grouped by. A hidden
+    // column groups all the same.
+    int groupIndex() const { return groupIndex_; }
+    void setGroupIndex(int index);
+    // The band of a banded view the column sits in (Position.BandIndex).
+    int bandIndex() const { return bandIndex_; }
+    void setBandIndex(int index);
+
+    std::string displayText() const override;
+    void writeText(data::TField& field, const std::string& text) override;
+    bool typesText() const override;
+    bool postsAtOnce() const override { return properties_.immediatePost(); }
+    bool canModify() const override { return GridColumn::canModify() && !properties_.readOnly(); }
+    void editValueChanged() override;
+
 protected:
     void beforeDestruction() override;
 
 private:
     friend class TcxGridDBTableView;
+    friend class TcxColumnProperties;
+
+    void propertiesChanged();
+    // The list row whose key field holds `key`, read through `read`; false when none does.
+    bool readLookupRow(const rtl::Variant& key, const std::function<void(data::TDataSet& list)>& read) const;
 
     ComponentRef<TcxGridDBTableView> view_;
+    TcxColumnProperties properties_{*this};
+    int groupIndex_ = -1;
+    int bandIndex_ = 0;
 };
 
 struct TcxGridOptionsData {
@@ -84,6 +119,24 @@ private:
 struct TcxGridOptionsView {
     bool columnAutoWidth = false; // the visible columns share the grid's width
     bool groupByBox = true;
+    bool footer = false;       // the footer line shows (its values are read all the same)
+    bool groupFooters = false; // each expanded group ends with its footer line
+    bool newItemRow = false;   // the line that starts a new row when clicked
+    std::string newItemRowInfoText = "Click here to add a new row";
+};
+
+enum class TcxGridRowKind { Data, Group };
+
+// A row of a view in view order: a group row, or a data row of this view or of a detail view
+// (under its expanded master row). Valid until the data, the grouping or the expansion change.
+struct TcxGridViewRow {
+    TcxGridRowKind kind = TcxGridRowKind::Data;
+    TcxGridDBTableView* view = nullptr; // the view the row belongs to
+    int level = 0;                      // the depth: groups above it and master levels above it
+    int record = -1;                    // the data row in its view's data controller; -1 for a group
+    const GridGroup* group = nullptr;   // a group row's group
+    std::string text;                   // a group row's text: "Caption : value" and its summaries
+    bool expanded = false;              // a group, or a master record with its details shown
 };
 
 // The colours of a cell: the canvas brush (background) and font (text).
@@ -115,6 +168,7 @@ private:
 class TcxCustomGridView : public Derive<"TcxCustomGridView", TComponent> {};
 
 using TcxGridColumnEvent = std::function<void(TcxGridDBTableView& view, TcxGridDBColumn& column)>;
+using TcxGridCanFocusRecordEvent = std::function<void(TcxGridDBTableView& view, int row, bool& allow)>;
 using TcxGridFocusedRecordEvent = std::function<void(TcxGridDBTableView& view, int previousRow, int row)>;
 using TcxGridCustomDrawCellEvent = std::function<void(TcxGridDBTableView& view, TcxCustomDrawCell& cell)>;
 
@@ -161,20 +215,82 @@ public:
     TBookmarkList& selectedRows() { return view_->data().selectedRows(); }
 
     // The grid showing the view (through one of its levels); nothing when none does.
-    TcxGrid* site() const { return site_.get(); }
+    TcxGrid* site() const;
+    // The level showing the view; the master view is its parent level's, the detail views its child
+    // levels'.
+    TcxGridLevel* level() const { return level_.get(); }
+    TcxGridDBTableView* masterView() const;
+    std::vector<TcxGridDBTableView*> detailViews() const;
     GridView& core() { return *view_; }
     const GridView& core() const { return *view_; }
-    std::string describe() const { return view_->describe(); }
+
+    // Footer summaries (DataController.Summary.FooterSummaryItems) and group summaries
+    // (DefaultGroupSummaryItems); values and texts are read by index, in the order added.
+    int addFooterSummary(TcxGridDBColumn& column, TcxSummaryKind kind, std::string format = {});
+    int addGroupSummary(TcxGridDBColumn& column, TcxSummaryKind kind, std::string format = {},
+                        TcxSummaryPosition position = TcxSummaryPosition::spFooter);
+    const std::vector<TcxGridSummaryItem>& footerSummaryItems() const { return footerItems_; }
+    const std::vector<TcxGridSummaryItem>& groupSummaryItems() const { return groupItems_; }
+    rtl::Variant footerSummaryValue(int index) const;
+    std::string footerSummaryText(int index) const;
+
+    // Grouping by the columns with a group index, in its order.
+    std::vector<TcxGridDBColumn*> groupColumns() const;
+    const std::vector<GridGroup>& groups() const;
+    void fullExpand();
+    void fullCollapse();
+    // The group row at `viewRow` (an index into viewRows()) expands or collapses.
+    void setGroupExpanded(int viewRow, bool expanded);
+
+    // A master record's details (every detail view's rows under it). Recursive also expands or
+    // collapses the detail rows' own details.
+    void expandRecord(int row, bool recursive = false);
+    void collapseRecord(int row, bool recursive = false);
+    bool recordExpanded(int row) const;
+    // The rows of this (detail) view under `masterRow` of its master view, in data order.
+    std::vector<int> detailRowsOf(int masterRow) const;
+
+    // Every row in view order: groups with their expanded rows, each data row followed by its
+    // expanded details.
+    std::vector<TcxGridViewRow> viewRows() const;
+    // The value of `column`'s field in a data row (null for a group row or another view's column).
+    rtl::Variant rowValue(const TcxGridViewRow& row, const TcxGridDBColumn& column) const;
+
+    // Redrawing suspended: change notifications wait for the last endUpdate, which sends one.
+    void beginUpdate();
+    void endUpdate();
+    bool updating() const { return updateCount_ > 0; }
+
+    // A person's use of the focused cell's editor; errors raise to the caller (the grid passes
+    // them to the application). A disabled button does nothing; a list choice is written to the
+    // row at once.
+    void clickEditButton(int buttonIndex = 0);
+    // Opens the focused column's list (OnInitPopup, then OnPopup) and gives its texts.
+    std::vector<std::string> dropDown();
+    void chooseItem(int index);
+    // A pop-up memo's text accepted: written as typed text is.
+    void acceptMemo(const std::string& text);
+
+    // The columns' titles (bands first in a banded view), the new-item row, the rows in view order
+    // ('-' an expanded group, '+' a collapsed one; details indented under their master) and the
+    // footers. Without groups, details, footers or the new-item row: the plain grid's text.
+    std::string describe() const;
 
     TNotifyEvent OnDblClick;
     TcxGridColumnEvent OnCellClick;
     TcxGridColumnEvent OnColumnHeaderClick;
     TcxGridFocusedRecordEvent OnFocusedRecordChanged;
+    // Before a person's move to another row: `row` is about to be focused; allow = false refuses.
+    TcxGridCanFocusRecordEvent OnCanFocusRecord;
     TKeyEvent OnKeyDown;
     TcxGridCustomDrawCellEvent OnCustomDrawCell;
 
 protected:
     void beforeDestruction() override;
+    // The bands line of a banded view; empty otherwise.
+    virtual std::string describeBands() const { return {}; }
+    // Notifies, or waits while updating.
+    void notify(std::string_view what);
 
 private:
     friend class TcxGridDBColumn;
@@ -184,10 +300,25 @@ private:
     void addColumn(TcxGridDBColumn& column);
     void removeColumn(TcxGridDBColumn& column);
     void applyOptions();
+    // The data, grouping or columns changed: groups, summaries and the detail index are read again.
+    void invalidateRows();
+    const GridGrouping& grouping() const;
+    const GridDetailIndex& detailIndex() const;
+    std::uint32_t recordId(int row) const;
+    void setRecordExpanded(int row, bool expanded, bool recursive);
+    void appendRows(std::vector<TcxGridViewRow>& out, int level) const;
+    void appendDataRow(std::vector<TcxGridViewRow>& out, int row, int level) const;
+    void appendGroup(std::vector<TcxGridViewRow>& out, const GridGroup& group, int level) const;
+    std::string groupRowText(const GridGroup& group) const;
+    std::string describeRow(const TcxGridViewRow& row) const;
+    std::string footerLine(const std::vector<rtl::Variant>& values,
+                           const std::vector<TcxGridSummaryItem>& items, int level) const;
+    // The focused column's properties while its cell can be changed through its editor.
+    TcxGridDBColumn* editableColumn(TcxEditorKind kind);
 
     std::vector<GridColumn*> gridColumns() const override;
     void gridLayoutChanged() override {}
-    void gridChanged(std::string_view what) override { changed(what); }
+    void gridChanged(std::string_view what) override;
     bool gridConfirm(const std::string& text) override;
     void gridFocus() override;
     void gridTitleClick(GridColumn& column) override;
@@ -202,22 +333,50 @@ private:
     TcxGridOptionsBehavior optionsBehavior_;
     TcxGridOptionsSelection optionsSelection_;
     TcxGridOptionsView optionsView_;
-    ComponentRef<TcxGrid> site_;
+    ComponentRef<TcxGridLevel> level_;
     int focusedRow_ = -1;
+    std::vector<TcxGridSummaryItem> footerItems_;
+    std::vector<TcxGridSummaryItem> groupItems_;
+    mutable GridGrouping grouping_;
+    mutable bool groupingValid_ = false;
+    mutable GridDetailIndex detailIndex_;
+    std::set<std::uint32_t> expanded_; // master records with their details shown, by record id
+    int updateCount_ = 0;
+    bool updateMissed_ = false;
 };
 
-// A level of the grid: the view it shows.
+// Redrawing suspended for the guard's life (BeginUpdate / EndUpdate).
+class TcxGridUpdateLock {
+public:
+    explicit TcxGridUpdateLock(TcxGridDBTableView& view) : view_(view) { view_.beginUpdate(); }
+    ~TcxGridUpdateLock() { view_.endUpdate(); }
+    TcxGridUpdateLock(const TcxGridUpdateLock&) = delete;
+    TcxGridUpdateLock& operator=(const TcxGridUpdateLock&) = delete;
+
+private:
+    TcxGridDBTableView& view_;
+};
+
+// A level of the grid: the view it shows and its child levels, whose views are its details.
 class TcxGridLevel : public Derive<"TcxGridLevel", TComponent> {
 public:
     TcxGridDBTableView* gridView() const { return view_.get(); }
     void setGridView(TcxGridDBTableView* view);
     TcxGrid* grid() const { return grid_.get(); }
+    TcxGridLevel* parentLevel() const { return parent_.get(); }
+    // A child level (a detail of this level's view), owned like this one.
+    TcxGridLevel* createLevel(std::string name = {});
+    int levelCount() const { return static_cast<int>(levels_.size()); }
+    TcxGridLevel* level(int index) const { return levels_.at(static_cast<std::size_t>(index)).get(); }
 
 private:
     friend class TcxGrid;
+    friend class TcxGridDBTableView;
 
     ComponentRef<TcxGridDBTableView> view_;
     ComponentRef<TcxGrid> grid_;
+    ComponentRef<TcxGridLevel> parent_;
+    std::vector<ComponentRef<TcxGridLevel>> levels_;
 };
 
 class TcxGrid : public Derive<"TcxGrid", TcxControl> {
@@ -235,6 +394,12 @@ public:
     // A person's clicks on the focused view (the grid takes the focus first); errors go to the
     // application's handler.
     void clickCell(int row, int column, ShiftState shift = NoShift);
+    // A click on a row of the first level's viewRows(): a data row (of any level) becomes the focused
+    // record of its view, which becomes the focused view, its master rows following; a group row is
+    // focused as the view's group. A hyperlink cell opens.
+    void clickViewRow(int viewRow, int column, ShiftState shift = NoShift);
+    // A click on the new-item row of the focused view: a row is inserted where inserting is allowed.
+    void clickNewItemRow();
     void clickColumnHeader(int column);
     void doubleClick();
 

@@ -73,18 +73,23 @@ void GridColumn::setDisplayFormat(std::string format) {
     notify("DisplayFormat");
 }
 
-void GridColumn::setCheckBox(std::string checked, std::string unchecked) {
-    check_ = CheckTexts{std::move(checked), std::move(unchecked)};
+void GridColumn::setCheckBox(rtl::Variant checked, rtl::Variant unchecked) {
+    check_ = CheckValues{std::move(checked), std::move(unchecked)};
     notify("Properties");
 }
 
 bool GridColumn::checked() const {
-    return check_ && field_ != nullptr && !field_->IsNull() && field_->AsString() == check_->checked;
+    return check_ && field_ != nullptr && !field_->IsNull() &&
+           field_->AsString() == check_->checked.asString();
 }
 
-std::string GridColumn::toggledText() const {
-    if (!check_) return {};
+rtl::Variant GridColumn::toggledValue() const {
+    if (!check_) return rtl::Variant::null();
     return checked() ? check_->unchecked : check_->checked;
+}
+
+void GridColumn::writeText(data::TField& field, const std::string& text) {
+    if (text != field.Text()) field.setText(text);
 }
 
 std::string GridColumn::displayText() const {

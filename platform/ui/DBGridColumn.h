@@ -2,6 +2,7 @@
 // read-only, alignment and display format. A property never set follows the field.
 #pragma once
 
+#include "platform/rtl/Variant.h"
 #include "platform/ui/NumEdit.h"
 
 #include <functional>
@@ -39,7 +40,7 @@ public:
     // The column's own read-only state; canModify also asks the field.
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
-    bool canModify() const;
+    virtual bool canModify() const;
     // The field's alignment unless set.
     TAlignment alignment() const;
     void setAlignment(TAlignment alignment);
@@ -47,18 +48,28 @@ public:
     const std::string& displayFormat() const { return displayFormat_; }
     void setDisplayFormat(std::string format);
 
-    // A check column: the cell shows "[x]" while the field's text is `checked` and "[ ]" otherwise; a
-    // click on the cell or Space sets the field to the other text (through the dataset, where the
-    // cell can be edited); typing opens no editor in it.
-    void setCheckBox(std::string checked, std::string unchecked);
+    // A check column: the cell shows "[x]" while the field's text is that of `checked` and "[ ]"
+    // otherwise; a click on the cell or Space sets the field to the other value (through the dataset,
+    // where the cell can be edited); typing opens no editor in it. The values are written as given:
+    // text "1" or number 1.
+    void setCheckBox(rtl::Variant checked, rtl::Variant unchecked);
     bool isCheckBox() const { return check_.has_value(); }
     // For the record the field reads now.
     bool checked() const;
-    // The text a toggle writes now: `unchecked` when checked, `checked` otherwise.
-    std::string toggledText() const;
+    // The value a toggle writes now: `unchecked` when checked, `checked` otherwise.
+    rtl::Variant toggledValue() const;
 
     // The cell text for the record the field reads now.
-    std::string displayText() const;
+    virtual std::string displayText() const;
+
+    // Editor hooks of a face's columns. writeText puts the text typed into the cell into the field (a
+    // refusal raises and the text stays in the cell); typesText says whether typing opens an editor;
+    // postsAtOnce whether a change made through the cell's editor (a toggle, a choice) posts the row
+    // at once; editValueChanged runs after such a change is in the row (and posted).
+    virtual void writeText(data::TField& field, const std::string& text);
+    virtual bool typesText() const { return !isCheckBox(); }
+    virtual bool postsAtOnce() const { return false; }
+    virtual void editValueChanged() {}
 
     // Pixel width of one average character, and the margin added to a column's width.
     static constexpr int charWidth = 6;
@@ -69,11 +80,13 @@ public:
     // The grid hears of changes here (property name).
     std::function<void(std::string_view property)> OnChanged;
 
-private:
+protected:
     void notify(std::string_view property) {
         if (OnChanged) OnChanged(property);
     }
+    void clearCheckBox() { check_.reset(); }
 
+private:
     std::string fieldName_;
     data::TField* field_ = nullptr;
     std::optional<std::string> caption_;
@@ -82,11 +95,11 @@ private:
     bool readOnly_ = false;
     std::optional<TAlignment> alignment_;
     std::string displayFormat_;
-    struct CheckTexts {
-        std::string checked;
-        std::string unchecked;
+    struct CheckValues {
+        rtl::Variant checked;
+        rtl::Variant unchecked;
     };
-    std::optional<CheckTexts> check_;
+    std::optional<CheckValues> check_;
 };
 
 } // namespace ui

@@ -127,6 +127,26 @@ void GridDataController::readRow(int row, const std::function<void()>& read) con
     read();
 }
 
+void GridDataController::forEachRow(const std::function<void(int row)>& visit) const {
+    data::TDataSet* ds = dataSet();
+    if (ds == nullptr) return;
+    const int count = rowCount();
+    const bool inserted = inserting();
+    const int current = editing() ? currentRow() : -1;
+    const int insertedAt = inserted ? insertRow() : count;
+    const std::vector<std::size_t>& stored = rows();
+    for (int row = 0; row < count; ++row) {
+        if (row == current) {
+            visit(row); // the record being edited reads its edit buffer
+            continue;
+        }
+        const std::size_t at = static_cast<std::size_t>(row > insertedAt ? row - 1 : row);
+        if (at >= stored.size()) break;
+        data::TDataSet::RecordScope scope(*ds, stored[at]);
+        visit(row);
+    }
+}
+
 data::TBookmark GridDataController::bookmarkOf(int row) const {
     data::TDataSet* ds = dataSet();
     if (ds == nullptr || (inserting() && row == insertRow())) return {};
@@ -135,9 +155,13 @@ data::TBookmark GridDataController::bookmarkOf(int row) const {
     return bookmark;
 }
 
+bool GridDataController::mayFocus(int row) const {
+    return !CanFocusRow || row == currentRow() || CanFocusRow(row);
+}
+
 void GridDataController::moveTo(int row) {
     data::TDataSet* ds = dataSet();
-    if (ds == nullptr || row == currentRow()) return;
+    if (ds == nullptr || row == currentRow() || !mayFocus(row)) return;
     if (inserting()) {
         // The row being inserted is posted (it stays in its place) or, untouched, dropped.
         if (!ds->Modified() && row > insertRow()) --row;
@@ -149,15 +173,19 @@ void GridDataController::moveTo(int row) {
 
 int GridDataController::moveBy(int distance) {
     data::TDataSet* ds = dataSet();
-    return ds != nullptr ? ds->MoveBy(distance) : 0;
+    if (ds == nullptr) return 0;
+    const int now = currentRow();
+    const int target = std::clamp(now + distance, 0, std::max(ds->RecordCount() - 1, 0));
+    if (!mayFocus(target)) return 0;
+    return ds->MoveBy(distance);
 }
 
 void GridDataController::first() {
-    if (data::TDataSet* ds = dataSet()) ds->First();
+    if (data::TDataSet* ds = dataSet(); ds != nullptr && mayFocus(0)) ds->First();
 }
 
 void GridDataController::last() {
-    if (data::TDataSet* ds = dataSet()) ds->Last();
+    if (data::TDataSet* ds = dataSet(); ds != nullptr && mayFocus(ds->RecordCount() - 1)) ds->Last();
 }
 
 bool GridDataController::eof() const {

@@ -89,8 +89,14 @@ public:
     // Runs `read` with the dataset's fields reading `row` (the current row reads the record being
     // edited); nothing runs for a row that does not exist.
     void readRow(int row, const std::function<void()>& read) const;
+    // Runs `visit` for every row in order with the fields reading it; cheaper than readRow per row.
+    void forEachRow(const std::function<void(int row)>& visit) const;
     // The row's bookmark; empty for the row being inserted.
     data::TBookmark bookmarkOf(int row) const;
+
+    // Asked before the grid moves to another row (the row about to be focused); false refuses the
+    // move. Moves the dataset makes by itself are not asked about.
+    std::function<bool(int row)> CanFocusRow;
 
     // Moves post a pending edit first, as the dataset does.
     void moveTo(int row);
@@ -132,6 +138,7 @@ private:
     };
 
     const std::vector<std::size_t>& rows() const;
+    bool mayFocus(int row) const;
     // Where the row being inserted shows. The dataset does not say: Insert puts it before the row
     // that was current, Append (which this controller starts itself) after the last row.
     int insertRow() const;

@@ -127,10 +127,25 @@ void GridView::commitEditor() {
         if (data::TField* field = column != nullptr ? column->field() : nullptr) {
             const std::string typed = editor_.text();
             WritingScope writing(writing_);
-            if (typed != field->Text()) field->setText(typed);
+            column->writeText(*field, typed);
         }
     }
     closeEditor();
+}
+
+bool GridView::setEditorText(const std::string& text) {
+    if (!editorOpen_) {
+        if (!canEditCell() || !data_.edit()) return false;
+        openEditor();
+    }
+    editor_.setText(text);
+    editorModified_ = true;
+    host_.gridChanged("Editor");
+    return true;
+}
+
+bool GridView::beginCellChange() {
+    return canEditCell() && data_.edit();
 }
 
 void GridView::typeChar(char32_t ch) {
@@ -148,8 +163,16 @@ void GridView::typeChar(char32_t ch) {
 
 void GridView::toggleCheck() {
     GridColumn* column = selectedColumn();
-    if (column == nullptr || !column->isCheckBox() || !canEditCell() || !data_.edit()) return;
-    if (data::TField* field = column->field()) field->setAsString(column->toggledText());
+    if (column == nullptr || !column->isCheckBox() || !beginCellChange()) return;
+    data::TField* field = column->field();
+    if (field == nullptr) return;
+    field->setValue(column->toggledValue());
+    editorChanged(*column);
+}
+
+void GridView::editorChanged(GridColumn& column) {
+    if (column.postsAtOnce()) data_.post();
+    column.editValueChanged();
 }
 
 void GridView::moveRows(int distance, bool extend) {
@@ -302,7 +325,7 @@ void GridView::keyPress(char32_t& ch) {
         return;
     }
     if (ch == 8 && !editorOpen_) return;
-    if (GridColumn* column = selectedColumn(); column != nullptr && column->isCheckBox()) {
+    if (GridColumn* column = selectedColumn(); column != nullptr && !column->typesText()) {
         if (ch == ' ') toggleCheck();
         if (ch == 8 || ch >= 32) ch = 0;
         return;
@@ -366,6 +389,7 @@ void GridView::exit() {
         return;
     }
     commitEditor();
+    if (behaviour_.postOnExit) data_.post();
 }
 
 void GridView::rowMaybeChanged() {

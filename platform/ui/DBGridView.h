@@ -32,6 +32,7 @@ struct GridBehaviour {
     bool rowSelect = false;    // whole rows: no cell is selected or edited
     bool multiSelect = false;  // rows are selected by bookmark
     bool cancelOnExit = true;  // leaving the grid drops an inserted row nothing was typed into
+    bool postOnExit = false;   // leaving the grid posts the row being edited
     bool titleClicks = true;   // column titles can be clicked
     GridEnter enter = GridEnter::CommitCell;
 };
@@ -107,6 +108,14 @@ public:
     void exit();
     // Writes the text typed into the cell now.
     void commitEditor();
+    // The selected cell's editor holds `text` as if typed over its content (a pop-up memo's text);
+    // false when the cell cannot be edited now.
+    bool setEditorText(const std::string& text);
+    // Puts the row in edit for a change made through the selected cell's editor (a toggle, a
+    // choice from a list); false when the cell cannot be edited now.
+    bool beginCellChange();
+    // After such a change is in the field: posts when the column posts at once, then tells it.
+    void editorChanged(GridColumn& column);
 
     // The visible columns' titles (the selected one in brackets), then one line per row: '>' marks
     // the current row, '*' a selected one; cells are separated by " | ".
