@@ -50,7 +50,13 @@ void detail::RefBase::detach() {
 
 TComponent::~TComponent() {
     // Normally the deleter ran the steps; a component deleted otherwise still releases what it holds.
-    if (!destroyed_) TComponent::beforeDestruction();
+    destroyInPlace();
+}
+
+void TComponent::destroyInPlace() {
+    if (destroying_) return;
+    inPlace_ = true;
+    beforeDestruction();
 }
 
 bool TComponent::classNameIs(std::string_view className) const {
@@ -178,7 +184,6 @@ void TComponent::beforeDestruction() {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), nullptr), siblings.end());
         owner_ = nullptr;
     }
-    destroyed_ = true;
 }
 
 void freeComponent(TComponent* component) {

@@ -102,6 +102,13 @@ protected:
     virtual bool renamesOnClash() const { return false; }
     // The destruction steps; overrides run their own steps first, then call the base.
     virtual void beforeDestruction();
+    // For the destructor of every class that has destruction steps or members its components use:
+    // a component deleted without Free (on the stack, in a plain unique_ptr) runs its steps here,
+    // from this class down, while this class's members still live; the parts of more derived
+    // classes are gone by then, so their steps and their events do not run.
+    void destroyInPlace();
+    // True when the steps run from a destructor rather than from Free.
+    bool destroyedInPlace() const { return inPlace_; }
 
 private:
     friend struct Free;
@@ -115,7 +122,7 @@ private:
     std::vector<std::pair<int, ChangeListener>> listeners_;
     int nextListener_ = 1;
     bool destroying_ = false;
-    bool destroyed_ = false;
+    bool inPlace_ = false;
 };
 
 // Makes a component owned by `owner`, built with `args`, and returns it; the owner frees it.

@@ -10,6 +10,11 @@
 
 namespace ui {
 
+TControl::~TControl() {
+    // Deleted without Free: it still leaves its parent's lists before they or it go.
+    destroyInPlace();
+}
+
 void TControl::setParent(TWinControl* parent) {
     if (parent == parent_) return;
     if (parent != nullptr && isWindowed() && static_cast<TWinControl*>(this)->containsControl(parent))
@@ -114,7 +119,11 @@ void TControl::beforeDestruction() {
 }
 
 TWinControl::TWinControl() = default;
-TWinControl::~TWinControl() = default;
+TWinControl::~TWinControl() {
+    // Deleted without Free: the children leave this control, and the owned components go, while the
+    // child and tab lists they reach still live.
+    destroyInPlace();
+}
 
 bool TWinControl::containsControl(const TControl* control) const {
     for (const TControl* c = control; c != nullptr; c = c->parent())

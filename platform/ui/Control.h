@@ -32,6 +32,8 @@ public:
     }
     const ClassInfo& classInfo() const override { return staticClass(); }
 
+    ~TControl() override;
+
     TWinControl* parent() const { return parent_; }
     // Moves the control to the end of the new parent's children (and tab order); nothing detaches.
     void setParent(TWinControl* parent);

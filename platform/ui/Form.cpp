@@ -14,7 +14,11 @@ TCustomForm::TCustomForm() {
     TControl::setVisible(false);
 }
 
-TCustomForm::~TCustomForm() = default;
+TCustomForm::~TCustomForm() {
+    // Deleted without Free: the form is hidden and its components go while its focus and menu
+    // references live.
+    destroyInPlace();
+}
 
 TMainMenu* TCustomForm::menu() const {
     return menu_.get();
@@ -161,7 +165,8 @@ void TCustomForm::release() {
 
 void TCustomForm::beforeDestruction() {
     if (destroying()) return;
-    if (OnDestroy) {
+    // A form deleted in place has lost the parts its handler belongs to.
+    if (OnDestroy && !destroyedInPlace()) {
         if (TApplication* app = application())
             app->dispatch(this, [this] { OnDestroy(this); });
         else

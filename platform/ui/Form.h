@@ -49,6 +49,8 @@ public:
     ~TCustomForm() override;
 
     TNotifyEvent OnCreate;
+    // Runs when the form is freed through Free (its owner, freeComponent, an Owned pointer); a form
+    // deleted in place (on the stack, a plain unique_ptr) no longer has the parts it would reach.
     TNotifyEvent OnDestroy;
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;

@@ -7,7 +7,9 @@
 
 namespace ui {
 
-TMenuItem::~TMenuItem() = default;
+TMenuItem::~TMenuItem() {
+    destroyInPlace(); // deleted without Free, it still leaves its parent item and lets its sub-items go
+}
 
 void TMenuItem::setCaption(std::string caption) {
     caption_ = std::move(caption);

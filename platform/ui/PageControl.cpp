@@ -10,6 +10,10 @@
 
 namespace ui {
 
+TTabSheet::~TTabSheet() {
+    destroyInPlace(); // deleted without Free, it still leaves its page control's pages
+}
+
 void TTabSheet::setPageControl(TPageControl* pageControl) {
     if (pageControl == pageControl_.get()) return;
     if (TPageControl* old = pageControl_.get()) {

@@ -15,6 +15,8 @@ class TPageControl;
 
 class TTabSheet : public Derive<"TTabSheet", TWinControl> {
 public:
+    ~TTabSheet() override;
+
     TPageControl* pageControl() const { return pageControl_.get(); }
     // Places the sheet last in the page control (its parent too); the first sheet becomes active.
     void setPageControl(TPageControl* pageControl);

@@ -4,6 +4,7 @@
 
 #include "platform/data/MemDataSet.h"
 #include "platform/report/Output.h"
+#include "tests/common/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,8 @@
 namespace {
 
 std::string textoDoPdf(const report::Document& documento) {
-    const auto arquivo =
-        std::filesystem::temp_directory_path() /
-        ("inconsistencias-" + std::to_string(reinterpret_cast<std::uintptr_t>(&documento)) + ".pdf");
+    const testfiles::TempFolder pasta("orvalis-inconsistencias-");
+    const std::filesystem::path arquivo = pasta.file("inconsistencias.pdf");
     report::writePdf(documento, arquivo);
     std::string saida;
     if (FILE* pipe = popen(("pdftotext '" + arquivo.string() + "' -").c_str(), "r")) {
@@ -26,7 +26,6 @@ std::string textoDoPdf(const report::Document& documento) {
             saida.append(buffer, lidos);
         pclose(pipe);
     }
-    std::filesystem::remove(arquivo);
     return saida;
 }
 

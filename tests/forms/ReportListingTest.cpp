@@ -7,6 +7,7 @@
 #include "platform/data/MemDataSet.h"
 #include "platform/report/Output.h"
 #include "platform/ui/DBGrid.h"
+#include "tests/common/TempFolder.h"
 #include "tests/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -213,12 +214,10 @@ std::string executa(const std::string& comando) {
 TEST_F(ListagemImpressa, PrintsTitlesRowsAndFootersAsText) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftotext is not installed";
-    const auto arquivo = std::filesystem::temp_directory_path() /
-                         ("listagem-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                          "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".pdf");
+    const testfiles::TempFolder pasta("orvalis-listagem-");
+    const std::filesystem::path arquivo = pasta.file("listagem.pdf");
     report::writePdf(report::produce(listagem), arquivo);
     const std::string texto = executa("pdftotext -layout '" + arquivo.string() + "' -");
-    std::filesystem::remove(arquivo);
     for (const char* esperado :
          {"Listagem Entidades", "Código", "Razão Social", "Frigorífico São João 1",
           "Frigorífico São João 150", "NOVRA - Sistemas Corporativos", "Emissão:", "Página:"})

@@ -9,6 +9,7 @@
 #include "platform/rtl/Error.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedDriver.h"
+#include "tests/common/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,29 +87,22 @@ inline void registerRoutines() {
     });
 }
 
-// A database file in the temporary folder with the frame's tables, removed with its journal files.
+// A database file with the frame's tables, in a folder of its own that goes with it.
 class TempDatabase {
 public:
     TempDatabase() {
-        static std::atomic<int> counter{0};
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("orvalis-frame-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".db"))
-                    .string();
         registerRoutines();
         auto connection = db::Connection::open(path_);
         for (const auto& statement : schema())
             connection->execute(statement);
-    }
-    ~TempDatabase() {
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(path_ + suffix);
     }
     TempDatabase(const TempDatabase&) = delete;
     TempDatabase& operator=(const TempDatabase&) = delete;
     const std::string& path() const { return path_; }
 
 private:
-    std::string path_;
+    testfiles::TempFolder folder_{"orvalis-frame-"};
+    std::string path_ = folder_.file("frame.db");
 };
 
 // Rows as text: values joined by '|', rows by ';', null as "~".

@@ -73,21 +73,13 @@ protected:
     }
     // The billing-date routine answering a date far from the issue date, recording its argument.
     void faturamentoResponde() {
-        faturamento_ = std::make_unique<db::RoutineOverride>(
-            *db::Server::shared(), db::Routine{"NOVRA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO",
-                                               [this](db::RoutineCall& call) {
-                                                   argumentoFaturamento = call.args.at(0);
-                                                   return db::Value(rtl::encodeDate(2001, 1, 1));
-                                               },
-                                               false, 1, 1});
+        faturamento([this](db::RoutineCall& call) {
+            argumentoFaturamento = call.args.at(0);
+            return db::Value(rtl::encodeDate(2001, 1, 1));
+        });
     }
     void faturamentoFalha() {
-        faturamento_ = std::make_unique<db::RoutineOverride>(
-            *db::Server::shared(), db::Routine{"NOVRA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO",
-                                               [](db::RoutineCall&) -> db::Value {
-                                                   throw rtl::DatabaseError("ORA-20001: sem nota");
-                                               },
-                                               false, 1, 1});
+        faturamento([](db::RoutineCall&) -> db::Value { throw rtl::DatabaseError("ORA-20001: sem nota"); });
     }
 
     int paginas() const { return janela->RDprint2->job()->pageCount(); }
@@ -114,6 +106,14 @@ protected:
     rtl::FixedClock relogio{rtl::encodeDate(2026, 3, 7) + 0.5};
 
 private:
+    // Overrides of one routine nest: the one in place goes (giving back the stand-in) before the
+    // next is made, or the next would give back, when it goes, a routine of a finished test.
+    void faturamento(db::RoutineFn resposta) {
+        faturamento_.reset();
+        faturamento_ = std::make_unique<db::RoutineOverride>(
+            *db::Server::shared(),
+            db::Routine{"NOVRA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", std::move(resposta), false, 1, 1});
+    }
     std::unique_ptr<db::RoutineOverride> faturamento_;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/certificates/U_CertificadoInspecao.h"
+#include "tests/common/TempFolder.h"
 #include "tests/frame/FrameDatabase.h"
 
 #include "platform/dotmatrix/PageGrid.h"
@@ -66,10 +67,6 @@ inline std::vector<std::string> linhasPagina(const dotmatrix::TRDprint& componen
 class PrintDatabase {
 public:
     PrintDatabase() {
-        static std::atomic<int> counter{0};
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("orvalis-printing-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".db"))
-                    .string();
         frametest::registerRoutines();
         auto connection = db::Connection::open(path_);
         for (const auto& statement : frametest::schema())
@@ -77,16 +74,13 @@ public:
         for (const auto& statement : tabelas())
             connection->execute(statement);
     }
-    ~PrintDatabase() {
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(path_ + suffix);
-    }
     PrintDatabase(const PrintDatabase&) = delete;
     PrintDatabase& operator=(const PrintDatabase&) = delete;
     const std::string& path() const { return path_; }
 
 private:
-    std::string path_;
+    testfiles::TempFolder folder_{"orvalis-printing-"};
+    std::string path_ = folder_.file("printing.db");
 };
 
 struct PrintFixture : ::testing::Test {

@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <filesystem>
-#include <unistd.h>
-
 namespace refdb::testing {
 
 double demoNow() {
@@ -44,16 +40,8 @@ DemoDatabase::DemoDatabase(const std::string& user, const std::string& path)
     hostConnectSteps(*connection);
 }
 
-TempDatabaseFile::TempDatabaseFile() {
-    static std::atomic<int> counter{0};
-    path_ = ::testing::TempDir() + "refdb-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
-            ".db";
-}
+TempDatabaseFile::TempDatabaseFile() : folder_("refdb-"), path_(folder_.file("refdb.db")) {}
 
-TempDatabaseFile::~TempDatabaseFile() {
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(path_ + suffix, ignored);
-}
+TempDatabaseFile::~TempDatabaseFile() = default;
 
 } // namespace refdb::testing

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/data/sqlite/Connection.h"
+#include "tests/common/TempFolder.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ struct DemoDatabase {
     std::unique_ptr<db::Connection> connection;
 };
 
-// A file name in the test's temporary folder, removed (with its journal files) when the guard goes.
+// A file name in a folder of its own, removed (with the file's journal files) when the guard goes.
 class TempDatabaseFile {
 public:
     TempDatabaseFile();
@@ -38,6 +39,7 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    testfiles::TempFolder folder_;
     std::string path_;
 };
 

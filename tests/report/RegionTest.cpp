@@ -93,7 +93,8 @@ TEST(RegionTest, DrawsItsBoxOnlyWithAPenOrBrush) {
     Item& row = *rows.r.band(BandKind::detail)->find("row0");
     auto boxes = [&] {
         int n = 0;
-        for (const auto& e : reporttest::run(rows.r).pages.at(0).elements)
+        const Document d = reporttest::run(rows.r);
+        for (const auto& e : d.pages.at(0).elements)
             if (e.kind == ElementKind::rectangle && e.name == "row0") {
                 EXPECT_EQ(e.box, (Rect{0, 0, mm(100), mm(11)}));
                 ++n;
