@@ -9,6 +9,8 @@
 #include "platform/ui/Form.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 namespace host {
 
@@ -31,31 +33,86 @@ Host::~Host() {
 
 namespace {
 
-std::intptr_t argument(const Step& step, const std::string& word) {
-    if (word == "true" || word == "modal") return 1;
-    if (word == "false" || word == "modeless") return 0;
-    std::int64_t value = 0;
-    if (!rtl::TryStrToInt64(word, value))
-        throw BadInput(step.where() + ": \"" + word + "\" is not a number, true/false or modal/modeless");
-    return static_cast<std::intptr_t>(value);
+// The arguments of a `call` step for its export's kind: the unused pointer is always 0, so that no
+// number from a script is ever taken for an address.
+struct HostCallArguments {
+    bool flag = false;
+    std::intptr_t integer = 0;
+};
+
+bool hostFlagWord(const std::string& word, bool& flag) {
+    if (word == "true" || word == "modal" || word == "1") return flag = true, true;
+    if (word == "false" || word == "modeless" || word == "0") return flag = false, true;
+    return false;
+}
+
+HostCallArguments hostCallArguments(const Step& step, const ExportInfo& info) {
+    const std::string usage = exportUsage(info);
+    const auto refuse = [&]() -> BadInput {
+        return BadInput(step.where() + ": " + std::string(info.name) + " is reached as \"" + usage + "\"");
+    };
+    const std::vector<std::string> args(step.args.begin() + 1, step.args.end());
+    HostCallArguments result;
+    switch (info.kind) {
+    case ExportKind::NoArguments:
+        if (!args.empty()) throw refuse();
+        return result;
+    case ExportKind::Window:
+    case ExportKind::Flag:
+        if (args.size() != 2 || args[0] != "0" || !hostFlagWord(args[1], result.flag)) throw refuse();
+        return result;
+    case ExportKind::Integer: {
+        std::int64_t value = 0;
+        if (args.size() != 2 || args[0] != "0" || !rtl::TryStrToInt64(args[1], value)) throw refuse();
+        result.integer = static_cast<std::intptr_t>(value);
+        return result;
+    }
+    default:
+        throw refuse();
+    }
+}
+
+std::string hostWindowList(const std::vector<ui::TCustomForm*>& forms) {
+    std::string names;
+    for (const ui::TCustomForm* form : forms)
+        names += (names.empty() ? "" : ", ") + form->displayName();
+    return names;
 }
 
 } // namespace
 
+std::string Host::resolveLibrary(const Step& step) const {
+    std::vector<std::string> folders = {options_.scriptFolder};
+    if (!options_.libraryFolder.empty()) folders.push_back(options_.libraryFolder);
+    try {
+        return findLibrary(step.args[0], folders);
+    } catch (const BadInput& error) {
+        throw BadInput(step.where() + ": " + error.what());
+    }
+}
+
 void Host::check() {
-    std::vector<std::string> stack; // the libraries loaded at each step, by path
-    for (const Step& step : steps_) {
+    std::vector<std::string> stack;  // the libraries loaded at each step, by path
+    std::optional<bool> looseWindow; // the kind of the last certificate window built, once one is
+    for (Step& step : steps_) {
         const auto needLibrary = [&]() -> PlugIn& {
             if (stack.empty()) throw BadInput(step.where() + ": no library is loaded");
             return *checked_.at(stack.back());
         };
-        const auto needExport = [&](const std::string& name) {
+        const auto needExport = [&](const std::string& name) -> ExportInfo {
             if (!needLibrary().hasExport(name))
                 throw BadInput(step.where() + ": the library " + needLibrary().name() + " has no export " +
                                name);
+            const std::optional<ExportInfo> info = findExport(name);
+            if (!info)
+                throw BadInput(step.where() + ": the host does not know what " + name +
+                               " takes, so it does not call it (orvalis-host --exports " +
+                               needLibrary().name() + " lists what it knows)");
+            return *info;
         };
         switch (step.kind) {
         case StepKind::Load:
+            step.args[0] = resolveLibrary(step);
             if (!checked_.contains(step.args[0])) {
                 try {
                     checked_[step.args[0]] = std::make_unique<PlugIn>(step.args[0]);
@@ -74,9 +131,7 @@ void Host::check() {
             needExport("DBSync");
             break;
         case StepKind::Call:
-            for (std::size_t i = 1; i < step.args.size(); ++i)
-                argument(step, step.args[i]);
-            needExport(step.args[0]);
+            hostCallArguments(step, needExport(step.args[0]));
             break;
         case StepKind::Answer:
             if (buttonResult(step.args[0]) == 0)
@@ -92,11 +147,22 @@ void Host::check() {
             break;
         case StepKind::Certificate:
             PrintDesk::orders(step);
+            looseWindow = step.args[0] == "avulsa";
             break;
-        case StepKind::Print:
-            needExport(step.args[0]);
+        case StepKind::Print: {
+            const ExportInfo info = needExport(step.args[0]);
+            if (info.kind != ExportKind::Print && info.kind != ExportKind::LoosePrint)
+                throw BadInput(step.where() + ": " + step.args[0] +
+                               " is no print export; it is reached as \"" + exportUsage(info) + "\"");
+            if (looseWindow && *looseWindow != (info.kind == ExportKind::LoosePrint))
+                throw BadInput(step.where() + ": " + step.args[0] + " prints the " +
+                               (info.kind == ExportKind::LoosePrint
+                                    ? "loose-entry window (certificate avulsa)"
+                                    : "certificate window (certificate ORDER...)") +
+                               ", not the one built last");
             PrintDesk::printOptions(step);
             break;
+        }
         default:
             needLibrary();
             break;
@@ -106,9 +172,11 @@ void Host::check() {
 
 int Host::run(std::string_view script) {
     try {
+        // The script and every library and export it names are checked before the database is
+        // opened: a refused run leaves the database file as it was.
         steps_ = parseScript(script);
-        connection_ = openHostDatabase(options_.database, options_.user);
         check();
+        connection_ = openHostDatabase(options_.database, options_.user);
     } catch (const BadInput& error) {
         err_ << "orvalis-host: " << error.what() << '\n';
         return kBadInput;
@@ -116,6 +184,7 @@ int Host::run(std::string_view script) {
     try {
         while (const Step* step = next())
             runStep(*step);
+        failOnOpenWindows();
         while (!loaded_.empty())
             unload();
     } catch (const ui::ScriptFailure& failure) {
@@ -123,6 +192,19 @@ int Host::run(std::string_view script) {
         return kFailed;
     }
     return kDone;
+}
+
+void Host::failOnOpenWindows() const {
+    std::vector<ui::TCustomForm*> open;
+    for (const auto& plugIn : loaded_)
+        if (ui::TApplication* app = plugIn->application())
+            for (ui::TCustomForm* form : app->shownForms())
+                open.push_back(form);
+    if (open.size() == 1)
+        throw ui::ScriptFailure("the script ends while the window " + open.front()->displayName() +
+                                " is open");
+    if (!open.empty())
+        throw ui::ScriptFailure("the script ends while the windows " + hostWindowList(open) + " are open");
 }
 
 const Step* Host::next() {
@@ -181,14 +263,24 @@ void Host::reportNewWindows(const std::vector<ui::TCustomForm*>& before) {
 
 void Host::call(const Step& step) {
     PlugIn& plugIn = current(step);
-    std::vector<std::intptr_t> args;
-    for (std::size_t i = 1; i < step.args.size(); ++i)
-        args.push_back(argument(step, step.args[i]));
+    const std::optional<ExportInfo> info = findExport(step.args[0]);
+    if (!info) throw ui::ScriptFailure(step.where() + ": the host does not know " + step.args[0]);
+    const HostCallArguments args = hostCallArguments(step, *info);
     ui::TApplication* app = plugIn.application();
     const std::vector<ui::TCustomForm*> before =
         app != nullptr ? app->shownForms() : std::vector<ui::TCustomForm*>{};
     out_ << step.where().substr(step.where().find(": ") + 2) << '\n';
-    plugIn.call(step.args[0], args);
+    switch (info->kind) {
+    case ExportKind::NoArguments:
+        plugIn.call(step.args[0]);
+        break;
+    case ExportKind::Integer:
+        plugIn.callInteger(step.args[0], args.integer);
+        break;
+    default:
+        plugIn.callFlag(step.args[0], args.flag);
+        break;
+    }
     reportNewWindows(before);
 }
 
@@ -248,7 +340,7 @@ void Host::runModal(ui::TCustomForm& form) {
             throw ui::ScriptFailure(step->where() + ": the window " + form.displayName() + " is still open");
         runWindowStep(*step, form, out_);
     }
-    out_ << "window " << form.displayName() << " closes: " << form.modalResult() << '\n';
+    out_ << "window " << form.displayName() << " closes: " << modalResultName(form.modalResult()) << '\n';
 }
 
 int Host::messageBox(const ui::MessageBoxRequest& box) {

@@ -19,6 +19,10 @@ namespace host {
 struct HostOptions {
     std::string database; // the reference database file
     std::string user = "NOVRA";
+    // Where `load PATH` looks for a relative path: the script's folder first, then the libraries'
+    // folder (build/lib).
+    std::string scriptFolder = ".";
+    std::string libraryFolder;
 };
 
 // The exit statuses of a run.
@@ -43,6 +47,8 @@ public:
 
 private:
     void check();
+    std::string resolveLibrary(const Step& step) const;
+    void failOnOpenWindows() const;
     void runStep(const Step& step);
     void call(const Step& step);
     void load(const Step& step);

@@ -1,7 +1,10 @@
-// A plug-in library loaded into the host's process: its exports by name, its application object, and
-// LibExit before it is unloaded.
+// A plug-in library loaded into the host's process: its own exports by name, each called with the
+// arguments its kind takes, its application object, and LibExit before it is unloaded.
 #pragma once
 
+#include "host/Exports.h"
+#include "host/certificates/U_CertificadoInspecao.h"
+#include "host/certificates/U_CertificadoInspecaoAvulsa.h"
 #include "platform/ui/Application.h"
 
 #include <cstdint>
@@ -9,6 +12,10 @@
 #include <vector>
 
 namespace host {
+
+// The library file of `path`: an absolute path as it is, a relative one in the first of `folders` that
+// has it; raises BadInput naming the folders when none has it.
+std::string findLibrary(const std::string& path, const std::vector<std::string>& folders);
 
 class PlugIn {
 public:
@@ -23,10 +30,20 @@ public:
     // The file name without folder ("libOrvalis.so").
     std::string name() const;
 
+    // Whether the library itself defines the name (a symbol of a library it depends on is not its
+    // export).
     bool hasExport(const std::string& name) const;
-    // Calls an export with up to three pointer-sized arguments (a Boolean is 0 or 1); raises BadInput
-    // when the library has no such export. What the export raises reaches the caller.
-    void call(const std::string& name, const std::vector<std::intptr_t>& args = {});
+    // The exports the host knows that the library defines, in the host's order.
+    std::vector<ExportInfo> exports() const;
+
+    // The calls, one per kind of export. Each raises BadInput when the library does not define the
+    // export or the host knows it as another kind, so that no export is called with arguments it does
+    // not take. What the export raises reaches the caller.
+    void call(const std::string& name);                                         // NoArguments
+    void callFlag(const std::string& name, bool flag);                          // Window, Flag
+    void callInteger(const std::string& name, std::intptr_t value);             // Integer
+    void print(const std::string& name, TF_CertificadoInspecao** window);       // Print
+    void print(const std::string& name, TF_CertificadoInspecaoAvulsa** window); // LoosePrint
     // DBSync with the host's database handle.
     void dbSync(void* handle);
     // The library's application object (our hosts' export LibApplication); nothing when it has none.
@@ -36,6 +53,8 @@ public:
 
 private:
     void* symbol(const std::string& name) const;
+    // The library's own export of that name, known to the host as one of the kinds.
+    void* function(const std::string& name, std::initializer_list<ExportKind> kinds) const;
 
     std::string path_;
     void* handle_ = nullptr;

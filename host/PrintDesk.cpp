@@ -6,8 +6,13 @@
 #include "platform/dotmatrix/PdfWriter.h"
 #include "platform/rtl/StrConv.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ModalDriver.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
+#include <unistd.h>
 
 namespace host {
 
@@ -22,10 +27,32 @@ void setSql(data::TQuery& query, data::TDatabase& database, const std::string& s
     query.SQL().Add(sql);
 }
 
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file << bytes;
-    if (!file) throw BadInput("cannot write " + path);
+// A file that cannot be written ends the run: a print whose output is lost has not gone as the script
+// says.
+void printDeskWrite(const Step& step, const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file) file << bytes;
+    if (file) file.close();
+    if (!file) {
+        const std::error_code why(errno, std::generic_category());
+        throw ui::ScriptFailure(step.where() + ": cannot write " + path + ": " + why.message());
+    }
+}
+
+// The files go into OUTBASE's folder: that it takes a new file is known before the export runs, so
+// that a print whose files cannot be written stamps nothing.
+void printDeskCheckFolder(const Step& step, const std::string& base) {
+    const std::filesystem::path folder = std::filesystem::path(base).parent_path();
+    std::string probe =
+        ((folder.empty() ? std::filesystem::path(".") : folder) / ".orvalis-host-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        const std::error_code why(errno, std::generic_category());
+        throw ui::ScriptFailure(step.where() + ": cannot write in " +
+                                (folder.empty() ? "." : folder.string()) + ": " + why.message());
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
 }
 
 } // namespace
@@ -195,8 +222,9 @@ std::unique_ptr<dotmatrix::PrintJob> PrintDesk::printJob(PlugIn& plugIn, const S
         throw ui::ScriptFailure(step.where() + ": the loose-entry window has no RDprint2");
     dotmatrix::TRDprint& rd =
         avulsa_ != nullptr ? *avulsa_->RDprint1 : (second ? *janela_->RDprint2 : *janela_->RDprint1);
-    std::intptr_t argument = avulsa_ != nullptr ? reinterpret_cast<std::intptr_t>(&avulsa_)
-                                                : reinterpret_cast<std::intptr_t>(&janela_);
+    const std::optional<ExportInfo> info = findExport(step.args[0]);
+    if (!info || info->kind != (avulsa_ != nullptr ? ExportKind::LoosePrint : ExportKind::Print))
+        throw ui::ScriptFailure(step.where() + ": " + step.args[0] + " does not print the window built last");
     // The host design again (a layout may have changed it for good), or the page the script asks for.
     dotmatrix::PageSettings page = second ? desenhoRDprint2 : desenhoRDprint1;
     if (options.lines) page.lines = *options.lines;
@@ -213,7 +241,10 @@ std::unique_ptr<dotmatrix::PrintJob> PrintDesk::printJob(PlugIn& plugIn, const S
         << page.columns << " columns\n";
     rd.Abrir();
     try {
-        plugIn.call(step.args[0], {argument});
+        if (avulsa_ != nullptr)
+            plugIn.print(step.args[0], &avulsa_);
+        else
+            plugIn.print(step.args[0], &janela_);
     } catch (...) {
         rd.Fechar();
         throw;
@@ -222,11 +253,16 @@ std::unique_ptr<dotmatrix::PrintJob> PrintDesk::printJob(PlugIn& plugIn, const S
 }
 
 void PrintDesk::print(PlugIn& plugIn, const Step& step, std::ostream& out) {
-    const std::unique_ptr<dotmatrix::PrintJob> job = printJob(plugIn, step, out);
     const std::string& base = step.args[1];
-    writeFile(base + ".txt", dotmatrix::jobText(*job));
-    writeFile(base + ".prn", dotmatrix::escpBytes(*job));
-    dotmatrix::writePdf(*job, base + ".pdf");
+    printDeskCheckFolder(step, base);
+    const std::unique_ptr<dotmatrix::PrintJob> job = printJob(plugIn, step, out);
+    printDeskWrite(step, base + ".txt", dotmatrix::jobText(*job));
+    printDeskWrite(step, base + ".prn", dotmatrix::escpBytes(*job));
+    try {
+        dotmatrix::writePdf(*job, base + ".pdf");
+    } catch (const std::exception& error) {
+        throw ui::ScriptFailure(step.where() + ": cannot write " + base + ".pdf: " + error.what());
+    }
     out << "wrote " << base << ".txt, .prn, .pdf: " << job->pageCount() << " pages\n";
     const std::string refusals = dotmatrix::refusalLog(*job);
     out << (refusals.empty() ? std::string("no refusals\n") : "refusals:\n" + refusals);

@@ -5,8 +5,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/PageControl.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace host {
@@ -32,9 +34,19 @@ int buttonResult(const std::string& name) {
     return 0;
 }
 
+std::string modalResultName(int result) {
+    // Numbered as the framework numbers them, mrNone (0) to mrYesToAll (10).
+    static constexpr std::array<const char*, 11> names = {"mrNone",  "mrOk",      "mrCancel",  "mrAbort",
+                                                          "mrRetry", "mrIgnore",  "mrYes",     "mrNo",
+                                                          "mrAll",   "mrNoToAll", "mrYesToAll"};
+    if (result >= 0 && result < static_cast<int>(names.size()))
+        return names[static_cast<std::size_t>(result)];
+    return std::to_string(result);
+}
+
 namespace {
 
-ui::TComponent& component(const Step& step, ui::TCustomForm& form) {
+ui::TComponent& windowStepComponent(const Step& step, ui::TCustomForm& form) {
     ui::TComponent* found = form.findComponent(step.args.at(0));
     if (found == nullptr)
         throw ui::ScriptFailure(step.where() + ": " + form.displayName() + " has no component " +
@@ -42,29 +54,79 @@ ui::TComponent& component(const Step& step, ui::TCustomForm& form) {
     return *found;
 }
 
+bool windowStepInactiveSheet(const ui::TControl& control) {
+    const auto* sheet = dynamic_cast<const ui::TTabSheet*>(&control);
+    return sheet != nullptr && sheet->pageControl() != nullptr && sheet->pageControl()->activePage() != sheet;
+}
+
+// Why a person could not reach the control, up to its form: nothing when they could. A sheet that is
+// the step's own target may be inactive (pressing its tab is how it becomes active).
+std::optional<std::string> windowStepUnreachable(const ui::TControl& control, bool sheetTarget) {
+    const std::string name = control.displayName();
+    for (const ui::TControl* at = &control;
+         at != nullptr && dynamic_cast<const ui::TCustomForm*>(at) == nullptr; at = at->parent()) {
+        const bool self = at == &control;
+        const std::string who = self ? name : name + " is in " + at->displayName() + ", which";
+        if (windowStepInactiveSheet(*at)) {
+            if (self && sheetTarget) continue;
+            return self ? name + " is an inactive tab"
+                        : name + " is on the inactive tab " + at->displayName();
+        }
+        if (!at->visible()) return who + " is hidden";
+        if (!at->enabled()) return who + " is disabled";
+    }
+    return std::nullopt;
+}
+
+void windowStepRequireReachable(const Step& step, const ui::TControl& control, bool sheetTarget = false) {
+    if (auto why = windowStepUnreachable(control, sheetTarget))
+        throw ui::ScriptFailure(step.where() + ": " + *why);
+}
+
+void windowStepPress(const Step& step, ui::TCustomForm& form, ui::TApplication& app) {
+    ui::TComponent& pressed = windowStepComponent(step, form);
+    if (auto* sheet = dynamic_cast<ui::TTabSheet*>(&pressed)) {
+        windowStepRequireReachable(step, *sheet, true);
+        ui::TPageControl* pages = sheet->pageControl();
+        if (pages == nullptr)
+            throw ui::ScriptFailure(step.where() + ": " + sheet->displayName() + " has no tab");
+        if (!sheet->tabVisible())
+            throw ui::ScriptFailure(step.where() + ": the tab of " + sheet->displayName() + " is hidden");
+        app.input(&form, [pages, sheet] { pages->selectTab(*sheet); });
+    } else if (auto* control = dynamic_cast<ui::TControl*>(&pressed)) {
+        windowStepRequireReachable(step, *control);
+        form.clickControl(*control);
+    } else if (auto* item = dynamic_cast<ui::TMenuItem*>(&pressed)) {
+        if (!item->visible())
+            throw ui::ScriptFailure(step.where() + ": " + item->displayName() + " is hidden");
+        if (!item->enabled())
+            throw ui::ScriptFailure(step.where() + ": " + item->displayName() + " is disabled");
+        app.input(&form, [item] { item->click(); });
+    } else {
+        throw ui::ScriptFailure(step.where() + ": " + pressed.displayName() + " cannot be pressed");
+    }
+}
+
 } // namespace
 
 void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out) {
     ui::TApplication& app = form.requireApplication();
     switch (step.kind) {
-    case StepKind::Press: {
-        ui::TComponent& pressed = component(step, form);
-        if (auto* control = dynamic_cast<ui::TControl*>(&pressed))
-            form.clickControl(*control);
-        else if (auto* item = dynamic_cast<ui::TMenuItem*>(&pressed))
-            app.input(&form, [item] { item->click(); });
-        else
-            throw ui::ScriptFailure(step.where() + ": " + pressed.displayName() + " cannot be pressed");
+    case StepKind::Press:
+        windowStepPress(step, form, app);
         return;
-    }
     case StepKind::Type: {
-        auto* control = dynamic_cast<ui::TWinControl*>(&component(step, form));
+        auto* control = dynamic_cast<ui::TWinControl*>(&windowStepComponent(step, form));
         if (control == nullptr) throw ui::ScriptFailure(step.where() + ": the control takes no typing");
+        windowStepRequireReachable(step, *control);
         app.input(&form, [control] { control->setFocus(); });
-        if (control->focused()) form.typeText(step.args.at(1));
+        if (!control->focused())
+            throw ui::ScriptFailure(step.where() + ": " + control->displayName() + " did not take the focus");
+        form.typeText(step.args.at(1));
         return;
     }
     case StepKind::Key: {
+        if (ui::TWinControl* focused = form.focusedControl()) windowStepRequireReachable(step, *focused);
         const ui::TShortCut key = ui::textToShortCut(step.args.at(0));
         form.sendKey(ui::shortCutKey(key), ui::shortCutShift(key));
         return;

@@ -1,22 +1,27 @@
-// The steps a person takes in an open window: pressing a button or menu entry, typing into a control,
-// a key, describing the window, closing it.
+// The steps a person takes in an open window: pressing a button, menu entry or tab, typing into a
+// control, a key, describing the window, closing it.
 #pragma once
 
 #include "host/Script.h"
 #include "platform/ui/Form.h"
 
 #include <ostream>
+#include <string>
 
 namespace host {
 
 bool isWindowStep(StepKind kind);
 
 // Runs the step in the window as input (errors go to the window's application). Raises
-// ui::ScriptFailure when the window has no component of the name or it cannot take that step.
+// ui::ScriptFailure when the window has no component of the name, or the control cannot take the step
+// as a person could not: it is hidden, disabled or on a tab that is not the active one.
 void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out);
 
 // The answer a button name gives ("OK" 1, "Cancel" 2, "Abort" 3, "Retry" 4, "Ignore" 5, "Yes" 6,
 // "No" 7, "All" 8, "NoToAll" 9, "YesToAll" 10; any case); 0 for an unknown name.
 int buttonResult(const std::string& name);
+
+// "mrOk", "mrCancel"... for a modal result; the number for one the framework does not name.
+std::string modalResultName(int result);
 
 } // namespace host

@@ -4,14 +4,19 @@
 #include "refdb/RefDb.h"
 #include "refdb/ResultText.h"
 #include "refdb/Script.h"
+#include "refdb/ToolCatalog.h"
 
 #include "platform/rtl/Error.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace refdb {
 namespace {
@@ -20,9 +25,15 @@ const char* const usage =
     "usage:\n"
     "  orvalis-db create PATH [--demo]\n"
     "  orvalis-db sql PATH [--user NAME] [-p NAME=VALUE]... [-e STATEMENT]...\n"
-    "With no -e, statements come from standard input, each ended by a line holding only /.\n"
-    "-p binds a parameter: a value that reads as a number binds as a number, an empty one as\n"
-    "null, any other as text.\n";
+    "  orvalis-db tables PATH [SCHEMA]\n"
+    "  orvalis-db columns PATH TABLE\n"
+    "  orvalis-db --help\n"
+    "create builds the schema (and with --demo the demo data) into a new file.\n"
+    "sql runs statements; with no -e, they come from standard input, each ended by a line holding\n"
+    "only /. -p binds a parameter: a value that reads as a number binds as a number, an empty one as\n"
+    "null, any other as text.\n"
+    "tables lists the tables and views (of one schema, such as NOVRA_VEN); columns lists a table's\n"
+    "columns with their types (TABLE as SCHEMA.TABLE, or a name only one schema has).\n";
 
 struct UsageError {
     std::string message;
@@ -31,6 +42,7 @@ struct UsageError {
 struct Options {
     std::string command;
     std::string path;
+    std::string name; // tables: the schema (empty: all); columns: the table
     bool demo = false;
     std::string user = "NOVRA";
     db::Params params;
@@ -65,8 +77,15 @@ Options parse(const std::vector<std::string>& args) {
     Options o;
     o.command = args[0];
     o.path = args[1];
-    if (o.command != "create" && o.command != "sql")
+    if (o.command != "create" && o.command != "sql" && o.command != "tables" && o.command != "columns")
         throw UsageError{"unknown command \"" + o.command + "\""};
+    if (o.command == "tables" || o.command == "columns") {
+        if (args.size() > 3 || (o.command == "columns" && args.size() != 3))
+            throw UsageError{o.command == "tables" ? "tables takes a path and at most one schema"
+                                                   : "columns takes a path and one table"};
+        if (args.size() == 3) o.name = args[2];
+        return o;
+    }
     for (std::size_t i = 2; i < args.size(); ++i) {
         const auto& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -120,32 +139,23 @@ db::Params paramsOf(const std::string& statement, const db::Params& all) {
 }
 
 int create(const Options& o, std::ostream& err) {
-    if (std::filesystem::exists(o.path)) {
-        err << "orvalis-db: " << o.path << " already exists\n";
-        return 1;
-    }
-    try {
-        auto connection = db::Connection::open(o.path);
-        createSchema(*connection);
-        if (o.demo) loadDemo(*connection);
-    } catch (...) {
-        // No half-made database is left behind.
-        std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(o.path + suffix, ignored);
-        throw;
-    }
-    return 0;
+    return createDatabase(o.path, o.demo, err);
 }
 
-int sql(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+// A database the tool reads but does not create.
+std::unique_ptr<db::Connection> openExisting(const Options& o, std::ostream& err) {
     if (!std::filesystem::exists(o.path)) {
         err << "orvalis-db: no database at " << o.path << "\n";
-        return 1;
+        return nullptr;
     }
     db::ConnectionOptions options;
     options.user = o.user;
-    auto connection = db::Connection::open(o.path, options);
+    return db::Connection::open(o.path, options);
+}
+
+int sql(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+    auto connection = openExisting(o, err);
+    if (!connection) return 1;
     auto statements = o.statements;
     if (statements.empty())
         statements = splitStatements(
@@ -160,16 +170,72 @@ int sql(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
 
 } // namespace
 
+int createDatabase(const std::string& path, bool demo, std::ostream& err,
+                   const std::function<void()>& midway) {
+    if (std::filesystem::exists(path)) {
+        err << "orvalis-db: " << path << " already exists\n";
+        return 1;
+    }
+    const std::filesystem::path target(path);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string temp = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        err << "orvalis-db: cannot create a file in " << folder.string() << ": " << std::strerror(errno)
+            << "\n";
+        return 1;
+    }
+    // The mode a file made the ordinary way would have (mkstemp makes it private).
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    ::close(fd);
+    const auto removeTemp = [&] {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(temp + suffix, ignored);
+    };
+    try {
+        auto connection = db::Connection::open(temp);
+        createSchema(*connection);
+        if (midway) midway();
+        if (demo) loadDemo(*connection);
+    } catch (...) {
+        removeTemp();
+        throw;
+    }
+    // The connection is closed: its journal is folded into the file, which is complete.
+    if (::link(temp.c_str(), path.c_str()) != 0) {
+        const int why = errno;
+        removeTemp();
+        err << "orvalis-db: " << path
+            << (why == EEXIST ? " already exists" : ": " + std::string(std::strerror(why))) << "\n";
+        return 1;
+    }
+    removeTemp();
+    return 0;
+}
+
 int runTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     try {
+        if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+            out << usage;
+            return 0;
+        }
         const auto options = parse(args);
         registerRoutines(*db::Server::shared());
-        return options.command == "create" ? create(options, err) : sql(options, in, out, err);
+        if (options.command == "create") return create(options, err);
+        if (options.command == "sql") return sql(options, in, out, err);
+        auto connection = openExisting(options, err);
+        if (!connection) return 1;
+        out << resultText(options.command == "tables" ? catalogTables(*connection, options.name)
+                                                      : catalogColumns(*connection, options.name));
+        return 0;
     } catch (const UsageError& e) {
         err << "orvalis-db: " << e.message << "\n" << usage;
         return 2;
     } catch (const std::exception& e) {
-        err << e.what() << "\n";
+        err << "orvalis-db: " << e.what() << "\n";
         return 1;
     }
 }

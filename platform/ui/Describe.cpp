@@ -1,9 +1,12 @@
 // Writing forms, controls and components as text.
 #include "platform/ui/Describe.h"
 
+#include "platform/ui/DBCxGrid.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/OpenDialog.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/Timer.h"
 
 namespace ui {
@@ -71,18 +74,47 @@ void describeComponent(const TComponent& component, int depth, std::string& out)
         describeItems(menu->items(), depth + 1, out);
 }
 
+bool inactiveSheet(const TControl& control) {
+    const auto* sheet = dynamic_cast<const TTabSheet*>(&control);
+    return sheet != nullptr && sheet->pageControl() != nullptr && sheet->pageControl()->activePage() != sheet;
+}
+
+// The grid's titles and its first rows as its view writes them, the rest counted.
+std::string describeGridRows(const TControl& control, int depth) {
+    std::string rows;
+    if (const auto* grid = dynamic_cast<const TCustomDBGrid*>(&control))
+        rows = grid->describe();
+    else if (const auto* cxGrid = dynamic_cast<const TcxGrid*>(&control);
+             cxGrid != nullptr && cxGrid->focusedView() != nullptr)
+        rows = cxGrid->focusedView()->core().describe();
+    std::string out;
+    int line = 0;
+    for (std::size_t at = 0; at < rows.size();) {
+        std::size_t end = rows.find('\n', at);
+        if (end == std::string::npos) end = rows.size();
+        if (line++ <= describedGridRows) out += indent(depth) + rows.substr(at, end - at) + "\n";
+        at = end + 1;
+    }
+    if (line > describedGridRows + 1)
+        out += indent(depth) + "(" + std::to_string(line - describedGridRows - 1) + " more rows)\n";
+    return out;
+}
+
 } // namespace
 
 std::string describeControl(const TControl& control, int depth) {
     std::string out = indent(depth) + head(control);
     std::string value = control.describeValue();
     if (!value.empty()) out += " " + value;
-    if (!control.visible()) out += " [hidden]";
+    if (inactiveSheet(control))
+        out += " [inactive tab]";
+    else if (!control.visible())
+        out += " [hidden]";
     if (!control.enabled()) out += " [disabled]";
     if (control.hasReadOnly() && control.isReadOnly()) out += " [read-only]";
     if (const auto* windowed = dynamic_cast<const TWinControl*>(&control)) {
         if (windowed->focused()) out += " [focused]";
-        out += "\n";
+        out += "\n" + describeGridRows(control, depth + 1);
         for (const TControl* child : windowed->controls())
             out += describeControl(*child, depth + 1);
         return out;

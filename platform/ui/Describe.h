@@ -14,7 +14,11 @@ class TControl;
 //   TF_AutenticaSenha F_AutenticaSenha "Autenticação da Senha de Email"
 //     TEdit edtSenha "****" [focused]
 //     TCheckBox cbGravaSenha "Lembrar Senha" unchecked [disabled]
-// States appear only when they differ from the usual: [hidden] [disabled] [read-only] [focused].
+// States appear only when they differ from the usual: [hidden] [inactive tab] (a tab sheet that is not
+// its page control's active one) [disabled] [read-only] [focused]. A grid's line is followed by its
+// titles and its first `describedGridRows` rows ('>' the current one, cells separated by " | "), then
+// "(N more rows)" for the rest.
+inline constexpr int describedGridRows = 5;
 std::string describeForm(const TCustomForm& form);
 std::string describeControl(const TControl& control, int depth = 0);
 

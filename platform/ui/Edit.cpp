@@ -119,6 +119,9 @@ void TCustomEdit::defaultKeyDown(Key& key, ShiftState shift) {
     case VK_RIGHT:
         setSelStart(selLength_ > 0 ? selStart_ + selLength_ : selStart_ + 1);
         break;
+    case 'A': // Ctrl+A selects the whole text: what is typed next replaces it
+        if (shift.ctrl && !shift.alt && !shift.shift) selectAll();
+        break;
     default:
         break;
     }

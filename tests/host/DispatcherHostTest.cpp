@@ -26,8 +26,8 @@ TEST_F(DispatcherHost, TheDemoInvoiceIsPreviewedInTheModalWindow) {
                           "call Ex_F_RDavroSif 0 modal\n"
                           "window TF_RDavroSif F_RDavroSif opens\n"
                           "window TF_Preview F_Preview opens\n"
-                          "window TF_Preview F_Preview closes: 2\n"
-                          "window TF_RDavroSif F_RDavroSif closes: 2\n"
+                          "window TF_Preview F_Preview closes: mrCancel\n"
+                          "window TF_RDavroSif F_RDavroSif closes: mrCancel\n"
                           "unload libOrvalis_2.so\n");
 }
 

@@ -22,16 +22,17 @@ TEST_F(ExportWindowsHost, ParametersOpenTheirDetailWindowAndTheOrderListShowsThe
                                    "press RdBtnAmbas\n"
                                    "close\n");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "load libOrvalis.so\n"
-                          "bind libOrvalis.so: 4 hand-over rows\n"
-                          "call Ex_F_ParametroExportacao 0 modal\n"
-                          "window TF_ParametroExportacao F_ParametroExportacao opens\n"
-                          "window TF_ParametroExportacaoDetalhe F_ParametroExportacaoDetalhe opens\n"
-                          "window TF_ParametroExportacaoDetalhe F_ParametroExportacaoDetalhe closes: 2\n"
-                          "window TF_ParametroExportacao F_ParametroExportacao closes: 2\n"
-                          "call Ex_F_OrdemVendaExportacao 0 modeless\n"
-                          "window TF_OrdemVendaExportacao F_OrdemVendaExportacao stays open\n"
-                          "unload libOrvalis.so\n");
+    EXPECT_EQ(result.out,
+              "load libOrvalis.so\n"
+              "bind libOrvalis.so: 4 hand-over rows\n"
+              "call Ex_F_ParametroExportacao 0 modal\n"
+              "window TF_ParametroExportacao F_ParametroExportacao opens\n"
+              "window TF_ParametroExportacaoDetalhe F_ParametroExportacaoDetalhe opens\n"
+              "window TF_ParametroExportacaoDetalhe F_ParametroExportacaoDetalhe closes: mrCancel\n"
+              "window TF_ParametroExportacao F_ParametroExportacao closes: mrCancel\n"
+              "call Ex_F_OrdemVendaExportacao 0 modeless\n"
+              "window TF_OrdemVendaExportacao F_OrdemVendaExportacao stays open\n"
+              "unload libOrvalis.so\n");
 }
 
 } // namespace

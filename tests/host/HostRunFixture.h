@@ -5,6 +5,7 @@
 #include "refdb/RefDb.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -50,18 +51,33 @@ protected:
     }
     ~HostRunFixture() override { std::filesystem::remove_all(folder); }
 
+    // Turns the database from the WAL journal a reference database is made with to the rollback one,
+    // which a connection's opening converts back.
+    void useRollbackJournal() {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        ASSERT_EQ(readFile(database).at(18), 1); // the file format's write version: 1 rollback, 2 WAL
+    }
+
+    // Runs orvalis-host with these arguments in `cwd` (the test's folder by default).
+    HostRun runProgram(const std::string& arguments, const std::string& cwd = {}) {
+        const std::string command = "cd " + (cwd.empty() ? folder : cwd) + " && env -u ORVALIS_DB_PASSWORD " +
+                                    kBuild + "/bin/orvalis-host " + arguments + " >" + folder +
+                                    "/out.txt 2>" + folder + "/err.txt";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder + "/out.txt"),
+                readFile(folder + "/err.txt")};
+    }
+
     // Runs the script ("$LIB" stands for the libraries' folder, "$OUT" for the test's folder) on `on`,
     // the demo database by default.
     HostRun runHost(const std::string& script, const std::string& on = {}) {
         std::ofstream(folder + "/script.txt")
             << replaced(replaced(script, "$LIB", kBuild + "/lib"), "$OUT", folder);
         // The host writes ORVALIS_DB_PASSWORD as a row when it is set; the transcripts are without it.
-        const std::string command = "env -u ORVALIS_DB_PASSWORD " + kBuild + "/bin/orvalis-host " +
-                                    (on.empty() ? database : on) + " " + folder + "/script.txt >" + folder +
-                                    "/out.txt 2>" + folder + "/err.txt";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder + "/out.txt"),
-                readFile(folder + "/err.txt")};
+        return runProgram((on.empty() ? database : on) + " " + folder + "/script.txt");
     }
 
     std::string folder;

@@ -71,15 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                 state("idioma 1; parâmetros: SERVER NAME, USER NAME, DEFAULT COMPANY, LANGUAGE; linhas de "
                       "sessão: 0") +
                 kUnload},
-        ScriptCase{"ClocksAnEighthApartOpenTheWindow",
-                   kLoad + "bind\ncall Ex_Teste_Relogio 0 125\ncall Ex_F_Teste 0 modal\npress B_Sair\n"
-                           "call Ex_Teste_Relogio 0 -125\ncall Ex_F_Teste 0 modal\nkey Esc\n",
-                   kLoaded +
-                       "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_Teste_Relogio 0 125\n"
-                       "call Ex_F_Teste 0 modal\nwindow TF_Teste F_Teste opens\nwindow TF_Teste F_Teste "
-                       "closes: 2\ncall Ex_Teste_Relogio 0 -125\ncall Ex_F_Teste 0 modal\nwindow TF_Teste "
-                       "F_Teste opens\nwindow TF_Teste F_Teste closes: 2\n" +
-                       kUnload},
+        ScriptCase{
+            "ClocksAnEighthApartOpenTheWindow",
+            kLoad + "bind\ncall Ex_Teste_Relogio 0 125\ncall Ex_F_Teste 0 modal\npress B_Sair\n"
+                    "call Ex_Teste_Relogio 0 -125\ncall Ex_F_Teste 0 modal\nkey Esc\n",
+            kLoaded +
+                "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_Teste_Relogio 0 125\n"
+                "call Ex_F_Teste 0 modal\nwindow TF_Teste F_Teste opens\nwindow TF_Teste F_Teste "
+                "closes: mrCancel\ncall Ex_Teste_Relogio 0 -125\ncall Ex_F_Teste 0 modal\nwindow TF_Teste "
+                "F_Teste opens\nwindow TF_Teste F_Teste closes: mrCancel\n" +
+                kUnload},
         ScriptCase{"ClocksFurtherApartWarnAndTheWindowIsNotShown",
                    kLoad + "bind\ncall Ex_Teste_Relogio 0 126\ncall Ex_F_Teste 0 modal\nanswer OK\n"
                            "call Ex_Teste_Relogio 0 -126\ncall Ex_F_Teste 0 true\nanswer OK\n",
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kLoad +
                        "bind\ncall Ex_Teste_Relogio 0 500\ncall Ex_F_Teste 0 modeless\ncall Ex_F_Teste 0 0\n"
                        "call LibExit\ntype Edit1 \"ainda aberta\"\npress B_Sair\ntype Edit1 \"a primeira\"\n"
-                       "press B_Erro\nanswer OK\n",
+                       "press B_Erro\nanswer OK\nclose\n",
                    kLoaded +
                        "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_Teste_Relogio 0 500\n"
                        "call Ex_F_Teste 0 modeless\nwindow TF_Teste F_Teste stays open\ncall Ex_F_Teste 0 0\n"
@@ -102,10 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                        kUnload},
         ScriptCase{
             "TheErrorWindowShowsTheDatabasesText",
-            kLoad + "bind\ncall Ex_F_Teste 0 modeless\npress B_Erro\nkey Enter\n",
+            kLoad + "bind\ncall Ex_F_Teste 0 modeless\npress B_Erro\nkey Enter\nclose\n",
             kLoaded +
                 "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_F_Teste 0 modeless\nwindow TF_Teste "
-                "F_Teste stays open\nwindow TF_Erro F_Erro opens\nwindow TF_Erro F_Erro closes: 2\n" +
+                "F_Teste stays open\nwindow TF_Erro F_Erro opens\nwindow TF_Erro F_Erro closes: mrCancel\n" +
                 kUnload},
         ScriptCase{"BothLibrariesBindAndGo",
                    "load $LIB/libOrvalis.so\nbind\nunload\nload $LIB/libOrvalis_2.so\nbind LANGUAGE=3\n",
@@ -119,6 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
                        "with line 4: describe\n" +
                        kUnload,
                    1},
+        ScriptCase{"AModalRunClosesWithItsResultsName", kLoad + "bind\ncall Ex_F_Teste 0 modal\npress B_Ok\n",
+                   kLoaded +
+                       "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_F_Teste 0 modal\nwindow TF_Teste "
+                       "F_Teste opens\nwindow TF_Teste F_Teste closes: mrOk\n" +
+                       kUnload},
+        ScriptCase{
+            "AModelessWindowLeftOpenFails", kLoad + "bind\ncall Ex_F_Teste 0 modeless\n",
+            kLoaded +
+                "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_F_Teste 0 modeless\nwindow TF_Teste "
+                "F_Teste stays open\nfailure: the script ends while the window TF_Teste F_Teste is open\n" +
+                kUnload,
+            1},
         ScriptCase{"AWindowLeftOpenFails", kLoad + "bind\ncall Ex_F_Teste 0 modal\ntype Edit1 \"x\"\n",
                    kLoaded +
                        "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_F_Teste 0 modal\nwindow TF_Teste "
@@ -128,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostScripts, TheWindowsDescriptionShowsTypedTextAndMasksNothingElse) {
-    const HostRun result = run(kLoad + "bind\ncall Ex_F_Teste 0 modeless\ntype Edit1 \"olá\"\ndescribe\n");
+    const HostRun result =
+        run(kLoad + "bind\ncall Ex_F_Teste 0 modeless\ntype Edit1 \"olá\"\ndescribe\nclose\n");
     EXPECT_NE(result.out.find("TF_Teste F_Teste \"Teste\"\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("  TEdit Edit1 \"olá\" [focused]\n"), std::string::npos) << result.out;
     EXPECT_EQ(result.status, 0);
@@ -147,12 +161,15 @@ void PrintTo(const BadCase& c, std::ostream* os) {
 
 class BadInput : public HostScripts, public ::testing::WithParamInterface<BadCase> {};
 
+// The database is in the rollback journal mode, which opening it for a run would change: a refused run
+// leaves every byte as it was.
 TEST_P(BadInput, StopsWithStatusTwoBeforeAnythingRunsOrIsWritten) {
+    useRollbackJournal();
     const std::string before = readFile(database);
     const HostRun result = run(GetParam().script, GetParam().database);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, GetParam().message);
+    EXPECT_EQ(result.err, replaced(replaced(GetParam().message, "$OUT", folder), "$LIB", kBuild + "/lib"));
     EXPECT_EQ(readFile(database), before);
 }
 
@@ -180,9 +197,45 @@ INSTANTIATE_TEST_SUITE_P(
                 "orvalis-host: line 4: answer Talvez: no message box has a button \"Talvez\"\n"},
         BadCase{"UnknownKey", kWould + "key Hiper\n",
                 "orvalis-host: line 4: key Hiper: not a key the host knows\n"},
-        BadCase{"NotANumber", kWould + "call Ex_F_Teste 0 talvez\n",
-                "orvalis-host: line 4: call Ex_F_Teste 0 talvez: \"talvez\" is not a number, true/false or "
-                "modal/modeless\n"},
+        BadCase{
+            "NotAFlag", kWould + "call Ex_F_Teste 0 talvez\n",
+            "orvalis-host: line 4: call Ex_F_Teste 0 talvez: Ex_F_Teste is reached as \"call Ex_F_Teste 0 "
+            "modal|modeless\"\n"},
+        BadCase{
+            "AnAddressForTheUnusedArgument", kWould + "call Ex_F_Teste 4096 modal\n",
+            "orvalis-host: line 4: call Ex_F_Teste 4096 modal: Ex_F_Teste is reached as \"call Ex_F_Teste 0 "
+            "modal|modeless\"\n"},
+        BadCase{"TooFewArguments", kWould + "call Ex_Teste_Relogio 0\n",
+                "orvalis-host: line 4: call Ex_Teste_Relogio 0: Ex_Teste_Relogio is reached as \"call "
+                "Ex_Teste_Relogio 0 N\"\n"},
+        BadCase{"ArgumentsForLibExit", kWould + "call LibExit 1\n",
+                "orvalis-host: line 4: call LibExit 1: LibExit is reached as \"call LibExit\"\n"},
+        BadCase{"ASymbolOfADependency", kWould + "call abort\n",
+                "orvalis-host: line 4: call abort: the library libOrvalisTeste.so has no export abort\n"},
+        BadCase{"ExitOfTheCLibrary", kWould + "call exit 7\n",
+                "orvalis-host: line 4: call exit 7: the library libOrvalisTeste.so has no export exit\n"},
+        BadCase{
+            "APrintExportTakesTheWindow", kWould + "call ex_ImpressaoGuiaTransitoFelsar 0\n",
+            "orvalis-host: line 4: call ex_ImpressaoGuiaTransitoFelsar 0: ex_ImpressaoGuiaTransitoFelsar is "
+            "reached as \"print ex_ImpressaoGuiaTransitoFelsar OUTBASE RDprint1 44x136\"\n"},
+        BadCase{"TheConnectionGoesThroughBind", kWould + "call DBSync 0 0\n",
+                "orvalis-host: line 4: call DBSync 0 0: DBSync is reached as \"bind\"\n"},
+        BadCase{
+            "TheApplicationIsTheHostsOwn", kWould + "call LibApplication\n",
+            "orvalis-host: line 4: call LibApplication: LibApplication is reached as \"(the host's own)\"\n"},
+        BadCase{
+            "AWindowExportIsNotPrinted", kWould + "certificate 501\nprint Ex_F_Teste $OUT/x\n",
+            "orvalis-host: line 5: print Ex_F_Teste $OUT/x: Ex_F_Teste is no print export; it is reached as "
+            "\"call Ex_F_Teste 0 modal|modeless\"\n"},
+        BadCase{
+            "ALooseLayoutOnTheCertificateWindow",
+            kWould + "certificate 501\nprint ex_impressao_certificado_sanitario_avulso_quandel $OUT/x\n",
+            "orvalis-host: line 5: print ex_impressao_certificado_sanitario_avulso_quandel $OUT/x: "
+            "ex_impressao_certificado_sanitario_avulso_quandel prints the loose-entry window (certificate "
+            "avulsa), not the one built last\n"},
+        BadCase{"ALibraryInNeitherFolder", kWould + "load libNada.so\n",
+                "orvalis-host: line 4: load libNada.so: the library libNada.so is neither in $OUT nor in " +
+                    kBuild + "/lib\n"},
         BadCase{"MissingDatabase", kWould,
                 "orvalis-host: the database /nonexistent/orvalis.db does not exist\n",
                 "/nonexistent/orvalis.db"}),

@@ -1,5 +1,6 @@
 // orvalis-host printing the demo shipment's documents: the window filled from the database, the job
 // written as page text, ESC/P and PDF, the lots stamped, and the steps' bad input and failures.
+#include "host/Exports.h"
 #include "tests/host/HostRunFixture.h"
 
 #include <cstdio>
@@ -262,64 +263,32 @@ INSTANTIATE_TEST_SUITE_P(
                                    122, 50, 64, 115, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every print export of the library runs through orvalis-host on the demo shipment and writes its
-// pages; the layouts' own tests hold their page text.
-TEST_F(PrintHost, EveryPrintExportPrintsTheDemoShipment) {
-    struct Export {
-        const char* name;
-        const char* component;
-    };
-    const std::vector<Export> exports = {
-        {"ex_ImpressaoGuiaTransitoFelsar", "RDprint1"},
-        {"ex_impressao_guia_transito_drovan", "RDprint1"},
-        {"ex_impressao_guia_transito_drovan_corlina", "RDprint1"},
-        {"ex_ImpressaoGuiaTransitoDrovanDunsel", "RDprint1"},
-        {"ex_impressao_guia_transito_barreira", "RDprint1"},
-        {"ex_ImpressaoGuiaTransitoGavrel", "RDprint1"},
-        {"ex_impressao_guia_transito_gavrel_tobrina", "RDprint1"},
-        {"ex_impressao_guia_transito_lorquet", "RDprint1"},
-        {"ex_impressao_certificado_sanitario_drovan", "RDprint1"},
-        {"ex_impressao_certificado_sanitario_drovan_corlina", "RDprint1"},
-        {"ex_ImpressaoCertificadoSanitarioDrovanDunsel", "RDprint1"},
-        {"ex_impressao_certificado_sanitario_drovan_mestrova", "RDprint1"},
-        {"ex_impressao_certificado_sanitario_tarvesk", "RDprint1"},
-        {"ex_impressao_certificado_sanitario_vessor", "RDprint1"},
-        {"ex_impressao_certificado_sanitario_felsar", "RDprint1"},
-        {"ex_impressao_certificado_sanitario_ternil", "RDprint1"},
-        {"ex_impressao_certificado_sanitario_lorquet", "RDprint1"},
-        {"ex_impressao_certificado_sanitario_morvit", "RDprint2"},
-        {"ex_impressao_certificado_sanitario_morvitnorte", "RDprint2"},
-        {"ex_impressao_certificado_sanitario_quandel", "RDprint2"},
-        {"ex_impressao_certificado_sanitario_pelmor", "RDprint1"},
-        {"ex_impressao_certificado_sanitario_pelmor_para", "RDprint2"},
-        {"ex_impressao_certificado_sanitario_sarvint", "RDprint1"},
-        {"ex_impressao_certificado_sanitario_zandril", "RDprint1"},
-        {"ex_impressao_certificado_sanitario_kresto_alimentos", "RDprint1"},
-        {"ex_impressao_guia_transito_zandril", "RDprint1"},
-        {"ex_impressao_guia_transito_kresto_alimentos", "RDprint1"},
-        {"ex_impressao_guia_transito_dunsel", "RDprint1"},
-        {"ex_impressao_guia_transito_ternil", "RDprint1"},
-        {"ex_impressao_guia_transito_morvit", "RDprint2"},
-        {"ex_impressao_guia_transito_morvitnorte", "RDprint2"},
-        {"ex_impressao_guia_transito_quandelbeef", "RDprint2"},
-        {"ex_impressao_guia_transito_brosca", "RDprint2"},
-        {"ex_impressao_guia_transito_telmaro", "RDprint2"},
-        {"ex_impressao_guia_transito_pelmor", "RDprint2"},
-        {"ex_impressao_guia_transito_pelmor_para", "RDprint2"},
-    };
+// Every print export the host knows runs through orvalis-host on the demo shipment, on the component
+// and page the host lists for it, and writes its pages with no refused write; the layouts' own tests
+// hold their page text.
+TEST_F(PrintHost, EveryPrintExportPrintsTheDemoShipmentOnThePageListedForIt) {
+    std::vector<std::string> names;
     // The window is filled again for each print: some layouts replace the report's statement.
     std::string script = "load $LIB/libOrvalis.so\nbind\n";
-    for (const Export& e : exports)
-        script += std::string("certificate 501 502\nprint ") + e.name + " $OUT/" + e.name + " " +
-                  e.component + " 66x160\n";
+    for (const host::ExportInfo& e : host::knownExports()) {
+        if (e.kind != host::ExportKind::Print && e.kind != host::ExportKind::LoosePrint) continue;
+        const std::string name(e.name);
+        names.push_back(name);
+        script += std::string(e.kind == host::ExportKind::LoosePrint ? "certificate avulsa 501 502\n"
+                                                                     : "certificate 501 502\n") +
+                  "print " + name + " $OUT/" + name + " " + std::string(e.page) + "\n";
+    }
     const HostRun result = run(script);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.find("error:"), std::string::npos) << result.out;
     EXPECT_EQ(result.out.find("silent abort"), std::string::npos) << result.out;
-    for (const Export& e : exports)
-        EXPECT_NE(result.out.find(std::string("wrote $OUT/") + e.name + ".txt, .prn, .pdf: "),
-                  std::string::npos)
-            << e.name;
+    for (const std::string& name : names) {
+        const std::string wrote = "wrote $OUT/" + name + ".txt, .prn, .pdf: ";
+        const std::size_t at = result.out.find(wrote);
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::size_t next = result.out.find('\n', at) + 1;
+        EXPECT_EQ(result.out.substr(next, 12), "no refusals\n") << name << "\n" << result.out.substr(at, 400);
+    }
 }
 
 // The loose-entry window gets the orders' lines as its typed products and the first line's values as
@@ -423,6 +392,17 @@ INSTANTIATE_TEST_SUITE_P(
             "the loose-entry window has no RDprint2\n"
             "unload libOrvalis.so\n",
             ""},
+        FailureCase{"AFolderThatCannotBeWritten",
+                    "load $LIB/libOrvalis.so\nbind\ncertificate 501\nprint ex_ImpressaoGuiaTransitoFelsar "
+                    "$OUT/nowhere/doc\n",
+                    1,
+                    "load libOrvalis.so\n"
+                    "bind libOrvalis.so: 4 hand-over rows\n"
+                    "certificate: orders 501\n"
+                    "failure: line 4: print ex_ImpressaoGuiaTransitoFelsar $OUT/nowhere/doc: cannot write in "
+                    "$OUT/nowhere: No such file or directory\n"
+                    "unload libOrvalis.so\n",
+                    ""},
         FailureCase{"OrderNotANumber", "load $LIB/libOrvalis.so\nbind\ncertificate 501 50x\n", 2, "",
                     "line 3: certificate 501 50x: \"50x\" is not an order number"},
         FailureCase{"ShipmentWithoutProducts",

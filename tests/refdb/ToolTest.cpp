@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "refdb/RefDb.h"
+
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,10 +59,13 @@ TEST_P(OrvalisDb, Runs) {
     const auto result = run(c.args, file->path(), c.input);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.out, c.out);
-    if (c.errHas.empty())
+    if (c.errHas.empty()) {
         EXPECT_EQ(result.err, "");
-    else
+    } else {
         EXPECT_NE(result.err.find(c.errHas), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.rfind("orvalis-db: ", 0), 0u)
+            << "every message carries the prefix: " << result.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,6 +127,41 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  "no database at"},
         ToolCase{"CreateOverExistingFile", {"create", "PATH"}, "", 1, "", "already exists"},
+        ToolCase{"TheEnginesOwnMessage",
+                 {"sql", "/", "-e", "select 1 from dual"},
+                 "",
+                 1,
+                 "",
+                 "unable to open database file"},
+        ToolCase{"TablesOfASchemaWithout", {"tables", "PATH", "NOVRA_NADA"}, "", 0, "TABLE_NAME\tTYPE\n", ""},
+        ToolCase{"ColumnsOfAQualifiedTable",
+                 {"columns", "PATH", "novra_fis.filial"},
+                 "",
+                 0,
+                 "COLUMN_NAME\tDATA_TYPE\tNULLABLE\nCODIGO_EMPRESA\tNUMBER(4)\tN\nCODIGO_EMPRESA_"
+                 "FILIAL\tNUMBER(4)\tN\n",
+                 ""},
+        ToolCase{"ColumnsOfANameOneSchemaHas",
+                 {"columns", "PATH", "Filial"},
+                 "",
+                 0,
+                 "COLUMN_NAME\tDATA_TYPE\tNULLABLE\nCODIGO_EMPRESA\tNUMBER(4)\tN\nCODIGO_EMPRESA_"
+                 "FILIAL\tNUMBER(4)\tN\n",
+                 ""},
+        ToolCase{"ColumnsOfATemporaryTable",
+                 {"columns", "PATH", "NOVRA.CLAUSULA_IN"},
+                 "",
+                 0,
+                 "COLUMN_NAME\tDATA_TYPE\tNULLABLE\nCHAVE\tNUMBER(10)"
+                 "\tN\nNUMERO\tNUMBER\tY\nDATA\tDATE\tY\nCARACTER\tVARCHAR2(4000)\tY\n",
+                 ""},
+        ToolCase{"ColumnsOfNoTable",
+                 {"columns", "PATH", "NOVRA.NADA"},
+                 "",
+                 1,
+                 "",
+                 "orvalis-db: the database has no table or view NOVRA.NADA\n"},
+        ToolCase{"ColumnsWithoutTable", {"columns", "PATH"}, "", 2, "", "columns takes a path and one table"},
         ToolCase{"UnknownCommand", {"drop", "PATH"}, "", 2, "", "usage:"},
         ToolCase{"MissingPath", {"sql"}, "", 2, "", "usage:"},
         ToolCase{"OptionWithoutValue", {"sql", "PATH", "-e"}, "", 2, "", "-e needs a value"},
@@ -136,3 +179,71 @@ TEST(OrvalisDbCreate, MakesAnEmptySchemaOrTheDemo) {
 }
 
 } // namespace
+
+// A schema's tables and views, each once, in name order; the connection's temporary tables among
+// them.
+TEST_F(OrvalisDb, ListsTheTablesOfASchemaOrOfEvery) {
+    const auto fis = run({"tables", "PATH", "novra_fis"}, file->path());
+    EXPECT_EQ(fis.status, 0) << fis.err;
+    EXPECT_EQ(fis.out.rfind("TABLE_NAME\tTYPE\n", 0), 0u) << fis.out;
+    EXPECT_NE(fis.out.find("\nNOVRA_FIS.EMPRESA\tTABLE\nNOVRA_FIS.FILIAL\tTABLE\n"), std::string::npos)
+        << fis.out;
+    std::istringstream lines(fis.out.substr(fis.out.find('\n') + 1));
+    std::string line, last;
+    for (; std::getline(lines, line); last = line) {
+        EXPECT_EQ(line.rfind("NOVRA_FIS.", 0), 0u) << line;
+        EXPECT_LT(last, line);
+    }
+    const auto every = run({"tables", "PATH"}, file->path());
+    EXPECT_NE(every.out.find("\nNOVRA.NOVRA_SESSION\tTEMPORARY\n"), std::string::npos) << every.out;
+    EXPECT_NE(every.out.find("\nNOVRA_VEN.ITEM_EMBARQUE\tTABLE\n"), std::string::npos) << every.out;
+}
+
+TEST(OrvalisDbHelp, PrintsTheUsageAndSucceeds) {
+    for (const char* option : {"--help", "-h"}) {
+        const auto result = run({option}, "");
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out.rfind("usage:\n", 0), 0u) << result.out;
+        for (const char* command : {"create PATH", "sql PATH", "tables PATH [SCHEMA]", "columns PATH TABLE"})
+            EXPECT_NE(result.out.find(command), std::string::npos) << command;
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+// A create that dies between the schema and the demo data (as a killed process does: nothing of it
+// runs after) leaves no database at the path, so a second create makes the whole one.
+TEST(OrvalisDbCreate, InterruptedMidwayLeavesNoDatabaseAndASecondCreateSucceeds) {
+    TempDatabaseFile file;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::ostringstream err;
+        refdb::registerRoutines(*db::Server::shared());
+        refdb::createDatabase(file.path(), true, err, [] { ::_exit(9); });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9) << "the create was not interrupted";
+    EXPECT_FALSE(std::filesystem::exists(file.path()));
+
+    const auto made = run({"create", "PATH", "--demo"}, file.path());
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(run({"sql", "PATH", "-e", "select count(*) n from novra_fis.empresa"}, file.path()).out,
+              "N\n2\n");
+    // Only the interrupted create's own temporary file is left beside it; the complete one left none.
+    const std::filesystem::path target(file.path());
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path()))
+        if (entry.path().filename().string().starts_with("." + target.filename().string() + ".tmp-"))
+            left.push_back(entry.path());
+    EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                            [](const auto& path) {
+                                const std::string name = path.string();
+                                return !name.ends_with("-wal") && !name.ends_with("-shm");
+                            }),
+              1);
+    for (const auto& path : left)
+        std::filesystem::remove(path);
+}

@@ -1,0 +1,125 @@
+// orvalis-host as a program: the exports it lists and calls, where `load` finds a library, the demo's
+// scripts from any folder, and the command lines it refuses.
+#include "host/PlugIn.h"
+#include "tests/host/HostRunFixture.h"
+
+#include <cstdio>
+#include <set>
+
+namespace {
+
+using hosttest::HostRun;
+using hosttest::kBuild;
+using hosttest::replaced;
+
+const std::string kSource = std::getenv("ORVALIS_SOURCE") != nullptr ? std::getenv("ORVALIS_SOURCE") : ".";
+
+class HostProgram : public hosttest::HostRunFixture {
+protected:
+    HostProgram() : HostRunFixture("orvalis-host-program-") {}
+};
+
+TEST_F(HostProgram, ListsWhatEachExportTakesAndThePageEachPrintNeeds) {
+    const HostRun result = runProgram("--exports libOrvalis.so");
+    EXPECT_EQ(result.status, 0) << result.err;
+    for (const char* line :
+         {"  bind ", "  call LibExit ", "  call Ex_F_ParametroExportacao 0 modal|modeless ",
+          "  print ex_impressao_certificado_sanitario_drovan OUTBASE RDprint1 50x160 ",
+          "  print ex_impressao_guia_transito_morvit OUTBASE RDprint2 66x136 "})
+        EXPECT_NE(result.out.find(std::string("\n") + line), std::string::npos) << line << "\n" << result.out;
+    EXPECT_EQ(result.out.find("Ex_F_RDavroSif"), std::string::npos) << "an export of the other library";
+}
+
+// The host calls only what it knows; every function a library exports is one of them, so that none is
+// out of a script's reach, nor called with arguments the host made up.
+TEST_F(HostProgram, KnowsEveryFunctionTheLibrariesExport) {
+    for (const char* library : {"libOrvalis.so", "libOrvalis_2.so", "libOrvalisTeste.so"}) {
+        SCOPED_TRACE(library);
+        const std::string path = kBuild + "/lib/" + library;
+        std::set<std::string> exported;
+        FILE* nm = ::popen(("nm -D --defined-only " + path).c_str(), "r");
+        ASSERT_NE(nm, nullptr);
+        char line[1024];
+        while (std::fgets(line, sizeof line, nm) != nullptr) {
+            char type = 0;
+            char name[900] = {};
+            // The C entry points; the C++ symbols the toolchain leaves visible (inline functions,
+            // templates) are no exports.
+            if (std::sscanf(line, "%*s %c %899s", &type, name) == 2 && (type == 'T' || type == 'W') &&
+                name[0] != '_')
+                exported.insert(name);
+        }
+        ASSERT_EQ(::pclose(nm), 0);
+        host::PlugIn plugIn(path);
+        std::set<std::string> known;
+        for (const host::ExportInfo& info : plugIn.exports())
+            known.insert(std::string(info.name));
+        plugIn.unload();
+        EXPECT_EQ(exported, known);
+    }
+}
+
+struct ProgramCase {
+    const char* name;
+    std::string arguments; // $DB the demo database, $OUT the test's folder, $SRC the project
+    int status;
+    std::string err; // the whole standard error
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Programs : public HostProgram, public ::testing::WithParamInterface<ProgramCase> {
+protected:
+    std::string expand(const std::string& text) const {
+        return replaced(replaced(replaced(replaced(text, "$DB", database), "$OUT", folder), "$SRC", kSource),
+                        "$LIB", kBuild + "/lib");
+    }
+};
+
+TEST_P(Programs, EndWithTheirStatusAndMessage) {
+    std::ofstream(folder + "/load.host") << "load libOrvalisTeste.so\nbind\nunload\n";
+    const HostRun result = runProgram(expand(GetParam().arguments));
+    EXPECT_EQ(result.status, GetParam().status) << result.out;
+    EXPECT_EQ(result.err, expand(GetParam().err));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, Programs,
+    ::testing::Values(ProgramCase{"AScriptThatIsAFolder", "$DB $OUT", 2,
+                                  "orvalis-host: the script $OUT is a folder, not a file\n"},
+                      ProgramCase{"AMissingScript", "$DB $OUT/nada.host", 2,
+                                  "orvalis-host: the script $OUT/nada.host cannot be read\n"},
+                      ProgramCase{"ALoadFoundInTheLibrariesFolder", "$DB load.host", 0, ""},
+                      ProgramCase{"TheDemoScriptFromAnotherFolder", "$DB $SRC/host/demo.host", 0, ""},
+                      ProgramCase{"TheDemoWindowsFromAnotherFolder", "$DB $SRC/host/demo-windows.host", 0,
+                                  ""},
+                      ProgramCase{"ExportsOfALibraryNowhere", "--exports libNada.so", 2,
+                                  "orvalis-host: the library libNada.so is neither in . nor in $LIB\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostProgram, ATranscriptThatCannotBeWrittenFailsTheRun) {
+    std::ofstream(folder + "/load.host") << "load libOrvalisTeste.so\nbind\nunload\n";
+    const std::string command = "env -u ORVALIS_DB_PASSWORD " + kBuild + "/bin/orvalis-host " + database +
+                                " " + folder + "/load.host >/dev/full 2>" + folder + "/err.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(hosttest::readFile(folder + "/err.txt"),
+              "orvalis-host: the standard output cannot be written\n");
+}
+
+// A file of the name in the script's folder is taken before the built library.
+TEST_F(HostProgram, TheScriptsFolderComesBeforeTheLibrariesFolder) {
+    std::ofstream(folder + "/libOrvalisTeste.so") << "not a library";
+    std::ofstream(folder + "/load.host") << "load libOrvalisTeste.so\n";
+    const HostRun result = runProgram(database + " " + folder + "/load.host", "/");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err.find("orvalis-host: line 1: the library " + folder +
+                              "/libOrvalisTeste.so cannot be loaded"),
+              0u)
+        << result.err;
+}
+
+} // namespace
