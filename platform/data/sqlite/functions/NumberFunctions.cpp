@@ -97,7 +97,7 @@ void divide(Call& c) {
     c.resultNumber(divideDecimal(a, b));
 }
 
-constexpr std::array kFunctions = {
+constexpr std::array kFunctionsNumberFunctions = {
     FunctionDef{"ora_abs", 1, abs},     FunctionDef{"ora_sign", 1, sign},
     FunctionDef{"ora_mod", 2, mod},     FunctionDef{"ora_floor", 1, floor},
     FunctionDef{"ora_ceil", 1, ceil},   FunctionDef{"ora_power", 2, power},
@@ -109,7 +109,7 @@ constexpr std::array kFunctions = {
 } // namespace
 
 std::span<const FunctionDef> numberFunctions() {
-    return kFunctions;
+    return kFunctionsNumberFunctions;
 }
 
 } // namespace db::ora
