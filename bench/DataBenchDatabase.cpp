@@ -41,8 +41,8 @@ db::Params shipmentParams(int id) {
 }
 
 DataBenchDatabase& DataBenchDatabase::get() {
-    static DataBenchDatabase database;
-    return database;
+    static DataBenchDatabase databaseDataBenchDatabase;
+    return databaseDataBenchDatabase;
 }
 
 DataBenchDatabase::DataBenchDatabase()

@@ -158,6 +158,6 @@ void printEngineFigures(const bench::Times& times) {
         std::printf("cold translation of a typical statement: %.1f us\n", cold->second * 1e6);
 }
 
-const int registered = bench::addFigures(printEngineFigures);
+const int registeredEngineBench = bench::addFigures(printEngineFigures);
 
 } // namespace

@@ -279,6 +279,6 @@ void printListFigures(const bench::Times& times) {
     bench::printRatio(times, "word search of 50,000 rows", "ListWordSearch", "EngineListWordSearch", 1.3);
 }
 
-const int registered = bench::addFigures(printListFigures);
+const int registeredListBench = bench::addFigures(printListFigures);
 
 } // namespace

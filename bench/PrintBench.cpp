@@ -218,6 +218,6 @@ void printPrintFigures(const bench::Times& times) {
     }
 }
 
-const int registered = bench::addFigures(printPrintFigures);
+const int registeredPrintBench = bench::addFigures(printPrintFigures);
 
 } // namespace

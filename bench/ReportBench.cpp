@@ -32,7 +32,7 @@ struct Column {
     const char* format;
 };
 
-const Column kColumns[] = {
+const Column kColumnsReportBench[] = {
     {"CODIGO", "Código", 0, 14, Alignment::right, ""},
     {"DESCRICAO", "Descrição", 17, 52, Alignment::left, ""},
     {"EMBALAGEM", "Embalagem", 71, 18, Alignment::left, ""},
@@ -74,7 +74,7 @@ public:
         columns.transparent = false;
         columns.color = colors::silver;
         Band& detail = report_.addBand(BandKind::detail, detailHeight);
-        for (const Column& c : kColumns) {
+        for (const Column& c : kColumnsReportBench) {
             Item& label = columns.add(ItemKind::label, {}, mm(c.left), pixels(3), mm(c.width), pixels(14));
             label.text = c.title;
             label.font.bold = true;
@@ -96,7 +96,7 @@ public:
         page.alignment = Alignment::right;
     }
 
-    Document layout() { return ReportRunner(report_, pangoMeasurer()).run(); }
+    report::Document layout() { return ReportRunner(report_, pangoMeasurer()).run(); }
 
 private:
     data::TMemDataSet data_;
@@ -119,7 +119,7 @@ void ListingLayout(benchmark::State& state) {
     Listing& l = listing();
     int pages = 0;
     for (auto _ : state) {
-        Document d = l.layout();
+        report::Document d = l.layout();
         pages = d.pageCount();
         benchmark::DoNotOptimize(d);
     }
@@ -128,7 +128,7 @@ void ListingLayout(benchmark::State& state) {
 }
 
 void ListingDraw(benchmark::State& state) {
-    const Document d = listing().layout();
+    const report::Document d = listing().layout();
     const auto file = scratchPdf();
     for (auto _ : state)
         writePdf(d, file);
@@ -173,6 +173,6 @@ void printReportFigures(const bench::Times& times) {
                     page->second * 1e3);
 }
 
-const int registered = bench::addFigures(printReportFigures);
+const int registeredReportBench = bench::addFigures(printReportFigures);
 
 } // namespace

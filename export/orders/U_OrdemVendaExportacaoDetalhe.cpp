@@ -21,12 +21,12 @@ TF_OrdemVendaExportacaoDetalhe* F_OrdemVendaExportacaoDetalhe = nullptr;
 
 namespace {
 
-bool preenchido(const rtl::Variant& valor) {
+bool preenchidoU_OrdemVendaExportacaoDetalhe(const rtl::Variant& valor) {
     return !valor.isNull() && !valor.isEmpty() && !rtl::Trim(valor.asString()).empty();
 }
 
 int inteiro(const rtl::Variant& valor) {
-    return preenchido(valor) ? static_cast<int>(valor.asDouble()) : 0;
+    return preenchidoU_OrdemVendaExportacaoDetalhe(valor) ? static_cast<int>(valor.asDouble()) : 0;
 }
 
 void reabre(data::TQuery& consulta) {
@@ -101,7 +101,8 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(ui::TComponent* sender) {
     const rtl::Variant id = h.FieldValues("ID_ORDEM_VENDA");
     numeroProformaOld = h.FieldByName("NUMERO_PROFORMA").AsString();
     const rtl::Variant empresa = h.FieldValues("CODIGO_EMPRESA");
-    empresaMatriz = preenchido(empresa) ? frame::CodigoEmpresaMatriz(empresa.asDouble()) : 0;
+    empresaMatriz =
+        preenchidoU_OrdemVendaExportacaoDetalhe(empresa) ? frame::CodigoEmpresaMatriz(empresa.asDouble()) : 0;
     SpeedButton15->setCaption(h.FieldByName("fechamento").IsNull() ? "&Encerrar Expedição"
                                                                    : "&Desfazer Encerramento Expedição");
     reiniciaControlesTela();
@@ -272,7 +273,8 @@ void TF_OrdemVendaExportacaoDetalhe::ConfiguraIntegracao() {
     Exclui1Invoice->setEnabled(editaInvoice);
     reabre(*Q_TipoExportacao);
     data::TQuery& h = cabecalho();
-    if (cabecalhoEmEdicao() && !preenchido(h.FieldValues("TIPO_EXPORTACAO_OSGT")))
+    if (cabecalhoEmEdicao() &&
+        !preenchidoU_OrdemVendaExportacaoDetalhe(h.FieldValues("TIPO_EXPORTACAO_OSGT")))
         h.FieldByName("TIPO_EXPORTACAO_OSGT").setAsString("01");
     if (cabecalhoEmEdicao()) {
         const bool enviada =
@@ -285,13 +287,15 @@ void TF_OrdemVendaExportacaoDetalhe::ConfiguraIntegracao() {
 void TF_OrdemVendaExportacaoDetalhe::HabilitaPrePagamento() {
     data::TQuery& h = cabecalho();
     const rtl::Variant forma = h.FieldValues("codigo_forma_pagamento");
-    bool habilita = preenchido(forma) && inteiro(h.FieldValues("ID_PROFORMA")) == 0;
+    bool habilita =
+        preenchidoU_OrdemVendaExportacaoDetalhe(forma) && inteiro(h.FieldValues("ID_PROFORMA")) == 0;
     if (habilita) {
         auto q = consulta<data::TQuery>("Q_AdiantamentoFormaPagamento");
         q->SQL().setText(SelectAdiantamentoFormaPagamento());
         q->ParamByName("codigo_forma_pagamento").setValue(forma);
         q->Open();
-        habilita = !q->IsEmpty() && preenchido(q->FieldValues("PERCENTUAL_ADIANTAMENTO")) &&
+        habilita = !q->IsEmpty() &&
+                   preenchidoU_OrdemVendaExportacaoDetalhe(q->FieldValues("PERCENTUAL_ADIANTAMENTO")) &&
                    q->FieldValues("PERCENTUAL_ADIANTAMENTO").asDouble() > 0;
     }
     rgPrePagamento->setEnabled(habilita);
@@ -347,8 +351,9 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(ui::TComponent*) {
             const rtl::Variant aplicado = Q_ContratoCambio->IsEmpty()
                                               ? rtl::Variant(0.0)
                                               : Q_ContratoCambio->FieldValues("valor_total_aplicado");
-            lbSaldoAplicacaoContrato->setCaption(
-                rtl::FormatFloat(",0.00", vendido - (preenchido(aplicado) ? aplicado.asDouble() : 0.0)));
+            lbSaldoAplicacaoContrato->setCaption(rtl::FormatFloat(
+                ",0.00",
+                vendido - (preenchidoU_OrdemVendaExportacaoDetalhe(aplicado) ? aplicado.asDouble() : 0.0)));
         }
         abriuFinanceiro = true;
     } else if (aba == TabDocumento) {

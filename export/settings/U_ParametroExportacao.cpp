@@ -14,8 +14,8 @@ namespace exportsettings {
 TF_ParametroExportacao* F_ParametroExportacao = nullptr;
 
 TFabricaDetalheParametro& FabricaDetalheParametro() {
-    static TFabricaDetalheParametro fabrica;
-    return fabrica;
+    static TFabricaDetalheParametro fabricaU_ParametroExportacao;
+    return fabricaU_ParametroExportacao;
 }
 
 TF_ParametroExportacao::TF_ParametroExportacao() : CriaDetalhe(FabricaDetalheParametro()) {

@@ -29,7 +29,7 @@ constexpr const char* kContaCCDaEmpresa =
     "NOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))";
 
 // Bank histories whose movement species is a credit.
-constexpr const char* kHistoricoCredito =
+constexpr const char* kHistoricoCreditoU_ParametroExportacaoDetalheBuscas =
     "CODIGO_ESPECIE_MOVIMENTO IN (SELECT ESP.CODIGO_ESPECIE_MOVIMENTO FROM NOVRA_FIN.ESPECIE_MOVIMENTO ESP "
     "WHERE ESP.TIPO = 'C')";
 
@@ -535,7 +535,8 @@ void TF_ParametroExportacaoDetalhe::montaBuscas() {
              " AND NVL(GERA_CREDITO_INDEFINIDO, 0) = 0"},
         };
     for (auto [edit, botao, coluna, descricao, especie, credito] : historicosOrdem) {
-        const std::string condicao = std::string(kHistoricoCredito) + credito;
+        const std::string condicao =
+            std::string(kHistoricoCreditoU_ParametroExportacaoDetalheBuscas) + credito;
         const std::string sql =
             std::string("SELECT H.CODIGO_HISTORICO_BANCARIO \"Código\", H.DESCRICAO \"Descrição\" FROM "
                         "NOVRA_FIN.HISTORICO_BANCARIO H, NOVRA_FIN.ESPECIE_MOVIMENTO ESP WHERE "

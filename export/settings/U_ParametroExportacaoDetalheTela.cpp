@@ -12,7 +12,8 @@ namespace exportsettings {
 
 namespace {
 
-constexpr int kTagEspecie = 99; // keeps a control out of the payment-order enabling rule
+constexpr int kTagEspecieU_ParametroExportacaoDetalheTela =
+    99; // keeps a control out of the payment-order enabling rule
 
 // A code edit with its search button and the description text beside it.
 struct CampoBusca {
@@ -349,11 +350,11 @@ void TF_ParametroExportacaoDetalhe::montaTela() {
         desenho->setEnabled(false);
     for (ui::TDBEdit* especie : {dbeEspecieInvoiceSaldo, dbeEspecieInvoiceAdiantamento}) {
         especie->setReadOnly(true);
-        especie->setTag(kTagEspecie);
-        find<ui::TLabel>("lbl" + especie->name())->setTag(kTagEspecie);
+        especie->setTag(kTagEspecieU_ParametroExportacaoDetalheTela);
+        find<ui::TLabel>("lbl" + especie->name())->setTag(kTagEspecieU_ParametroExportacaoDetalheTela);
     }
-    btnEspecieInvoiceSaldo->setTag(kTagEspecie);
-    bntEspecieInvoiceAdiantamento->setTag(kTagEspecie);
+    btnEspecieInvoiceSaldo->setTag(kTagEspecieU_ParametroExportacaoDetalheTela);
+    bntEspecieInvoiceAdiantamento->setTag(kTagEspecieU_ParametroExportacaoDetalheTela);
     setActiveControl(DBEdit1);
 }
 

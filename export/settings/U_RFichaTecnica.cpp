@@ -22,7 +22,7 @@ void aviso(const std::string& texto) {
     frame::Application().messageDlg(texto, ui::TMsgDlgType::mtWarning, ui::mbOKOnly);
 }
 
-bool vazio(const rtl::Variant& v) {
+bool vazioU_RFichaTecnica(const rtl::Variant& v) {
     return v.isNull() || v.isEmpty() || v.asDouble() == 0;
 }
 
@@ -87,7 +87,7 @@ void TF_RFichaTecnica::edtProdutoExit(ui::TComponent*) {
 
 void TF_RFichaTecnica::B_VisualizaClick(ui::TComponent* sender) {
     forms::TF_Print_Form5::B_VisualizaClick(sender);
-    if (vazio(vSequencialProduto)) {
+    if (vazioU_RFichaTecnica(vSequencialProduto)) {
         aviso("Atenção! É necessário informar um produto. Por favor verifique!");
         rtl::abort();
     }

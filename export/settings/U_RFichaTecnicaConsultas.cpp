@@ -7,8 +7,9 @@
 namespace exportsettings {
 namespace {
 
-std::unique_ptr<data::TQuery> consulta(const char* nome, const std::string& sql,
-                                       std::initializer_list<const char*> parametros) {
+std::unique_ptr<data::TQuery>
+consultaU_RFichaTecnicaConsultas(const char* nome, const std::string& sql,
+                                 std::initializer_list<const char*> parametros) {
     auto query = std::make_unique<data::TQuery>(nome);
     query->setDatabaseName("Data_Base");
     query->SQL().Add(sql);
@@ -77,29 +78,33 @@ std::string padrao(const char* tipo) {
 } // namespace
 
 ConsultasFichaTecnica::ConsultasFichaTecnica()
-    : Q_ProdutoPrincipal(
-          consulta("Q_ProdutoPrincipal",
-                   "SELECT TMP.* FROM (" + kColunasProduto +
-                       " WHERE P.SEQUENCIAL_PRODUTO IN (SELECT C.NUMERO FROM NOVRA.CLAUSULA_IN C"
-                       " WHERE C.CHAVE = 1 UNION ALL SELECT :SEQUENCIAL_PRODUTO FROM DUAL)) TMP"
-                       " ORDER BY TMP.CODIGO_PRODUTO",
-                   {"CODIGO_EMPRESA", "SEQUENCIAL_PRODUTO"})),
-      Q_Produto(consulta("Q_Produto", kColunasProduto + " WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO",
-                         {"CODIGO_EMPRESA", "SEQUENCIAL_PRODUTO"})),
-      Q_DescricaoIdiomas(
-          consulta("Q_DescricaoIdiomas",
-                   "SELECT InitCap('Descrição ' || I.DESCRICAO) NOME_COLUNA, P.DESCRICAO_MINISTERIO"
-                   " FROM NOVRA_VEN.PRODUTO_PCP P, NOVRA_PCP.IDIOMA I"
-                   " WHERE P.ID_IDIOMA = I.ID_IDIOMA AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"
-                   " ORDER BY I.ID_IDIOMA",
-                   {"SEQUENCIAL_PRODUTO"})),
-      Q_PadraoMicrobiologico(consulta("Q_PadraoMicrobiologico", padrao("M"), {"SEQUENCIAL_PRODUTO"})),
-      Q_PadraoQualidade(consulta("Q_PadraoQualidade", padrao("Q"), {"SEQUENCIAL_PRODUTO"})),
-      Q_ImagensProduto(consulta("Q_ImagensProduto", imagens("PR"), {"SEQUENCIAL_PRODUTO"})),
-      Q_ImagensEmbalagemPrimaria(
-          consulta("Q_ImagensEmbalagemPrimaria", imagens("EP"), {"SEQUENCIAL_PRODUTO"})),
-      Q_ImagensEmbalagemSecundaria(
-          consulta("Q_ImagensEmbalagemSecundaria", imagens("ES"), {"SEQUENCIAL_PRODUTO"})) {}
+    : Q_ProdutoPrincipal(consultaU_RFichaTecnicaConsultas(
+          "Q_ProdutoPrincipal",
+          "SELECT TMP.* FROM (" + kColunasProduto +
+              " WHERE P.SEQUENCIAL_PRODUTO IN (SELECT C.NUMERO FROM NOVRA.CLAUSULA_IN C"
+              " WHERE C.CHAVE = 1 UNION ALL SELECT :SEQUENCIAL_PRODUTO FROM DUAL)) TMP"
+              " ORDER BY TMP.CODIGO_PRODUTO",
+          {"CODIGO_EMPRESA", "SEQUENCIAL_PRODUTO"})),
+      Q_Produto(consultaU_RFichaTecnicaConsultas(
+          "Q_Produto", kColunasProduto + " WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO",
+          {"CODIGO_EMPRESA", "SEQUENCIAL_PRODUTO"})),
+      Q_DescricaoIdiomas(consultaU_RFichaTecnicaConsultas(
+          "Q_DescricaoIdiomas",
+          "SELECT InitCap('Descrição ' || I.DESCRICAO) NOME_COLUNA, P.DESCRICAO_MINISTERIO"
+          " FROM NOVRA_VEN.PRODUTO_PCP P, NOVRA_PCP.IDIOMA I"
+          " WHERE P.ID_IDIOMA = I.ID_IDIOMA AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"
+          " ORDER BY I.ID_IDIOMA",
+          {"SEQUENCIAL_PRODUTO"})),
+      Q_PadraoMicrobiologico(
+          consultaU_RFichaTecnicaConsultas("Q_PadraoMicrobiologico", padrao("M"), {"SEQUENCIAL_PRODUTO"})),
+      Q_PadraoQualidade(
+          consultaU_RFichaTecnicaConsultas("Q_PadraoQualidade", padrao("Q"), {"SEQUENCIAL_PRODUTO"})),
+      Q_ImagensProduto(
+          consultaU_RFichaTecnicaConsultas("Q_ImagensProduto", imagens("PR"), {"SEQUENCIAL_PRODUTO"})),
+      Q_ImagensEmbalagemPrimaria(consultaU_RFichaTecnicaConsultas("Q_ImagensEmbalagemPrimaria", imagens("EP"),
+                                                                  {"SEQUENCIAL_PRODUTO"})),
+      Q_ImagensEmbalagemSecundaria(consultaU_RFichaTecnicaConsultas("Q_ImagensEmbalagemSecundaria",
+                                                                    imagens("ES"), {"SEQUENCIAL_PRODUTO"})) {}
 
 data::TQuery* ConsultasFichaTecnica::lista(std::string_view nome) const {
     for (data::TQuery* q : porProduto())

@@ -102,7 +102,7 @@ void titulo(Band& band, const char* texto, double left, double top, double width
     rotulo(band, texto, left, top + (height - 8 * 0.425) / 2, width, 8, Alignment::center, true);
 }
 
-PipelineLadoALado::Fonte imagens(Pipeline& pipeline) {
+PipelineLadoALado::Fonte imagensU_RFichaTecnicaLayout(Pipeline& pipeline) {
     return {&pipeline, 2, {"DESCRICAO", "NOME_ARQUIVO"}, {"ARQUIVO"}};
 }
 
@@ -119,9 +119,11 @@ RelatorioFichaTecnica::RelatorioFichaTecnica(const DadosFichaTecnica& dados)
       ppDBImagensEmbalagemSecundaria(dados.imagensEmbalagemSecundaria, "ppDBImagensEmbalagemSecundaria"),
       ppDBPadroes("ppDBPadroes", {{&ppDBPadraoMicrobiologico, 1, {"DESCRICAO", "REFERENCIA"}, {}},
                                   {&ppDBPadraoQualidade, 1, {"DESCRICAO", "REFERENCIA"}, {}}}),
-      ppDBFotosProduto("ppDBFotosProduto", {imagens(ppDBImagensProduto)}),
-      ppDBFotosEmbalagemPrimaria("ppDBFotosEmbalagemPrimaria", {imagens(ppDBImagensEmbalagemPrimaria)}),
-      ppDBFotosEmbalagemSecundaria("ppDBFotosEmbalagemSecundaria", {imagens(ppDBImagensEmbalagemSecundaria)}),
+      ppDBFotosProduto("ppDBFotosProduto", {imagensU_RFichaTecnicaLayout(ppDBImagensProduto)}),
+      ppDBFotosEmbalagemPrimaria("ppDBFotosEmbalagemPrimaria",
+                                 {imagensU_RFichaTecnicaLayout(ppDBImagensEmbalagemPrimaria)}),
+      ppDBFotosEmbalagemSecundaria("ppDBFotosEmbalagemSecundaria",
+                                   {imagensU_RFichaTecnicaLayout(ppDBImagensEmbalagemSecundaria)}),
       ppRelatorio("ppRelatorio") {
     ppRelatorio.title = "Ficha Técnica";
     ppRelatorio.page.paper = report::PaperSize::a4;

@@ -16,7 +16,7 @@ namespace forms {
 
 namespace {
 
-void traducoes(lang::StringTable& t) {
+void traducoesC_EntryGrid5(lang::StringTable& t) {
     using lang::Property;
     const std::tuple<std::vector<const char*>, lang::Texts> textos[] = {
         {{"B_Novo", "Novo1"}, {"&Novo", "&Nuevo", "&New"}},
@@ -82,7 +82,7 @@ TF_EntryGrid5::TF_EntryGrid5() {
     MainTable->setCachedUpdates(true);
     MainTable->setUpdateObject(UPD_MainTable.get());
     PreparaCriterios(*Q_Criterio_Filtro2, *Upd_Criterio);
-    traducoes(siLang_F_EntryGrid5->table());
+    traducoesC_EntryGrid5(siLang_F_EntryGrid5->table());
     if (frame::DataModule_Library != nullptr)
         siLang_F_EntryGrid5->follow(frame::DataModule_Library->siLangDispatcher_Main());
 

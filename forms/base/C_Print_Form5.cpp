@@ -21,7 +21,7 @@ void botao(ui::TSpeedButton& botao, const char* caption, const char* hint, bool 
     botao.setVisible(visivel);
 }
 
-void traducoes(lang::StringTable& t) {
+void traducoesC_Print_Form5(lang::StringTable& t) {
     using lang::Property;
     t.set("F_Print_Form5", Property::Caption, {"Relatorio", "Reporte", "Report"});
     const std::tuple<const char*, lang::Texts, lang::Texts> botoes[] = {
@@ -78,7 +78,7 @@ TF_Print_Form5::TF_Print_Form5() {
     botao(*B_Exportar, "E&xportar", "Exportar", false);
     botao(*B_Envia, "&Envia", "Enviar E-mail", false);
     botao(*B_Sair, "&Sair", "Fechar a janela");
-    traducoes(siLang_F_Print_Form5->table());
+    traducoesC_Print_Form5(siLang_F_Print_Form5->table());
     if (frame::DataModule_Library != nullptr)
         siLang_F_Print_Form5->follow(frame::DataModule_Library->siLangDispatcher_Main());
     OnCreate = [this](ui::TComponent* sender) { FormCreate(sender); };

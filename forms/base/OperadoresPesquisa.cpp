@@ -5,7 +5,7 @@ namespace forms {
 
 namespace {
 
-constexpr OperadorPesquisa operadores[] = {
+constexpr OperadorPesquisa operadoresOperadoresPesquisa[] = {
     {"Iniciado", "LIKE", "", "%"},
     {"Finalizado", "LIKE", "%", ""},
     {"Contendo", "LIKE", "%", "%"},
@@ -20,18 +20,18 @@ constexpr OperadorPesquisa operadores[] = {
 } // namespace
 
 std::span<const OperadorPesquisa> OperadoresPesquisa() {
-    return operadores;
+    return operadoresOperadoresPesquisa;
 }
 
 std::vector<std::string> NomesOperadores() {
     std::vector<std::string> nomes;
-    for (const OperadorPesquisa& op : operadores)
+    for (const OperadorPesquisa& op : operadoresOperadoresPesquisa)
         nomes.emplace_back(op.nome);
     return nomes;
 }
 
 const OperadorPesquisa* OperadorPorNome(std::string_view nome) {
-    for (const OperadorPesquisa& op : operadores)
+    for (const OperadorPesquisa& op : operadoresOperadoresPesquisa)
         if (nome == op.nome) return &op;
     return nullptr;
 }

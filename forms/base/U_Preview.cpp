@@ -32,11 +32,12 @@ constexpr std::array<Zoom, 9> zooms{{
     {"150%", report::ZoomSetting::percentage, 150},
 }};
 
-void botao(ui::TSpeedButton& botao, const char* caption, const char* hint, std::function<void()> clique) {
-    botao.setCaption(caption);
-    botao.setHint(hint);
-    botao.setShowHint(true);
-    botao.OnClick = [clique = std::move(clique)](ui::TComponent*) { clique(); };
+void botaoU_Preview(ui::TSpeedButton& botaoU_Preview, const char* caption, const char* hint,
+                    std::function<void()> clique) {
+    botaoU_Preview.setCaption(caption);
+    botaoU_Preview.setHint(hint);
+    botaoU_Preview.setShowHint(true);
+    botaoU_Preview.OnClick = [clique = std::move(clique)](ui::TComponent*) { clique(); };
 }
 
 } // namespace
@@ -47,14 +48,14 @@ TF_Preview::TF_Preview() {
     setPosition(ui::TPosition::poScreenCenter);
     setPopupMenu(PopupMenu1);
 
-    botao(*B_Sair, "&Sair", "Fechar a janela", [this] { B_SairClick(B_Sair); });
-    botao(*B_Imprime, "&Imprime", "Imprimir o relatório", [this] { B_ImprimeClick(B_Imprime); });
+    botaoU_Preview(*B_Sair, "&Sair", "Fechar a janela", [this] { B_SairClick(B_Sair); });
+    botaoU_Preview(*B_Imprime, "&Imprime", "Imprimir o relatório", [this] { B_ImprimeClick(B_Imprime); });
     B_Sair->setBounds(0, 0, 87, 50);
     B_Imprime->setBounds(87, 0, 87, 50);
-    botao(*SpeedButton3, "", "Primeira página", [this] { ppViewer1->firstPage(); });
-    botao(*SpeedButton4, "", "Página anterior", [this] { ppViewer1->priorPage(); });
-    botao(*SpeedButton5, "", "Próxima página", [this] { ppViewer1->nextPage(); });
-    botao(*SpeedButton6, "", "Última página", [this] { ppViewer1->lastPage(); });
+    botaoU_Preview(*SpeedButton3, "", "Primeira página", [this] { ppViewer1->firstPage(); });
+    botaoU_Preview(*SpeedButton4, "", "Página anterior", [this] { ppViewer1->priorPage(); });
+    botaoU_Preview(*SpeedButton5, "", "Próxima página", [this] { ppViewer1->nextPage(); });
+    botaoU_Preview(*SpeedButton6, "", "Última página", [this] { ppViewer1->lastPage(); });
     Label1->setCaption("Paginação");
     NumEdit1->setDecimals(0);
     NumEdit1->setAlignment(ui::TAlignment::taCenter);

@@ -24,8 +24,8 @@ report::Item& novoItem(report::Band& band, report::ItemKind kind, const char* no
                     report::pixels(height));
 }
 
-report::Item& texto(report::Band& band, report::ItemKind kind, const char* nome, const char* caption,
-                    double left) {
+report::Item& textoU_Relatorio_Default5(report::Band& band, report::ItemKind kind, const char* nome,
+                                        const char* caption, double left) {
     report::Item& novo = novoItem(band, kind, nome, left, 5, 0, 15);
     novo.text = caption;
     novo.autoSize = true;
@@ -40,11 +40,12 @@ TF_Relatorio_Default5::TF_Relatorio_Default5()
       QRLabel1(novoItem(QRBand2, report::ItemKind::label, "QRLabel1", 0, 12, 0, 22)),
       QRShape2(novoItem(QRBand2, report::ItemKind::shape, "QRShape2", 0, 47, 0, 2)),
       QRBand4(*band(report::BandKind::pageFooter)),
-      QRLabel4(texto(QRBand4, report::ItemKind::label, "QRLabel4", " NOVRA - Sistemas Corporativos", 0)),
-      QRLabel5(texto(QRBand4, report::ItemKind::label, "QRLabel5", "Emissão:", 360)),
-      QRSysData1(texto(QRBand4, report::ItemKind::systemData, "QRSysData1", "", 410)),
-      QRLabel6(texto(QRBand4, report::ItemKind::label, "QRLabel6", "Página:", 630)),
-      QRSysData2(texto(QRBand4, report::ItemKind::systemData, "QRSysData2", "", 680)),
+      QRLabel4(textoU_Relatorio_Default5(QRBand4, report::ItemKind::label, "QRLabel4",
+                                         " NOVRA - Sistemas Corporativos", 0)),
+      QRLabel5(textoU_Relatorio_Default5(QRBand4, report::ItemKind::label, "QRLabel5", "Emissão:", 360)),
+      QRSysData1(textoU_Relatorio_Default5(QRBand4, report::ItemKind::systemData, "QRSysData1", "", 410)),
+      QRLabel6(textoU_Relatorio_Default5(QRBand4, report::ItemKind::label, "QRLabel6", "Página:", 630)),
+      QRSysData2(textoU_Relatorio_Default5(QRBand4, report::ItemKind::systemData, "QRSysData2", "", 680)),
       ShapeRodape(novoItem(QRBand4, report::ItemKind::shape, "ShapeRodape", 0, 0, 0, 2)),
       logotipo(frame::LogotipoEmpresa) {
     name = "F_Relatorio_Default5";

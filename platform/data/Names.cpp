@@ -7,7 +7,7 @@ namespace data {
 
 namespace {
 
-bool isAscii(std::string_view s) {
+bool isAsciiNames(std::string_view s) {
     for (unsigned char c : s)
         if (c >= 0x80) return false;
     return true;
@@ -36,7 +36,7 @@ bool sameName(std::string_view a, std::string_view b) {
 }
 
 std::string upperName(std::string_view name) {
-    if (!isAscii(name)) return rtl::utf8::upper(name);
+    if (!isAsciiNames(name)) return rtl::utf8::upper(name);
     std::string out(name);
     for (char& c : out)
         c = upperAscii(c);

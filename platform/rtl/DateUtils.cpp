@@ -7,7 +7,7 @@
 namespace rtl {
 namespace {
 
-constexpr double kMsPerDay = 86400000.0;
+constexpr double kMsPerDayDateUtils = 86400000.0;
 
 // Date of `date` at the time of day of `timeOf`, on the framework's reading of negative values.
 TDateTime withTime(TDateTime date, TDateTime timeOf) {
@@ -18,7 +18,7 @@ TDateTime withTime(TDateTime date, TDateTime timeOf) {
 // Milliseconds since 1899-12-30 00:00 on a straight line (negative dates count their time forward).
 std::int64_t milliseconds(TDateTime value) {
     const double days = std::trunc(value);
-    const double ms = std::round(std::fabs(value - days) * kMsPerDay);
+    const double ms = std::round(std::fabs(value - days) * kMsPerDayDateUtils);
     return static_cast<std::int64_t>(days) * 86400000 + static_cast<std::int64_t>(ms);
 }
 

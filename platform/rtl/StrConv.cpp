@@ -69,7 +69,7 @@ template <typename T> bool tryInteger(std::string_view text, T& out) {
     return true;
 }
 
-std::string quoted(std::string_view text) {
+std::string quotedStrConv(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
@@ -97,13 +97,13 @@ bool TryStrToInt64(std::string_view text, std::int64_t& out) {
 
 int StrToInt(std::string_view text) {
     int v = 0;
-    if (!TryStrToInt(text, v)) throw ConvertError(quoted(text) + " is not a valid integer value");
+    if (!TryStrToInt(text, v)) throw ConvertError(quotedStrConv(text) + " is not a valid integer value");
     return v;
 }
 
 std::int64_t StrToInt64(std::string_view text) {
     std::int64_t v = 0;
-    if (!TryStrToInt64(text, v)) throw ConvertError(quoted(text) + " is not a valid integer value");
+    if (!TryStrToInt64(text, v)) throw ConvertError(quotedStrConv(text) + " is not a valid integer value");
     return v;
 }
 
@@ -166,7 +166,7 @@ bool TryStrToFloat(std::string_view s, double& out, const FormatSettings& fs) {
 double StrToFloat(std::string_view text, const FormatSettings& fs) {
     double v = 0;
     if (!TryStrToFloat(text, v, fs))
-        throw ConvertError(quoted(text) + " is not a valid floating point value");
+        throw ConvertError(quotedStrConv(text) + " is not a valid floating point value");
     return v;
 }
 
@@ -182,7 +182,8 @@ bool TryStrToCurr(std::string_view text, Currency& out, const FormatSettings& fs
 
 Currency StrToCurr(std::string_view text, const FormatSettings& fs) {
     Currency c;
-    if (!TryStrToCurr(text, c, fs)) throw ConvertError(quoted(text) + " is not a valid floating point value");
+    if (!TryStrToCurr(text, c, fs))
+        throw ConvertError(quotedStrConv(text) + " is not a valid floating point value");
     return c;
 }
 
@@ -217,7 +218,7 @@ bool TryStrToBool(std::string_view text, bool& out, const FormatSettings& fs) {
 
 bool StrToBool(std::string_view text, const FormatSettings& fs) {
     bool v = false;
-    if (!TryStrToBool(text, v, fs)) throw ConvertError(quoted(text) + " is not a valid boolean value");
+    if (!TryStrToBool(text, v, fs)) throw ConvertError(quotedStrConv(text) + " is not a valid boolean value");
     return v;
 }
 

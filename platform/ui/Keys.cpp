@@ -30,7 +30,7 @@ std::string keyName(Key key) {
     return {};
 }
 
-bool sameText(std::string_view a, std::string_view b) {
+bool sameTextKeys(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
@@ -40,11 +40,11 @@ bool sameText(std::string_view a, std::string_view b) {
 
 Key keyFromName(std::string_view name) {
     for (const auto& entry : keyNames)
-        if (sameText(entry.name, name)) return entry.key;
-    if (sameText(name, "Escape")) return VK_ESCAPE;
-    if (sameText(name, "Return")) return VK_RETURN;
-    if (sameText(name, "Delete")) return VK_DELETE;
-    if (sameText(name, "Insert")) return VK_INSERT;
+        if (sameTextKeys(entry.name, name)) return entry.key;
+    if (sameTextKeys(name, "Escape")) return VK_ESCAPE;
+    if (sameTextKeys(name, "Return")) return VK_RETURN;
+    if (sameTextKeys(name, "Delete")) return VK_DELETE;
+    if (sameTextKeys(name, "Insert")) return VK_INSERT;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
         return static_cast<Key>(std::toupper(static_cast<unsigned char>(name[0])));
     if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f')) {
@@ -92,11 +92,11 @@ TShortCut textToShortCut(std::string_view text) {
         auto plus = text.find('+');
         if (plus == std::string_view::npos || plus == 0 || plus + 1 == text.size()) break;
         std::string_view modifier = text.substr(0, plus);
-        if (sameText(modifier, "Shift"))
+        if (sameTextKeys(modifier, "Shift"))
             shift.shift = true;
-        else if (sameText(modifier, "Ctrl"))
+        else if (sameTextKeys(modifier, "Ctrl"))
             shift.ctrl = true;
-        else if (sameText(modifier, "Alt"))
+        else if (sameTextKeys(modifier, "Alt"))
             shift.alt = true;
         else
             return 0;

@@ -6,7 +6,7 @@
 namespace refdb::routines {
 namespace {
 
-std::string_view trimmed(std::string_view s) {
+std::string_view trimmedErrorText(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
@@ -26,7 +26,7 @@ std::string_view applicationText(std::string_view technical) {
         auto text = code.substr(6);
         const auto stack = text.find("\nORA-");
         if (stack != std::string_view::npos) text = text.substr(0, stack);
-        return trimmed(text);
+        return trimmedErrorText(text);
     }
     return {};
 }

@@ -175,7 +175,7 @@ std::vector<const Element*> textos(const Page& page, const std::string& text) {
     return found;
 }
 
-const Element* texto(const Page& page, const std::string& text) {
+const Element* textoRelatorioDespachanteTest(const Page& page, const std::string& text) {
     const auto found = textos(page, text);
     return found.empty() ? nullptr : found.front();
 }
@@ -229,7 +229,7 @@ TEST_F(RelatorioDespachanteTest, PlacesEachSectionsTextsInOrder) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.text);
-        const Element* e = c.name ? nomeado(page, c.name) : texto(page, c.text);
+        const Element* e = c.name ? nomeado(page, c.name) : textoRelatorioDespachanteTest(page, c.text);
         ASSERT_NE(e, nullptr);
         ASSERT_EQ(e->lines.size(), 1u);
         EXPECT_EQ(e->lines[0], c.text);
@@ -250,8 +250,8 @@ TEST_F(RelatorioDespachanteTest, PlacesEachSectionsTextsInOrder) {
     }
     const Element* invoiceNo = nomeado(page, "INVOICE");
     EXPECT_TRUE(invoiceNo->font.bold && invoiceNo->font.underline);
-    EXPECT_EQ(texto(page, "INVOICE:")->alignment, report::Alignment::right);
-    EXPECT_FALSE(texto(page, "INVOICE:")->font.bold);
+    EXPECT_EQ(textoRelatorioDespachanteTest(page, "INVOICE:")->alignment, report::Alignment::right);
+    EXPECT_FALSE(textoRelatorioDespachanteTest(page, "INVOICE:")->font.bold);
     EXPECT_EQ(textoDe(page, "VALOR_SEGURO"), "0,00");
     EXPECT_EQ(nomeado(page, "BarraBL")->pen.visible, false);
 }
@@ -264,7 +264,8 @@ TEST_F(RelatorioDespachanteTest, PartyOfSeveralLinesPushesTheRowsBelowDown) {
         const Document d = imprime();
         std::vector<Length> out;
         for (const std::string& s : seguintes) {
-            const Element* e = nomeado(d.pages[0], s) ? nomeado(d.pages[0], s) : texto(d.pages[0], s);
+            const Element* e = nomeado(d.pages[0], s) ? nomeado(d.pages[0], s)
+                                                      : textoRelatorioDespachanteTest(d.pages[0], s);
             out.push_back(e ? e->box.y : -1);
         }
         return std::pair{out, nomeado(d.pages[0], "IMPORTER")->lines};
@@ -333,7 +334,7 @@ TEST_F(RelatorioDespachanteTest, ContainerLinesGrowWithTheirTallestField) {
     perto(frames[1]->box.y - frames[0]->box.y, 6.525);
     for (const Element* rule : nomeados(page, "ContainersRegua"))
         if (rule->box.y == frames[0]->box.y) perto(rule->box.h, 6.525);
-    EXPECT_EQ(texto(page, "MSCU2")->box.y, frames[1]->box.y + mm(0.5));
+    EXPECT_EQ(textoRelatorioDespachanteTest(page, "MSCU2")->box.y, frames[1]->box.y + mm(0.5));
 }
 
 TEST_F(RelatorioDespachanteTest, ShippingDetailsStartOnANewPageWithHeadingsAndTotals) {
@@ -344,11 +345,11 @@ TEST_F(RelatorioDespachanteTest, ShippingDetailsStartOnANewPageWithHeadingsAndTo
     detalhe(2, "MSCU2", "10", 20, 1800);
     const Document d = imprime();
     ASSERT_EQ(d.pageCount(), 2);
-    EXPECT_EQ(texto(d.pages[0], "Shipping Details"), nullptr);
+    EXPECT_EQ(textoRelatorioDespachanteTest(d.pages[0], "Shipping Details"), nullptr);
     const Page& page = d.pages[1];
     ASSERT_EQ(nomeados(page, "BarraShipping").size(), 1u);
     perto(nomeado(page, "BarraShipping")->box.y, corpo);
-    perto(texto(page, "Shipping Details")->box.y, corpo + 0.8);
+    perto(textoRelatorioDespachanteTest(page, "Shipping Details")->box.y, corpo + 0.8);
     EXPECT_EQ(textos(page, "Container").size(), 2u);
     std::vector<std::string> numeros;
     for (const Element* e : nomeados(page, "NUMCONTAINER"))
@@ -364,7 +365,7 @@ TEST_F(RelatorioDespachanteTest, ShippingDetailsStartOnANewPageWithHeadingsAndTo
             somas.push_back(e->lines.at(0));
     EXPECT_EQ(somas, (std::vector<std::string>{"150,00", "20,00", "1.500,000", "200,000", "1.650,000",
                                                "220,000", "11.250,50", "1.800,00"}));
-    ASSERT_NE(texto(page, "Total Geral"), nullptr);
+    ASSERT_NE(textoRelatorioDespachanteTest(page, "Total Geral"), nullptr);
     EXPECT_EQ(textoDe(page, "TotalGeral.CARTONS"), "170,00");
     EXPECT_EQ(textoDe(page, "TotalGeral.NETWEIGHT"), "1.700,000");
     EXPECT_EQ(textoDe(page, "TotalGeral.GROSSWEIGHT"), "1.870,000");
@@ -380,7 +381,7 @@ TEST_F(RelatorioDespachanteTest, ContainerHeadingRepeatsOnANewPageButTheBarDoesN
     EXPECT_EQ(nomeados(d.pages[1], "BarraShipping").size(), 1u);
     EXPECT_TRUE(nomeados(d.pages[2], "BarraShipping").empty());
     ASSERT_EQ(textos(d.pages[2], "Container").size(), 1u);
-    perto(texto(d.pages[2], "Container")->box.y, corpo + 3.4);
+    perto(textoRelatorioDespachanteTest(d.pages[2], "Container")->box.y, corpo + 3.4);
     EXPECT_EQ(textoDe(d.pages[2], "NUMCONTAINER"), "MSCU1");
     EXPECT_EQ(textoDe(d.pages[2], "TotalGeral.CARTONS"), "90,00");
 }
@@ -395,7 +396,7 @@ TEST_F(RelatorioDespachanteTest, PageFooterShowsTheContainersCurrentRowOnEveryPa
         SCOPED_TRACE(page.absolute);
         EXPECT_EQ(textoDe(page, "SEQUENCIAL_PEDIDO"), "5001");
         EXPECT_EQ(textoDe(page, "DESC_SITUACAO"), "Faturado");
-        perto(texto(page, "STATUS: ")->box.y, 297 - margem - 5.6 + 1.1);
+        perto(textoRelatorioDespachanteTest(page, "STATUS: ")->box.y, 297 - margem - 5.6 + 1.1);
         // Its rules along the top and the bottom edge.
         const auto rules = nomeados(page, "ppFooterBand1");
         ASSERT_EQ(rules.size(), 2u);
@@ -415,7 +416,7 @@ TEST_F(RelatorioDespachanteTest, EmptyDataPrintsCaptionsWithEmptyFieldsAndNoLine
         const Page& page = d.pages[0];
         for (const char* caption : {"INVOICE:", "IMPORTER:", "SHIPPING MARKS:", "PERCENT COMISSION:", "P.S.:",
                                     "REQUEST#: ", "CONTAINER", "DESCRIPTION OF THE GOODS"})
-            EXPECT_NE(texto(page, caption), nullptr) << caption;
+            EXPECT_NE(textoRelatorioDespachanteTest(page, caption), nullptr) << caption;
         for (const char* field : {"INVOICE", "DEAD_LINE", "IMPORTER", "SHIPPING_MARKS", "ADV", "FREIGHT",
                                   "COMAG", "PERCERT_COMAG", "NOTIFY", "SEQUENCIAL_PEDIDO", "DESC_SITUACAO"})
             EXPECT_EQ(textoDe(page, field), "") << field;

@@ -54,13 +54,13 @@ TEST(EscP, SmallJobInPrinterBytes) {
     EXPECT_EQ(show(dotmatrix::escpBytes(*rd->job())), expected);
 }
 
-struct PositionCase {
+struct PositionCaseEscPTest {
     int defaultPitch, lineSpacing, column;
     std::string position, spacing;
 };
 
 TEST(EscP, ColumnsArePlacedOnTheDefaultPitchAndLinesSpaced) {
-    const PositionCase cases[] = {
+    const PositionCaseEscPTest cases[] = {
         {1, 1, 3, "\x1B$\x0C\x00"s,
          "\x1B"
          "2"}, // 10 cpi: 6 units a column

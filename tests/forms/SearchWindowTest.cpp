@@ -15,7 +15,8 @@ using forms::pgSingle;
 using forms::pgWordSearch;
 using ui::TCustomForm;
 
-const std::string kEntidades = "SELECT ID_ENTIDADE \"Código\", NOME \"Nome\" FROM NOVRA_VEN.ENTIDADE";
+const std::string kEntidadesSearchWindowTest =
+    "SELECT ID_ENTIDADE \"Código\", NOME \"Nome\" FROM NOVRA_VEN.ENTIDADE";
 
 class SearchWindow : public liststest::ListasFixture {
 protected:
@@ -92,7 +93,7 @@ TEST_F(SearchWindow, TheWordSearchBindsTheTextUnderEachCaseChoiceAndOperator) {
             EXPECT_EQ(f.focusedControl(), janela().Word_Search);
             f.sendKey(ui::VK_ESCAPE);
         });
-        const rtl::Variant result = janela().Open(kEntidades, 1, 2, 3, pgWordSearch, "");
+        const rtl::Variant result = janela().Open(kEntidadesSearchWindowTest, 1, 2, 3, pgWordSearch, "");
         EXPECT_EQ(result.isNull() ? "~" : result.asString(), umaLinha ? c.encontrados : "~");
         if (const std::string digitado = rtl::Trim(c.texto); !digitado.empty()) {
             EXPECT_EQ(janela().Query.SQL().Text().find(digitado), std::string::npos);
@@ -114,17 +115,19 @@ TEST_F(SearchWindow, TheSortAndTheSearchKeepEachOther) {
         procura(f, "L");
         EXPECT_EQ(codigos(), "1,2");
         EXPECT_EQ(janela().Query.SQL().Text(),
-                  "SELECT * FROM (\n" + kEntidades +
+                  "SELECT * FROM (\n" + kEntidadesSearchWindowTest +
                       "\n)\n/* Clausula WHERE */\nWHERE Upper(\"Nome\") LIKE "
                       ":PESQUISA\n/* Clausula ORDER BY */\nORDER BY \"Código\"\n");
         janela().DBGrid1->doubleClick();
     });
-    EXPECT_EQ(janela().Open(kEntidades, 2, 2, 3, pgWordSearch, " Nome ").asString(), "Açougue Central");
+    EXPECT_EQ(janela().Open(kEntidadesSearchWindowTest, 2, 2, 3, pgWordSearch, " Nome ").asString(),
+              "Açougue Central");
     script.verifyDone();
 }
 
 TEST_F(SearchWindow, TheCallersParametersAreBoundAtEveryOpening) {
-    const std::string sql = kEntidades + " WHERE ATIVA = :PESQUISA1 AND ID_ENTIDADE > :Minimo";
+    const std::string sql =
+        kEntidadesSearchWindowTest + " WHERE ATIVA = :PESQUISA1 AND ID_ENTIDADE > :Minimo";
     script.window("TF_PesquisaGlobal5", [&](TCustomForm& f) {
         EXPECT_EQ(codigos(), "2,5");
         janela().DBGrid1->clickTitle(1);
@@ -148,7 +151,7 @@ TEST_F(SearchWindow, CancelGivesNullAndTheSearchStateCarriesOver) {
         janela().DBGrid1->clickCell(1, 0);
         f.clickControl(*janela().B_Cancela);
     });
-    EXPECT_TRUE(janela().Open(kEntidades, 1, 2, 3, pgWordSearch, "").isNull());
+    EXPECT_TRUE(janela().Open(kEntidadesSearchWindowTest, 1, 2, 3, pgWordSearch, "").isNull());
     script.window("TF_PesquisaGlobal5", [&](TCustomForm& f) {
         EXPECT_EQ(janela().Word_Search->text(), "Casa");
         EXPECT_EQ(janela().Word_Search->selText(), "Casa");
@@ -157,7 +160,8 @@ TEST_F(SearchWindow, CancelGivesNullAndTheSearchStateCarriesOver) {
         EXPECT_EQ(janela().ComboBox2->text(), "Iniciado");
         f.clickControl(*janela().B_Localiza);
     });
-    EXPECT_EQ(janela().Open(kEntidades, 2, 2, 1, pgWordSearch, "").asString(), "Casa D'Oeste");
+    EXPECT_EQ(janela().Open(kEntidadesSearchWindowTest, 2, 2, 1, pgWordSearch, "").asString(),
+              "Casa D'Oeste");
     script.window("TF_PesquisaGlobal5", [&](TCustomForm& f) {
         EXPECT_FALSE(janela().Panel1->visible());
         EXPECT_FALSE(janela().B_Localiza->visible());
@@ -166,7 +170,7 @@ TEST_F(SearchWindow, CancelGivesNullAndTheSearchStateCarriesOver) {
         EXPECT_EQ(codigos(), "");
         f.clickControl(*janela().B_OK); // confirming on no row
     });
-    EXPECT_TRUE(janela().Open(kEntidades + " WHERE 1 = 0", 1, 2, 3, pgSingle, "").isNull());
+    EXPECT_TRUE(janela().Open(kEntidadesSearchWindowTest + " WHERE 1 = 0", 1, 2, 3, pgSingle, "").isNull());
     script.verifyDone();
     EXPECT_EQ(errors, "");
 }
@@ -183,14 +187,14 @@ TEST_F(SearchWindow, EnterInTheSearchTextSearchesAndMovesToTheGridUnlessManyRows
         EXPECT_EQ(f.focusedControl(), janela().DBGrid1);
         f.sendKey(ui::VK_ESCAPE);
     });
-    EXPECT_TRUE(janela().Open(kEntidades, 1, 2, 3, pgWordSearch, "").isNull());
+    EXPECT_TRUE(janela().Open(kEntidadesSearchWindowTest, 1, 2, 3, pgWordSearch, "").isNull());
     script.verifyDone();
 }
 
 TEST_F(SearchWindow, ErrorsReachTheCallerOnOpeningAndTheErrorWindowDuringASearch) {
     EXPECT_THROW(janela().Open("SELECT NADA FROM NOVRA_VEN.INEXISTENTE", 1, 1, 3, pgWordSearch, ""),
                  rtl::DatabaseError);
-    EXPECT_THROW(janela().Open(kEntidades, 3, 1, 3, pgWordSearch, ""), rtl::Error);
+    EXPECT_THROW(janela().Open(kEntidadesSearchWindowTest, 3, 1, 3, pgWordSearch, ""), rtl::Error);
     EXPECT_FALSE(janela().Query.Active());
     script.window("TF_PesquisaGlobal5", [&](TCustomForm& f) {
         janela().ComboBox1->setFocus();
@@ -201,7 +205,7 @@ TEST_F(SearchWindow, ErrorsReachTheCallerOnOpeningAndTheErrorWindowDuringASearch
         janela().ComboBox2->selectItem(3);
         procura(f, "Mercado 100%");
     });
-    EXPECT_EQ(janela().Open(kEntidades, 1, 2, 3, pgWordSearch, "").asInteger(), 4);
+    EXPECT_EQ(janela().Open(kEntidadesSearchWindowTest, 1, 2, 3, pgWordSearch, "").asInteger(), 4);
     script.verifyDone();
 }
 
@@ -214,7 +218,7 @@ TEST_F(SearchWindow, ThePurchaseTwinShowsItsRowsThroughAClientDataset) {
         EXPECT_LT(xe->width(), janela().width());
         procura(f, "central");
     });
-    EXPECT_EQ(xe->Open(kEntidades, 2, 2, 3, pgWordSearch, "").asString(), "Açougue Central");
+    EXPECT_EQ(xe->Open(kEntidadesSearchWindowTest, 2, 2, 3, pgWordSearch, "").asString(), "Açougue Central");
     EXPECT_EQ(&xe->query.database(), &frame::DBXConnection());
     frame::FreeGlobal(forms::F_PesquisaGlobalXE);
     frame::LiberaGlobalLibrary();

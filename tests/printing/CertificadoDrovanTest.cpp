@@ -11,7 +11,7 @@ namespace {
 using printingtest::em;
 using printingtest::linha;
 
-using Rotina = std::function<void(host::TF_CertificadoInspecao&)>;
+using RotinaCertificadoDrovanTest = std::function<void(host::TF_CertificadoInspecao&)>;
 
 class CertificadoDrovan : public printingtest::DrovanFixture {
 protected:
@@ -41,9 +41,10 @@ TEST_F(CertificadoDrovan,
        AnOrderWithoutInvoicedProductsShowsTheMessageThenAbortsWithNothingPrintedOrStamped) {
     item(1, "ITEM 1", 10, 1);
     abre();
-    for (const Rotina& rotina :
-         {Rotina(printing::ImprimeCertificadoDrovan), Rotina(printing::ImprimeCertificadoDrovanCorlina),
-          Rotina(printing::ImprimeCertificadoDrovanDunsel)}) {
+    for (const RotinaCertificadoDrovanTest& rotina :
+         {RotinaCertificadoDrovanTest(printing::ImprimeCertificadoDrovan),
+          RotinaCertificadoDrovanTest(printing::ImprimeCertificadoDrovanCorlina),
+          RotinaCertificadoDrovanTest(printing::ImprimeCertificadoDrovanDunsel)}) {
         script.box(ui::BoxKind::Error, "Não há produtos para imprimir!");
         EXPECT_THROW(rotina(*janela), rtl::Abort);
         script.verifyDone();
@@ -84,7 +85,7 @@ TEST_F(CertificadoDrovan, StampsTheLotsOfEachPrintedProductUnderThePlantsOwnNumb
 TEST_F(CertificadoDrovan, ItemAreaOfEveryPageFollowsTheLayoutAndTheObservationReserve) {
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaCertificadoDrovanTest rotina;
         int comestivel;
         int itens;
         int primeira;   // first item row of the layout
@@ -93,7 +94,7 @@ TEST_F(CertificadoDrovan, ItemAreaOfEveryPageFollowsTheLayoutAndTheObservationRe
         std::string obsUltima; // the last row's order observation
         std::vector<std::string> paginas;
     };
-    const auto drovan = Rotina(printing::ImprimeCertificadoDrovan);
+    const auto drovan = RotinaCertificadoDrovanTest(printing::ImprimeCertificadoDrovan);
     const std::string duasLinhas = vezes(200, 'o');
     const std::vector<Case> cases = {
         {"TwoLinesSixteenItemsOnePage", drovan, 1, 16, 16, 18, duasLinhas, "", {vezes(16, 'I') + "oo"}},
@@ -174,7 +175,7 @@ TEST_F(CertificadoDrovan, ItemAreaOfEveryPageFollowsTheLayoutAndTheObservationRe
          {"II" + vezes(16, 'x'), "o" + vezes(17, '.')}},
         {"NotEdibleLayout", drovan, 0, 2, 19, 14, "o", "", {"II" + vezes(11, 'x') + "o"}},
         {"CorlinaLayout",
-         Rotina(printing::ImprimeCertificadoDrovanCorlina),
+         RotinaCertificadoDrovanTest(printing::ImprimeCertificadoDrovanCorlina),
          0,
          13,
          17,
@@ -183,7 +184,7 @@ TEST_F(CertificadoDrovan, ItemAreaOfEveryPageFollowsTheLayoutAndTheObservationRe
          "",
          {vezes(12, 'I'), "I" + vezes(11, 'x')}},
         {"DunselLayout",
-         Rotina(printing::ImprimeCertificadoDrovanDunsel),
+         RotinaCertificadoDrovanTest(printing::ImprimeCertificadoDrovanDunsel),
          0,
          2,
          16,

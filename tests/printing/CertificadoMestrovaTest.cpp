@@ -12,12 +12,12 @@ namespace {
 using printingtest::em;
 using printingtest::linha;
 
-using Rotina = std::function<void(host::TF_CertificadoInspecao&)>;
-const Rotina mestrova = printing::ImprimeCertificadoDrovanMestrova;
-const Rotina tarvesk = printing::ImprimeCertificadoTarvesk;
-const Rotina vessor = printing::ImprimeCertificadoVessor;
+using RotinaCertificadoMestrovaTest = std::function<void(host::TF_CertificadoInspecao&)>;
+const RotinaCertificadoMestrovaTest mestrova = printing::ImprimeCertificadoDrovanMestrova;
+const RotinaCertificadoMestrovaTest tarvesk = printing::ImprimeCertificadoTarvesk;
+const RotinaCertificadoMestrovaTest vessor = printing::ImprimeCertificadoVessor;
 
-std::string vezes(int n, char c) {
+std::string vezesCertificadoMestrovaTest(int n, char c) {
     return std::string(static_cast<std::size_t>(n), c);
 }
 
@@ -101,7 +101,7 @@ protected:
 TEST_F(CertificadoMestrova, AnOrderWithoutInvoicedProductsShowsTheMessageThenAbortsWithNothingPrinted) {
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaCertificadoMestrovaTest rotina;
         bool vazio; // an empty report data set: its order key reads as 0
     };
     const std::vector<Case> cases = {{"Mestrova", mestrova, false},
@@ -126,7 +126,7 @@ TEST_F(CertificadoMestrova, AnOrderWithoutInvoicedProductsShowsTheMessageThenAbo
 TEST_F(CertificadoMestrova, StampsEachRowsLotsUnderThePlantsOwnNumberWithTheLayoutsProgram) {
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaCertificadoMestrovaTest rotina;
         int itemIndex;
         std::string programa;
         std::string lotes;
@@ -168,7 +168,7 @@ TEST_F(CertificadoMestrova, StampsEachRowsLotsUnderThePlantsOwnNumberWithTheLayo
 TEST_F(CertificadoMestrova, ItemAreaOfEveryPageFollowsTheLayoutAndTheObservationReserve) {
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaCertificadoMestrovaTest rotina;
         int comestivel;
         int itens;
         int primeira;   // first item row of the layout
@@ -177,7 +177,7 @@ TEST_F(CertificadoMestrova, ItemAreaOfEveryPageFollowsTheLayoutAndTheObservation
         std::string memo;
         std::vector<std::string> paginas;
     };
-    const std::string duasLinhas = vezes(200, 'o');
+    const std::string duasLinhas = vezesCertificadoMestrovaTest(200, 'o');
     const std::vector<Case> cases = {
         {"MestrovaTwoLinesFourteenItemsOnePage",
          mestrova,
@@ -187,7 +187,7 @@ TEST_F(CertificadoMestrova, ItemAreaOfEveryPageFollowsTheLayoutAndTheObservation
          16,
          8,
          duasLinhas,
-         {vezes(14, 'I') + "oo"}},
+         {vezesCertificadoMestrovaTest(14, 'I') + "oo"}},
         {"MestrovaTwoLinesFifteenItems",
          mestrova,
          0,
@@ -196,7 +196,7 @@ TEST_F(CertificadoMestrova, ItemAreaOfEveryPageFollowsTheLayoutAndTheObservation
          16,
          8,
          duasLinhas,
-         {vezes(14, 'I') + "oo", "I" + vezes(13, 'x') + "oo"}},
+         {vezesCertificadoMestrovaTest(14, 'I') + "oo", "I" + vezesCertificadoMestrovaTest(13, 'x') + "oo"}},
         {"MestrovaThirtyItemsObservationOnAThirdPage",
          mestrova,
          1,
@@ -205,7 +205,8 @@ TEST_F(CertificadoMestrova, ItemAreaOfEveryPageFollowsTheLayoutAndTheObservation
          16,
          8,
          duasLinhas,
-         {vezes(14, 'I') + "oo", vezes(16, 'I'), vezes(14, 'x') + "oo"}},
+         {vezesCertificadoMestrovaTest(14, 'I') + "oo", vezesCertificadoMestrovaTest(16, 'I'),
+          vezesCertificadoMestrovaTest(14, 'x') + "oo"}},
         {"MestrovaHundredTwentyOneReserveTwo",
          mestrova,
          1,
@@ -213,9 +214,17 @@ TEST_F(CertificadoMestrova, ItemAreaOfEveryPageFollowsTheLayoutAndTheObservation
          20,
          16,
          8,
-         vezes(121, 'o'),
-         {"I" + vezes(13, 'x') + "oo"}},
-        {"TarveskEdibleOneCharacterReserveOne", tarvesk, 1, 1, 18, 16, 12, "o", {"I" + vezes(14, 'x') + "o"}},
+         vezesCertificadoMestrovaTest(121, 'o'),
+         {"I" + vezesCertificadoMestrovaTest(13, 'x') + "oo"}},
+        {"TarveskEdibleOneCharacterReserveOne",
+         tarvesk,
+         1,
+         1,
+         18,
+         16,
+         12,
+         "o",
+         {"I" + vezesCertificadoMestrovaTest(14, 'x') + "o"}},
         {"TarveskNotEdibleThreeLinesElevenItems",
          tarvesk,
          0,
@@ -223,11 +232,35 @@ TEST_F(CertificadoMestrova, ItemAreaOfEveryPageFollowsTheLayoutAndTheObservation
          18,
          14,
          12,
-         vezes(300, 'o'),
-         {vezes(11, 'I') + "ooo"}},
-        {"VessorEdibleNoObservation", vessor, 1, 2, 20, 16, 8, "", {"II" + vezes(14, 'x')}},
-        {"VessorNotEdibleElevenItemsNoFiller", vessor, 0, 11, 24, 11, 8, "", {vezes(11, 'I')}},
-        {"VessorNotEdibleTwelveItems", vessor, 0, 12, 24, 11, 8, "", {vezes(11, 'I'), "I" + vezes(10, 'x')}},
+         vezesCertificadoMestrovaTest(300, 'o'),
+         {vezesCertificadoMestrovaTest(11, 'I') + "ooo"}},
+        {"VessorEdibleNoObservation",
+         vessor,
+         1,
+         2,
+         20,
+         16,
+         8,
+         "",
+         {"II" + vezesCertificadoMestrovaTest(14, 'x')}},
+        {"VessorNotEdibleElevenItemsNoFiller",
+         vessor,
+         0,
+         11,
+         24,
+         11,
+         8,
+         "",
+         {vezesCertificadoMestrovaTest(11, 'I')}},
+        {"VessorNotEdibleTwelveItems",
+         vessor,
+         0,
+         12,
+         24,
+         11,
+         8,
+         "",
+         {vezesCertificadoMestrovaTest(11, 'I'), "I" + vezesCertificadoMestrovaTest(10, 'x')}},
         {"VessorNotEdibleNineHundredSixtyReserveEight",
          vessor,
          0,
@@ -235,8 +268,8 @@ TEST_F(CertificadoMestrova, ItemAreaOfEveryPageFollowsTheLayoutAndTheObservation
          24,
          11,
          8,
-         vezes(960, 'o'),
-         {"I" + vezes(2, 'x') + vezes(8, 'o')}},
+         vezesCertificadoMestrovaTest(960, 'o'),
+         {"I" + vezesCertificadoMestrovaTest(2, 'x') + vezesCertificadoMestrovaTest(8, 'o')}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,7 +287,7 @@ TEST_F(CertificadoMestrova, FirstPageOfEveryFooterSet) {
     const std::string qtd = "      1,00";
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaCertificadoMestrovaTest rotina;
         int comestivel;
         int primeira;
         int capacidade;
@@ -366,7 +399,7 @@ TEST_F(CertificadoMestrova, FirstPageOfEveryFooterSet) {
         const auto p = printingtest::linhasPagina(*janela->RDprint1, 1, 60);
         EXPECT_EQ(p[c.primeira], c.linhas.at(c.primeira));
         for (int row = c.primeira + 1; row < c.primeira + c.capacidade; ++row)
-            EXPECT_EQ(p[row], em(c.coluna, vezes(120, 'x'))) << row;
+            EXPECT_EQ(p[row], em(c.coluna, vezesCertificadoMestrovaTest(120, 'x'))) << row;
         for (int row = c.primeira + c.capacidade; row < 60; ++row)
             EXPECT_EQ(p[row], c.linhas.contains(row) ? c.linhas.at(row) : "") << row;
     }
@@ -380,7 +413,7 @@ TEST_F(CertificadoMestrova, FooterElementsFollowTheWindowTheRowAndEachLayoutsRul
     };
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaCertificadoMestrovaTest rotina;
         int comestivel;
         std::function<void(CertificadoMestrova&)> prepara;
         std::vector<Esperado> esperado;

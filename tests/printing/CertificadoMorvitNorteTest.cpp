@@ -9,7 +9,7 @@ namespace {
 using printingtest::em;
 using printingtest::linha;
 
-std::string vezes(int n, char c) {
+std::string vezesCertificadoMorvitNorteTest(int n, char c) {
     return std::string(static_cast<std::size_t>(n), c);
 }
 
@@ -40,8 +40,9 @@ TEST_F(CertificadoMorvitNorte, KeyZeroHoldsExactlyTheSelectedOrders) {
         {"ThreeOfFour",
          {1, 3, 4},
          "0|1;0|3;0|4;1|9",
-         {"I" + vezes(11, '.'), "II" + vezes(10, '.'), "I*" + vezes(10, '.')}},
-        {"NoneSelectedEmptyReport", {}, "1|9", {vezes(12, '.')}},
+         {"I" + vezesCertificadoMorvitNorteTest(11, '.'), "II" + vezesCertificadoMorvitNorteTest(10, '.'),
+          "I*" + vezesCertificadoMorvitNorteTest(10, '.')}},
+        {"NoneSelectedEmptyReport", {}, "1|9", {vezesCertificadoMorvitNorteTest(12, '.')}},
     };
     for (int p = 1; p <= 4; ++p) {
         pedido(p);
@@ -88,7 +89,7 @@ TEST_F(CertificadoMorvitNorte, EachInvoiceStartsANewPageWithItsNumberAndTotalsFr
 
     const auto p2 = pagina(2);
     EXPECT_EQ(p2[11], linha({{9, "ITEM 100201"}, {76, "         10,000"}, {97, "      1,00"}, {110, "CX"}}));
-    EXPECT_EQ(p2[12], em(9, vezes(73, '*')));
+    EXPECT_EQ(p2[12], em(9, vezesCertificadoMorvitNorteTest(73, '*')));
     EXPECT_EQ(p2[24], linha({{22, "1002"}, {52, "U"}, {76, "         10,000"}, {96, "      1,00"}}));
     EXPECT_EQ(p2[34], linha({{76, "07"}, {86, "Março"}, {126, "26"}}));
 }

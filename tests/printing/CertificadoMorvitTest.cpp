@@ -9,7 +9,7 @@ namespace {
 using printingtest::em;
 using printingtest::linha;
 
-std::string vezes(int n, char c) {
+std::string vezesCertificadoMorvitTest(int n, char c) {
     return std::string(static_cast<std::size_t>(n), c);
 }
 
@@ -35,25 +35,42 @@ TEST_F(CertificadoMorvit, ItemRowsFillerRowAndObservationSlicesOverThePages) {
         std::vector<std::string> paginas; // the item rows of each page (see area)
         std::vector<int> continua;        // the "CONTINUA..." row of each page, 0: none
     };
-    const std::string a = vezes(126, 'a'), b = vezes(126, 'b'), c = vezes(126, 'c');
+    const std::string a = vezesCertificadoMorvitTest(126, 'a'), b = vezesCertificadoMorvitTest(126, 'b'),
+                      c = vezesCertificadoMorvitTest(126, 'c');
     const std::vector<Case> cases = {
-        {"TwelveItemsNoObservation", 12, "", {vezes(12, 'I')}, {0}},
-        {"TwelveItemsWithObservation", 12, "o", {vezes(12, 'I'), "o" + vezes(11, '.')}, {22, 0}},
-        {"ThirteenItems", 13, "", {vezes(12, 'I'), "I*" + vezes(10, '.')}, {22, 0}},
+        {"TwelveItemsNoObservation", 12, "", {vezesCertificadoMorvitTest(12, 'I')}, {0}},
+        {"TwelveItemsWithObservation",
+         12,
+         "o",
+         {vezesCertificadoMorvitTest(12, 'I'), "o" + vezesCertificadoMorvitTest(11, '.')},
+         {22, 0}},
+        {"ThirteenItems",
+         13,
+         "",
+         {vezesCertificadoMorvitTest(12, 'I'), "I*" + vezesCertificadoMorvitTest(10, '.')},
+         {22, 0}},
         {"ElevenItemsContinueOnTheLastItemRow",
          11,
          a + b,
-         {vezes(11, 'I') + "*", "ab" + vezes(10, '.')},
+         {vezesCertificadoMorvitTest(11, 'I') + "*", "ab" + vezesCertificadoMorvitTest(10, '.')},
          {21, 0}},
-        {"OneCharacterOneSlice", 1, "o", {"I*o" + vezes(9, '.')}, {0}},
-        {"126OneSlice", 1, a, {"I*a" + vezes(9, '.')}, {0}},
-        {"127TwoSlices", 1, a + "b", {"I*ab" + vezes(8, '.')}, {0}},
-        {"252TwoSlices", 1, a + b, {"I*ab" + vezes(8, '.')}, {0}},
-        {"253ThreeSlices", 1, a + b + "c", {"I*abc" + vezes(7, '.')}, {0}},
-        {"400ThreeSlicesTheRestDropped", 1, a + b + c + vezes(22, 'd'), {"I*abc" + vezes(7, '.')}, {0}},
-        {"BlanksAroundAreTrimmedFirst", 1, "  \r\n" + a + " ", {"I*a" + vezes(9, '.')}, {0}},
-        {"NoItemsObservationOnly", 0, "o", {"o" + vezes(11, '.')}, {0}},
-        {"NoItemsNoObservation", 0, "", {vezes(12, '.')}, {0}},
+        {"OneCharacterOneSlice", 1, "o", {"I*o" + vezesCertificadoMorvitTest(9, '.')}, {0}},
+        {"126OneSlice", 1, a, {"I*a" + vezesCertificadoMorvitTest(9, '.')}, {0}},
+        {"127TwoSlices", 1, a + "b", {"I*ab" + vezesCertificadoMorvitTest(8, '.')}, {0}},
+        {"252TwoSlices", 1, a + b, {"I*ab" + vezesCertificadoMorvitTest(8, '.')}, {0}},
+        {"253ThreeSlices", 1, a + b + "c", {"I*abc" + vezesCertificadoMorvitTest(7, '.')}, {0}},
+        {"400ThreeSlicesTheRestDropped",
+         1,
+         a + b + c + vezesCertificadoMorvitTest(22, 'd'),
+         {"I*abc" + vezesCertificadoMorvitTest(7, '.')},
+         {0}},
+        {"BlanksAroundAreTrimmedFirst",
+         1,
+         "  \r\n" + a + " ",
+         {"I*a" + vezesCertificadoMorvitTest(9, '.')},
+         {0}},
+        {"NoItemsObservationOnly", 0, "o", {"o" + vezesCertificadoMorvitTest(11, '.')}, {0}},
+        {"NoItemsNoObservation", 0, "", {vezesCertificadoMorvitTest(12, '.')}, {0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +101,7 @@ TEST_F(CertificadoMorvit, WholePageWithItemsFillerObservationAndFooter) {
     const auto p = pagina(1);
     EXPECT_EQ(p[11], linha({{9, "PICANHA"}, {76, "      1.234,500"}, {97, "     10,00"}, {110, "CAIXAS"}}));
     EXPECT_EQ(p[12], linha({{9, "FRALDINHA"}, {76, "         20,000"}, {97, "      2,50"}, {110, "CAIXAS"}}));
-    EXPECT_EQ(p[13], em(9, vezes(73, '*')));
+    EXPECT_EQ(p[13], em(9, vezesCertificadoMorvitTest(73, '*')));
     EXPECT_EQ(p[14], em(9, "Manter  refrigerado"));
     EXPECT_EQ(p[15], "");
     EXPECT_EQ(p[24],

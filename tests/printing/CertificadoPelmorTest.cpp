@@ -12,7 +12,7 @@ namespace {
 using printingtest::em;
 using printingtest::linha;
 
-const std::string estrelas(73, '*');
+const std::string estrelasCertificadoPelmor(73, '*');
 
 std::string direita(const std::string& texto, std::size_t largura) {
     return std::string(largura - texto.size(), ' ') + texto;
@@ -76,7 +76,7 @@ TEST_F(CertificadoPelmor, PageWithItemsStarsObservationTemperatureAndFooter) {
         rodape(linha({{22, "101/102"}, {52, "1"}, {68, "      1.254,500"}, {92, "     12,50"}}), 2);
     esperado[15] = linha({{6, "PICANHA"}, {68, "      1.234,500"}, {92, "     10,00"}, {110, "CAIXAS"}});
     esperado[16] = linha({{6, "FRALDINHA"}, {68, "         20,000"}, {92, "      2,50"}, {110, "CAIXAS"}});
-    esperado[17] = em(6, estrelas);
+    esperado[17] = em(6, estrelasCertificadoPelmor);
     esperado[18] = em(6, "Manter refrigerado a -18");
     esperado[19] = em(6, "Temp.: -18 C");
     esperado[31] = linha({{35, "10:30:00"}, {90, "L-2"}});
@@ -106,7 +106,7 @@ TEST_F(CertificadoPelmor, EleventhItemBreaksThePageAndOnlyTheLastFooterHasTotals
     std::map<int, std::string> segunda =
         rodape(linha({{22, "101/102"}, {68, direita("11,000", 15)}, {92, direita("1,00", 10)}}), 11);
     segunda[15] = itemPelmor(11);
-    segunda[16] = em(6, estrelas);
+    segunda[16] = em(6, estrelasCertificadoPelmor);
     segunda[17] = em(6, "obs");
     segunda[18] = em(6, "Temp.: -18 C");
     esperaPagina(*janela->RDprint1, 2, segunda);
@@ -126,20 +126,30 @@ TEST_F(CertificadoPelmor, StarLineAndObservationSlices) {
     const std::vector<Case> cases = {
         {"TenItemsNothingToObserve", 10, "", "   ", 1, {{24, itemPelmor(10)}, {25, temp}}},
         {"TenItemsAndAMemoLine", 10, "x", "", 2, {{15, em(6, "x")}, {16, temp}}},
-        {"Observation126", 1, a126, "", 1, {{16, em(6, estrelas)}, {17, em(6, a126)}, {18, temp}}},
+        {"Observation126",
+         1,
+         a126,
+         "",
+         1,
+         {{16, em(6, estrelasCertificadoPelmor)}, {17, em(6, a126)}, {18, temp}}},
         {"Observation127",
          1,
          a126 + "b",
          "",
          1,
-         {{16, em(6, estrelas)}, {17, em(6, a126)}, {18, em(6, "b")}, {19, temp}}},
-        {"OneCharacterFromTheOrder", 1, "", "z", 1, {{16, em(6, estrelas)}, {17, em(6, "z")}, {18, temp}}},
+         {{16, em(6, estrelasCertificadoPelmor)}, {17, em(6, a126)}, {18, em(6, "b")}, {19, temp}}},
+        {"OneCharacterFromTheOrder",
+         1,
+         "",
+         "z",
+         1,
+         {{16, em(6, estrelasCertificadoPelmor)}, {17, em(6, "z")}, {18, temp}}},
         {"LineBreaksBecomeBlanks",
          1,
          "um\r\ndois",
          "tres",
          1,
-         {{16, em(6, estrelas)}, {17, em(6, "um  dois tres")}, {18, temp}}},
+         {{16, em(6, estrelasCertificadoPelmor)}, {17, em(6, "um  dois tres")}, {18, temp}}},
         {"NoItems", 0, "nota", "", 1, {{15, em(6, "nota")}, {16, temp}}},
     };
     for (const auto& c : cases) {
@@ -264,7 +274,7 @@ TEST_F(CertificadoPelmorPara, PageOnRDprint2WithTotalsAndNoBrandCopiesOrPlace) {
     std::map<int, std::string> esperado = rodape("1.254,500", "12,50", 2);
     esperado[15] = linha({{4, "PICANHA"}, {66, "      1.234,500"}, {85, "     10,00"}, {108, "CAIXAS"}});
     esperado[16] = linha({{4, "FRALDINHA"}, {66, "         20,000"}, {85, "      2,50"}, {108, "CAIXAS"}});
-    esperado[17] = em(4, estrelas);
+    esperado[17] = em(4, estrelasCertificadoPelmor);
     esperado[18] = em(4, "Manter refrigerado a -18");
     esperado[19] = em(4, "Temp.: -18 C");
     esperado[30] = linha({{23, "101/102"}, {53, "1"}, {66, "      1.254,500"}, {85, "     12,50"}});
@@ -288,7 +298,7 @@ TEST_F(CertificadoPelmorPara, FifteenthItemBreaksThePageAndEveryFooterHasItsPage
 
     std::map<int, std::string> segunda = rodape("15,000", "1,00", 15);
     segunda[15] = itemPara(15);
-    segunda[16] = em(4, estrelas);
+    segunda[16] = em(4, estrelasCertificadoPelmor);
     segunda[17] = em(4, "Temp.: -18 C");
     esperaPagina(*janela->RDprint2, 2, segunda);
 }
@@ -303,7 +313,7 @@ TEST_F(CertificadoPelmorPara, AtMostThreeObservationRowsAndTheGradesAfterTheThir
     const std::string b(126, 'b');
     const std::string c3(126, 'c');
     const std::string temp = em(4, "Temp.: -18 C");
-    const std::string stars = em(4, estrelas);
+    const std::string stars = em(4, estrelasCertificadoPelmor);
     const std::vector<Case> cases = {
         {"Characters253",
          a + b + "c",

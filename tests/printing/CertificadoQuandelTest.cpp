@@ -10,7 +10,7 @@ namespace {
 using printingtest::em;
 using printingtest::linha;
 
-std::string vezes(int n, char c) {
+std::string vezesCertificadoQuandelTest(int n, char c) {
     return std::string(static_cast<std::size_t>(n), c);
 }
 
@@ -34,21 +34,33 @@ TEST_F(CertificadoQuandel, ObservationBlockFillsThePageAfterTheInvoiceOrWhenOnly
     };
     const std::vector<Case> cases = {
         {"TwoSlicesInvoiceOfFive", {5}, "obs", {"IIIII*OXXXXX"}, {0}},
-        {"TwoSlicesInvoiceOfEleven", {11}, "obs", {vezes(10, 'I') + "*O", "I*O" + vezes(9, 'X')}, {23, 0}},
-        {"ThreeSlicesInvoiceOfFour", {4}, vezes(200, 'o'), {"IIII*OoXXXXX"}, {0}},
-        {"NoObservationStarRowAfterTheItems", {3}, "", {"III*" + vezes(8, '.')}, {0}},
-        {"NoObservationFullPage", {12}, "", {vezes(12, 'I')}, {0}},
-        {"NoObservationTwoInvoices", {2, 1}, "", {"II" + vezes(10, '.'), "I*" + vezes(10, '.')}, {0, 0}},
-        {"BlockAfterEachInvoice", {2, 1}, "obs", {"II*O" + vezes(8, 'X'), "I*O" + vezes(9, 'X')}, {0, 0}},
+        {"TwoSlicesInvoiceOfEleven",
+         {11},
+         "obs",
+         {vezesCertificadoQuandelTest(10, 'I') + "*O", "I*O" + vezesCertificadoQuandelTest(9, 'X')},
+         {23, 0}},
+        {"ThreeSlicesInvoiceOfFour", {4}, vezesCertificadoQuandelTest(200, 'o'), {"IIII*OoXXXXX"}, {0}},
+        {"NoObservationStarRowAfterTheItems", {3}, "", {"III*" + vezesCertificadoQuandelTest(8, '.')}, {0}},
+        {"NoObservationFullPage", {12}, "", {vezesCertificadoQuandelTest(12, 'I')}, {0}},
+        {"NoObservationTwoInvoices",
+         {2, 1},
+         "",
+         {"II" + vezesCertificadoQuandelTest(10, '.'), "I*" + vezesCertificadoQuandelTest(10, '.')},
+         {0, 0}},
+        {"BlockAfterEachInvoice",
+         {2, 1},
+         "obs",
+         {"II*O" + vezesCertificadoQuandelTest(8, 'X'), "I*O" + vezesCertificadoQuandelTest(9, 'X')},
+         {0, 0}},
         {"TwoSlicesTwelveItemsBlockAtRowTwentyOne",
          {12},
          "obs",
-         {vezes(10, 'I') + "*O", "II*O" + vezes(8, 'X')},
+         {vezesCertificadoQuandelTest(10, 'I') + "*O", "II*O" + vezesCertificadoQuandelTest(8, 'X')},
          {23, 0}},
         {"LongBlockGoesOnTheNextPageNotIntoTheFooter",
          {1},
-         vezes(1400, 'o'),
-         {"I*O" + vezes(9, 'o'), "oo" + vezes(10, 'X')},
+         vezesCertificadoQuandelTest(1400, 'o'),
+         {"I*O" + vezesCertificadoQuandelTest(9, 'o'), "oo" + vezesCertificadoQuandelTest(10, 'X')},
          {23, 0}},
     };
     for (const auto& c : cases) {
@@ -78,11 +90,11 @@ TEST_F(CertificadoQuandel, BlockTextRowsAndFooterOfAnInvoice) {
     ASSERT_EQ(paginas(), 1);
     const auto p = pagina(1);
     EXPECT_EQ(p[11], linha({{9, "ITEM 100101"}, {76, "         10,000"}, {97, "      1,00"}, {110, "CX"}}));
-    EXPECT_EQ(p[13], em(9, vezes(126, '*')));
+    EXPECT_EQ(p[13], em(9, vezesCertificadoQuandelTest(126, '*')));
     const std::string obs = "Obs:Manter  refrigerado sem osso";
-    EXPECT_EQ(p[14], em(9, obs + vezes(126 - static_cast<int>(obs.size()), 'X')));
+    EXPECT_EQ(p[14], em(9, obs + vezesCertificadoQuandelTest(126 - static_cast<int>(obs.size()), 'X')));
     for (int row = 15; row <= 22; ++row)
-        EXPECT_EQ(p[static_cast<std::size_t>(row)], em(9, vezes(126, 'X'))) << row;
+        EXPECT_EQ(p[static_cast<std::size_t>(row)], em(9, vezesCertificadoQuandelTest(126, 'X'))) << row;
     EXPECT_EQ(p[24], linha({{22, "1001"}, {76, "         30,000"}, {97, "      3,00"}}));
     EXPECT_EQ(p[34], linha({{76, "25"}, {86, "Dezembro"}, {126, "26"}}));
 }

@@ -15,10 +15,10 @@ namespace {
 using printingtest::em;
 using printingtest::linha;
 
-const std::string estrelas(90, '*');
+const std::string estrelasSarvint(90, '*');
 constexpr const char* rotina = "NOVRA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO";
 
-std::string direita(const std::string& texto, std::size_t largura) {
+std::string direitaCertificadoSarvintTest(const std::string& texto, std::size_t largura) {
     return std::string(largura - texto.size(), ' ') + texto;
 }
 
@@ -35,8 +35,8 @@ protected:
 
     static std::string itemSarvint(int i) {
         return linha({{4, "ITEM " + std::to_string(i)},
-                      {55, direita(std::to_string(i) + ",000", 10)},
-                      {66, direita("1,00", 7)},
+                      {55, direitaCertificadoSarvintTest(std::to_string(i) + ",000", 10)},
+                      {66, direitaCertificadoSarvintTest("1,00", 7)},
                       {78, "CAIXAS"}});
     }
     std::string linhaSarvint(int pagina, int row) const { return linhaDe(*janela->RDprint1, pagina, row); }
@@ -60,7 +60,7 @@ TEST_F(CertificadoSarvint, PageOfItsOwnWithItemsStarsObservationAndFooter) {
                  {
                      {12, linha({{4, "PICANHA"}, {55, " 1.234,500"}, {66, "  10,00"}, {78, "CAIXAS"}})},
                      {13, linha({{4, "FRALDINHA"}, {55, "    20,000"}, {66, "   2,50"}, {78, "CAIXAS"}})},
-                     {14, em(3, estrelas)},
+                     {14, em(3, estrelasSarvint)},
                      {15, em(4, "Manter refrigerado a -18")},
                      {24, linha({{12, "101/102"}, {45, "1"}, {75, "-18 C"}})},
                      {26, linha({{18, "FRIGO"}, {56, "CLIENTE UM"}})},
@@ -130,7 +130,7 @@ TEST_F(CertificadoSarvint, PageBreakStarsAndObservationRows) {
     };
     const std::string a86(86, 'a');
     const std::string b86(86, 'b');
-    const std::string stars = em(3, estrelas);
+    const std::string stars = em(3, estrelasSarvint);
     const std::vector<Case> cases = {
         {"TenItemsBlankObservation", 10, "  ", 1, {}},
         {"TenItemsAndAnObservation", 10, "obs", 2, {{12, em(4, "obs")}}},

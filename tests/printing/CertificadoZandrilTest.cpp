@@ -11,7 +11,7 @@ using printingtest::linha;
 
 class CertificadoZandril : public printingtest::ZandrilFixture {};
 
-const std::string estrelas(132, '*');
+const std::string estrelasZandril(132, '*');
 
 TEST_F(CertificadoZandril, ShipmentWithoutProductsShowsTheMessageAndAbortsWithNothingPrintedOrStamped) {
     item(1);
@@ -45,7 +45,7 @@ TEST_F(CertificadoZandril, OnePageItemsObservationFooterAndStamp) {
     EXPECT_EQ(p[15], linha({{5, "ITEM 2"}, {78, "         20,000"}, {95, "     2,50"}, {111, "CAIXAS"}}));
     EXPECT_EQ(p[16], em(5, "OBS: Carga  Lacrada" + std::string(132 - 19, '*')));
     for (int row = 17; row <= 23; ++row)
-        EXPECT_EQ(p[row], em(5, estrelas)) << row;
+        EXPECT_EQ(p[row], em(5, estrelasZandril)) << row;
     EXPECT_EQ(p[24],
               linha({{20, "NF-2"}, {54, "1"}, {78, "      1.254,500"}, {95, "   12,500"}, {111, "-18 C"}}));
     EXPECT_EQ(p[25], "");
@@ -129,7 +129,7 @@ TEST_F(CertificadoZandril, ObservationSlicesOf132Characters) {
         std::string linha16;
     };
     const std::vector<Case> cases = {
-        {"ExactlyOneSlice", 132, estrelas},
+        {"ExactlyOneSlice", 132, estrelasZandril},
         {"OneCharacterMore", 133, "x" + std::string(131, '*')},
     };
     produtoNaNota(1, 501, 1);
@@ -143,7 +143,7 @@ TEST_F(CertificadoZandril, ObservationSlicesOf132Characters) {
         const auto p = pagina(1);
         EXPECT_EQ(p[15], em(5, "OBS: " + std::string(127, 'x')));
         EXPECT_EQ(p[16], em(5, c.linha16));
-        EXPECT_EQ(p[17], em(5, estrelas));
+        EXPECT_EQ(p[17], em(5, estrelasZandril));
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(CertificadoZandril, EmptyReportWithProductsPrintsOneFooterFromTheEditsWit
     ASSERT_EQ(paginas(), 1);
     const auto p = pagina(1);
     for (int row = 14; row <= 23; ++row)
-        EXPECT_EQ(p[row], em(5, estrelas)) << row;
+        EXPECT_EQ(p[row], em(5, estrelasZandril)) << row;
     EXPECT_EQ(p[24], linha({{78, "          0,000"}, {95, "    0,000"}}));
     EXPECT_EQ(p[26], "");
     EXPECT_EQ(p[27], "");

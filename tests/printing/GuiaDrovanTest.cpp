@@ -13,13 +13,13 @@ namespace {
 using printingtest::em;
 using printingtest::linha;
 
-using Rotina = std::function<void(host::TF_CertificadoInspecao&)>;
-const Rotina drovan = printing::ImprimeGuiaDrovan;
-const Rotina corlina = printing::ImprimeGuiaDrovanCorlina;
-const Rotina dunsel = printing::ImprimeGuiaDrovanDunsel;
-const Rotina barreira = printing::ImprimeGuiaDrovanBarreira;
+using RotinaGuiaDrovanTest = std::function<void(host::TF_CertificadoInspecao&)>;
+const RotinaGuiaDrovanTest drovan = printing::ImprimeGuiaDrovan;
+const RotinaGuiaDrovanTest corlina = printing::ImprimeGuiaDrovanCorlina;
+const RotinaGuiaDrovanTest dunsel = printing::ImprimeGuiaDrovanDunsel;
+const RotinaGuiaDrovanTest barreira = printing::ImprimeGuiaDrovanBarreira;
 
-std::string vezes(int n, char c) {
+std::string vezesGuiaDrovanTest(int n, char c) {
     return std::string(static_cast<std::size_t>(n), c);
 }
 
@@ -66,7 +66,7 @@ protected:
 TEST_F(GuiaDrovan, AnOrderWithoutInvoicedProductsShowsTheMessageThenAbortsWithNothingPrintedOrStamped) {
     item(1, "ITEM 1", 10, 1);
     abre();
-    for (const Rotina& rotina : {drovan, corlina, dunsel, barreira}) {
+    for (const RotinaGuiaDrovanTest& rotina : {drovan, corlina, dunsel, barreira}) {
         script.box(ui::BoxKind::Error, "Não há produtos para imprimir!");
         EXPECT_THROW(rotina(*janela), rtl::Abort);
         script.verifyDone();
@@ -82,7 +82,7 @@ TEST_F(GuiaDrovan, AnOrderWithoutInvoicedProductsShowsTheMessageThenAbortsWithNo
 TEST_F(GuiaDrovan, StampsTheLotsOfEveryPrintedRowsOrderAndProductUnderThePlantsNumber) {
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaGuiaDrovanTest rotina;
         int itemIndex;
         std::string expected;
     };
@@ -110,7 +110,7 @@ TEST_F(GuiaDrovan, StampsTheLotsOfEveryPrintedRowsOrderAndProductUnderThePlantsN
 TEST_F(GuiaDrovan, PageBodyOfEveryLayoutFollowsTheObservationReserve) {
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaGuiaDrovanTest rotina;
         int comestivel;
         int itens;
         std::string memo;
@@ -119,13 +119,37 @@ TEST_F(GuiaDrovan, PageBodyOfEveryLayoutFollowsTheObservationReserve) {
         int coluna;            // description, observation and filler column
         std::vector<std::string> paginas;
     };
-    const std::string duas = vezes(130, 'o');
-    const std::string duasBarreira = vezes(140, 'o');
+    const std::string duas = vezesGuiaDrovanTest(130, 'o');
+    const std::string duasBarreira = vezesGuiaDrovanTest(140, 'o');
     const std::vector<Case> cases = {
         // The main layout, edible: body rows 17 to 34.
-        {"NoObservationFiveItems", drovan, 1, 5, "", "", 17, 8, {vezes(5, 'I') + vezes(13, 'x')}},
-        {"TwoLinesFiveItems", drovan, 1, 5, duas, "", 17, 8, {vezes(5, 'I') + vezes(11, 'x') + "oo"}},
-        {"TwoLinesSixteenItemsRightAfterTheItems", drovan, 1, 16, duas, "", 17, 8, {vezes(16, 'I') + "oo"}},
+        {"NoObservationFiveItems",
+         drovan,
+         1,
+         5,
+         "",
+         "",
+         17,
+         8,
+         {vezesGuiaDrovanTest(5, 'I') + vezesGuiaDrovanTest(13, 'x')}},
+        {"TwoLinesFiveItems",
+         drovan,
+         1,
+         5,
+         duas,
+         "",
+         17,
+         8,
+         {vezesGuiaDrovanTest(5, 'I') + vezesGuiaDrovanTest(11, 'x') + "oo"}},
+        {"TwoLinesSixteenItemsRightAfterTheItems",
+         drovan,
+         1,
+         16,
+         duas,
+         "",
+         17,
+         8,
+         {vezesGuiaDrovanTest(16, 'I') + "oo"}},
         {"TwoLinesTwentyItemsOnFirstAndLastPage",
          drovan,
          1,
@@ -134,7 +158,8 @@ TEST_F(GuiaDrovan, PageBodyOfEveryLayoutFollowsTheObservationReserve) {
          "",
          17,
          8,
-         {vezes(16, 'I') + "oo", vezes(4, 'I') + vezes(12, 'x') + "oo"}},
+         {vezesGuiaDrovanTest(16, 'I') + "oo",
+          vezesGuiaDrovanTest(4, 'I') + vezesGuiaDrovanTest(12, 'x') + "oo"}},
         {"TwoLinesThirtyThreeItemsTheRestOnAThirdPage",
          drovan,
          1,
@@ -143,10 +168,27 @@ TEST_F(GuiaDrovan, PageBodyOfEveryLayoutFollowsTheObservationReserve) {
          "",
          17,
          8,
-         {vezes(16, 'I') + "oo", vezes(17, 'I') + "o", vezes(16, 'x') + "o."}},
-        {"NoObservationEighteenItemsOnePage", drovan, 1, 18, "", "", 17, 8, {vezes(18, 'I')}},
-        {"NoObservationNineteenItems", drovan, 1, 19, "", "", 17, 8, {vezes(18, 'I'), "I" + vezes(17, 'x')}},
-        {"OneCharacterReservesTheLastRow", drovan, 1, 1, "o", "", 17, 8, {"I" + vezes(16, 'x') + "o"}},
+         {vezesGuiaDrovanTest(16, 'I') + "oo", vezesGuiaDrovanTest(17, 'I') + "o",
+          vezesGuiaDrovanTest(16, 'x') + "o."}},
+        {"NoObservationEighteenItemsOnePage", drovan, 1, 18, "", "", 17, 8, {vezesGuiaDrovanTest(18, 'I')}},
+        {"NoObservationNineteenItems",
+         drovan,
+         1,
+         19,
+         "",
+         "",
+         17,
+         8,
+         {vezesGuiaDrovanTest(18, 'I'), "I" + vezesGuiaDrovanTest(17, 'x')}},
+        {"OneCharacterReservesTheLastRow",
+         drovan,
+         1,
+         1,
+         "o",
+         "",
+         17,
+         8,
+         {"I" + vezesGuiaDrovanTest(16, 'x') + "o"}},
         {"OnlyTheLastOrdersTextTakesTheNextPage",
          drovan,
          1,
@@ -155,34 +197,50 @@ TEST_F(GuiaDrovan, PageBodyOfEveryLayoutFollowsTheObservationReserve) {
          "o",
          17,
          8,
-         {"II" + vezes(16, 'x'), "o" + vezes(17, '.')}},
+         {"II" + vezesGuiaDrovanTest(16, 'x'), "o" + vezesGuiaDrovanTest(17, '.')}},
         // The main layout, not edible: body rows 17 to 33.
-        {"MainNotEdible", drovan, 0, 2, "o", "", 17, 8, {"II" + vezes(14, 'x') + "o"}},
+        {"MainNotEdible", drovan, 0, 2, "o", "", 17, 8, {"II" + vezesGuiaDrovanTest(14, 'x') + "o"}},
         // Corlina, rows 17 to 28 either way.
         {"CorlinaEightReservedRowsFourItems",
          corlina,
          0,
          4,
-         vezes(900, 'o'),
+         vezesGuiaDrovanTest(900, 'o'),
          "",
          17,
          8,
-         {vezes(4, 'I') + vezes(8, 'o')}},
+         {vezesGuiaDrovanTest(4, 'I') + vezesGuiaDrovanTest(8, 'o')}},
         {"CorlinaEightReservedRowsTwoItems",
          corlina,
          1,
          2,
-         vezes(900, 'o'),
+         vezesGuiaDrovanTest(900, 'o'),
          "",
          17,
          8,
-         {"IIxx" + vezes(8, 'o')}},
-        {"CorlinaThirteenItems", corlina, 1, 13, "", "", 17, 8, {vezes(12, 'I'), "I" + vezes(11, 'x')}},
+         {"IIxx" + vezesGuiaDrovanTest(8, 'o')}},
+        {"CorlinaThirteenItems",
+         corlina,
+         1,
+         13,
+         "",
+         "",
+         17,
+         8,
+         {vezesGuiaDrovanTest(12, 'I'), "I" + vezesGuiaDrovanTest(11, 'x')}},
         // Dunsel, rows 16 to 33 either way.
-        {"DunselThreeItems", dunsel, 1, 3, "", "", 16, 8, {"III" + vezes(15, 'x')}},
-        {"DunselNotEdibleSameLayout", dunsel, 0, 3, "", "", 16, 8, {"III" + vezes(15, 'x')}},
+        {"DunselThreeItems", dunsel, 1, 3, "", "", 16, 8, {"III" + vezesGuiaDrovanTest(15, 'x')}},
+        {"DunselNotEdibleSameLayout", dunsel, 0, 3, "", "", 16, 8, {"III" + vezesGuiaDrovanTest(15, 'x')}},
         // The checkpoint guide: rows 17 to 30 from column 1, rows of 131 characters.
-        {"CheckpointNoObservationFiveItems", barreira, 1, 5, "", "", 17, 1, {vezes(5, 'I') + vezes(9, 'x')}},
+        {"CheckpointNoObservationFiveItems",
+         barreira,
+         1,
+         5,
+         "",
+         "",
+         17,
+         1,
+         {vezesGuiaDrovanTest(5, 'I') + vezesGuiaDrovanTest(9, 'x')}},
         {"CheckpointTwoLinesFiveItems",
          barreira,
          0,
@@ -191,8 +249,16 @@ TEST_F(GuiaDrovan, PageBodyOfEveryLayoutFollowsTheObservationReserve) {
          "",
          17,
          1,
-         {vezes(5, 'I') + vezes(7, 'x') + "oo"}},
-        {"CheckpointTwoLinesTwelveItems", barreira, 1, 12, duasBarreira, "", 17, 1, {vezes(12, 'I') + "oo"}},
+         {vezesGuiaDrovanTest(5, 'I') + vezesGuiaDrovanTest(7, 'x') + "oo"}},
+        {"CheckpointTwoLinesTwelveItems",
+         barreira,
+         1,
+         12,
+         duasBarreira,
+         "",
+         17,
+         1,
+         {vezesGuiaDrovanTest(12, 'I') + "oo"}},
         {"CheckpointTwoLinesThirteenItems",
          barreira,
          1,
@@ -201,18 +267,34 @@ TEST_F(GuiaDrovan, PageBodyOfEveryLayoutFollowsTheObservationReserve) {
          "",
          17,
          1,
-         {vezes(12, 'I') + "oo", "I" + vezes(11, 'x') + "oo"}},
-        {"CheckpointFifteenItems", barreira, 1, 15, "", "", 17, 1, {vezes(14, 'I'), "I" + vezes(13, 'x')}},
+         {vezesGuiaDrovanTest(12, 'I') + "oo", "I" + vezesGuiaDrovanTest(11, 'x') + "oo"}},
+        {"CheckpointFifteenItems",
+         barreira,
+         1,
+         15,
+         "",
+         "",
+         17,
+         1,
+         {vezesGuiaDrovanTest(14, 'I'), "I" + vezesGuiaDrovanTest(13, 'x')}},
         {"CheckpointEightReservedRows",
          barreira,
          1,
          6,
-         vezes(1048, 'o'),
+         vezesGuiaDrovanTest(1048, 'o'),
          "",
          17,
          1,
-         {vezes(6, 'I') + vezes(8, 'o')}},
-        {"CheckpointOneCharacter", barreira, 1, 1, "o", "", 17, 1, {"I" + vezes(12, 'x') + "o"}},
+         {vezesGuiaDrovanTest(6, 'I') + vezesGuiaDrovanTest(8, 'o')}},
+        {"CheckpointOneCharacter",
+         barreira,
+         1,
+         1,
+         "o",
+         "",
+         17,
+         1,
+         {"I" + vezesGuiaDrovanTest(12, 'x') + "o"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,7 +330,7 @@ TEST_F(GuiaDrovan, EdibleMainPageWithItemsFillerObservationAndFooter) {
     EXPECT_EQ(p[18],
               linha({{8, "FRALDINHA"}, {80, "         20,000"}, {103, "      2,50"}, {122, "CAIXAS"}}));
     for (int row = 19; row <= 33; ++row)
-        EXPECT_EQ(p[row], em(8, vezes(120, 'x'))) << row;
+        EXPECT_EQ(p[row], em(8, vezesGuiaDrovanTest(120, 'x'))) << row;
     // One row was reserved for the first row's text; the last row's text (Memo1 alone) takes it,
     // its line break as two blanks.
     EXPECT_EQ(p[34], em(8, "Manter  refrigerado"));
@@ -269,7 +351,7 @@ TEST_F(GuiaDrovan, EdibleMainPageWithItemsFillerObservationAndFooter) {
 TEST_F(GuiaDrovan, FooterOfEachLayoutOnTheHostsPageOf136Columns) {
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaGuiaDrovanTest rotina;
         int comestivel;
         std::vector<std::pair<int, std::string>> linhas; // row, text
     };
@@ -390,13 +472,13 @@ TEST_F(GuiaDrovan, CorlinaNotEdibleMovesTheTransportOnlyAtABreakAmongTheItems) {
 
 TEST_F(GuiaDrovan, CheckpointCutsTheObservationIn131CharacterRowsFromColumnOne) {
     remessa(1, 5);
-    janela->Memo1->setText(vezes(131, 'a') + vezes(9, 'b'));
+    janela->Memo1->setText(vezesGuiaDrovanTest(131, 'a') + vezesGuiaDrovanTest(9, 'b'));
     printing::ImprimeGuiaDrovanBarreira(*janela);
     const auto p = pagina(1);
     EXPECT_EQ(p[17], linha({{1, "ITEM 1"}, {68, "          1,000"}, {86, "      1,00"}, {108, "CAIXAS"}}));
-    EXPECT_EQ(p[28], vezes(131, 'x'));
-    EXPECT_EQ(p[29], vezes(131, 'a'));
-    EXPECT_EQ(p[30], vezes(9, 'b'));
+    EXPECT_EQ(p[28], vezesGuiaDrovanTest(131, 'x'));
+    EXPECT_EQ(p[29], vezesGuiaDrovanTest(131, 'a'));
+    EXPECT_EQ(p[30], vezesGuiaDrovanTest(9, 'b'));
     EXPECT_EQ(janela->RDprint1->settings(), (dotmatrix::PageSettings{48, 136, 1, 3}));
 }
 

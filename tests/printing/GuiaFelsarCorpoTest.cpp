@@ -8,7 +8,7 @@ namespace {
 
 using printingtest::linha;
 
-const std::string estrelas(132, '*');
+const std::string estrelasGuiaFelsarCorpo(132, '*');
 
 std::string item(int n) {
     return "ITEM " + std::to_string(n);
@@ -52,17 +52,23 @@ TEST_F(GuiaFelsarCorpo, ItemsObservationAndFillerShareTheBodyRows) {
          2,
          {{1, 24, item(10)},
           {2, 15, "OBS: frio" + std::string(123, '*')},
-          {2, 16, estrelas},
-          {2, 24, estrelas}},
+          {2, 16, estrelasGuiaFelsarCorpo},
+          {2, 24, estrelasGuiaFelsarCorpo}},
          true},
-        {"ElevenRows", 11, "", "", 2, {{2, 15, item(11)}, {2, 16, estrelas}}, true},
-        {"Observation132IsOneSlice", 1, "", obs132, 1, {{1, 16, "OBS: " + obs132}, {1, 17, estrelas}}, false},
+        {"ElevenRows", 11, "", "", 2, {{2, 15, item(11)}, {2, 16, estrelasGuiaFelsarCorpo}}, true},
+        {"Observation132IsOneSlice",
+         1,
+         "",
+         obs132,
+         1,
+         {{1, 16, "OBS: " + obs132}, {1, 17, estrelasGuiaFelsarCorpo}},
+         false},
         {"Observation133IsTwoSlices",
          1,
          "",
          obs132 + "b",
          1,
-         {{1, 16, "OBS: " + obs132}, {1, 17, "b" + std::string(131, '*')}, {1, 18, estrelas}},
+         {{1, 16, "OBS: " + obs132}, {1, 17, "b" + std::string(131, '*')}, {1, 18, estrelasGuiaFelsarCorpo}},
          false},
         {"SourcesJoinedWithoutBlank",
          1,
@@ -71,7 +77,13 @@ TEST_F(GuiaFelsarCorpo, ItemsObservationAndFillerShareTheBodyRows) {
          1,
          {{1, 16, "OBS: geralmemo" + std::string(118, '*')}},
          false},
-        {"EmptyReportFillsTheBody", 0, "", "", 1, {{1, 15, estrelas}, {1, 24, estrelas}}, false},
+        {"EmptyReportFillsTheBody",
+         0,
+         "",
+         "",
+         1,
+         {{1, 15, estrelasGuiaFelsarCorpo}, {1, 24, estrelasGuiaFelsarCorpo}},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,9 +15,9 @@ namespace {
 using printingtest::em;
 using printingtest::linha;
 
-using Rotina = std::function<void(host::TF_CertificadoInspecao&)>;
-const Rotina gavrel = printing::ImprimeGuiaGavrel;
-const Rotina tobrina = printing::ImprimeGuiaGavrelTobrina;
+using RotinaGuiaGavrelTest = std::function<void(host::TF_CertificadoInspecao&)>;
+const RotinaGuiaGavrelTest gavrel = printing::ImprimeGuiaGavrel;
+const RotinaGuiaGavrelTest tobrina = printing::ImprimeGuiaGavrelTobrina;
 
 // Expected page rows by number; rows not listed must be blank.
 using Linhas = std::map<int, std::string>;
@@ -61,8 +61,8 @@ TEST_F(GuiaGavrel, BodyRowsSeparatorAndMemoLinesBreakPagesWithoutContinuation) {
         {"EmptyReportNoMemo", 0, 0, {"............"}},
         {"EmptyReportOneMemoLine", 0, 1, {"O..........."}},
     };
-    for (const auto& [nomeRotina, rotina] :
-         std::vector<std::pair<const char*, Rotina>>{{"Gavrel", gavrel}, {"Tobrina", tobrina}}) {
+    for (const auto& [nomeRotina, rotina] : std::vector<std::pair<const char*, RotinaGuiaGavrelTest>>{
+             {"Gavrel", gavrel}, {"Tobrina", tobrina}}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(nomeRotina) + " " + c.name);
             exec("DELETE FROM NOVRA.TESTE_GAVREL");
@@ -91,7 +91,7 @@ TEST_F(GuiaGavrel, BodyRowsSeparatorAndMemoLinesBreakPagesWithoutContinuation) {
 TEST_F(GuiaGavrel, ItemColumnsSeparatorAndMemoColumnsOfEachLayout) {
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaGuiaGavrelTest rotina;
         int colunaDescricao;
         std::string separador;
     };
@@ -130,7 +130,7 @@ TEST_F(GuiaGavrel, ItemColumnsSeparatorAndMemoColumnsOfEachLayout) {
 TEST_F(GuiaGavrel, StampsThePlantsLotsOnlyWhenTheReportHasRows) {
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaGuiaGavrelTest rotina;
         int itens;
         std::string lotes;
     };
@@ -244,7 +244,7 @@ TEST_F(GuiaGavrel, FullFooterUnderEachBillingMethod) {
 TEST_F(GuiaGavrel, APageOfMemoLinesOnlyPrintsTheTotalsTheLayoutKeeps) {
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaGuiaGavrelTest rotina;
         const char* metodo;
         int linha;
         int coluna;
@@ -406,7 +406,7 @@ TEST_F(GuiaGavrel, TobrinaFooterWithTheWindowsHeaderValuesAndIssueDate) {
 TEST_F(GuiaGavrel, TheColumnOffsetIsRestoredWhenTheSifListFails) {
     struct Case {
         const char* name;
-        Rotina rodape;
+        RotinaGuiaGavrelTest rodape;
         const char* metodo;
     };
     const std::vector<Case> cases = {

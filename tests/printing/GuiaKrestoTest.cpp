@@ -25,7 +25,7 @@ protected:
 std::string corpo(const std::string& texto) {
     return em(13, texto.substr(0, 124));
 }
-const std::string filler = corpo(std::string(125, '*'));
+const std::string fillerGuiaKrestoTest = corpo(std::string(125, '*'));
 
 TEST_F(GuiaKresto, OnePageWithoutAnyEdibleCheckEveryFooterElementStoredValuesAndStamp) {
     // No product on the invoices: the guide has no edible check and prints all the same.
@@ -49,7 +49,7 @@ TEST_F(GuiaKresto, OnePageWithoutAnyEdibleCheckEveryFooterElementStoredValuesAnd
     EXPECT_EQ(p[13], linha({{13, "ITEM 2"}, {75, "         20,000"}, {95, "     2,50"}, {119, "CAIXAS"}}));
     EXPECT_EQ(p[14], corpo("OBS: Manter refrigerado" + std::string(125 - 23, '*')));
     for (int row = 15; row <= 23; ++row)
-        EXPECT_EQ(p[static_cast<std::size_t>(row)], filler) << row;
+        EXPECT_EQ(p[static_cast<std::size_t>(row)], fillerGuiaKrestoTest) << row;
     // The footer reads the last row; the header values come from the first.
     EXPECT_EQ(p[24],
               linha({{33, "NF-2"}, {64, "1"}, {75, "      1.254,500"}, {95, "   12,500"}, {119, "-18 C"}}));
@@ -96,7 +96,7 @@ TEST_F(GuiaKresto, PageBreaksPutContinuationOnTheFootersFirstRow) {
           {1, 26, linha({{34, "BOI 13"}, {104, "CLIENTE UM"}})},
           {1, 28, linha({{36, "RODOVIARIO - ABC13"}, {97, "PORTO - SC 13"}})},
           {2, 12, linha({{13, "ITEM 13"}, {75, "          1,000"}, {95, "     1,00"}, {119, "CAIXAS"}})},
-          {2, 13, filler},
+          {2, 13, fillerGuiaKrestoTest},
           {2, 24, linha({{33, "NF-13"}, {75, "          1,000"}, {95, "    1,000"}})}}},
         {"ObservationAloneOnTheLastPageShowsZeroTotals",
          12,
@@ -104,7 +104,7 @@ TEST_F(GuiaKresto, PageBreaksPutContinuationOnTheFootersFirstRow) {
          2,
          {{1, 24, linha({{33, "NF-12"}, {75, "         12,000"}, {95, "   12,000"}, {125, continua}})},
           {2, 12, corpo("OBS: X" + std::string(119, '*'))},
-          {2, 23, filler},
+          {2, 23, fillerGuiaKrestoTest},
           {2, 24, linha({{33, "NF-12"}, {75, "          0,000"}, {95, "    0,000"}})}}},
     };
     for (const auto& c : cases) {
@@ -162,7 +162,7 @@ TEST_F(GuiaKresto, EmptyReportPrintsOnePageFromTheEditsWithTodayAndStampsNothing
     ASSERT_EQ(paginas(), 1);
     const auto p = pagina(1);
     for (int row = 12; row <= 23; ++row)
-        EXPECT_EQ(p[static_cast<std::size_t>(row)], filler) << row;
+        EXPECT_EQ(p[static_cast<std::size_t>(row)], fillerGuiaKrestoTest) << row;
     EXPECT_EQ(p[24], linha({{75, "          0,000"}, {95, "    0,000"}}));
     EXPECT_EQ(p[25], em(100, "REM JANELA"));
     EXPECT_EQ(p[26], em(104, "CLIENTE JANELA"));

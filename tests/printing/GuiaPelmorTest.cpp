@@ -14,12 +14,12 @@ using printingtest::linha;
 
 using GuiaPelmor = printingtest::TelmaroFixture;
 
-using Rotina = void (*)(host::TF_CertificadoInspecao&);
+using RotinaGuiaPelmorTest = void (*)(host::TF_CertificadoInspecao&);
 
 TEST_F(GuiaPelmor, BodyRowsOfBothPages) {
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaGuiaPelmorTest rotina;
         int capacidade;
         int itens;
         int linhasMemo;
@@ -162,7 +162,7 @@ TEST_F(GuiaPelmor, ParaFooterMovesInvoiceAndSeriesOnlyAmongTheObservationLines) 
 TEST_F(GuiaPelmor, MemoGivenBackTrimmedOnlyByThePara) {
     struct Case {
         const char* name;
-        Rotina rotina;
+        RotinaGuiaPelmorTest rotina;
         std::string depois;
     };
     const std::vector<Case> cases = {

@@ -11,7 +11,7 @@ using printingtest::linha;
 
 class GuiaZandril : public printingtest::ZandrilFixture {};
 
-const std::string estrelas(128, '*');
+const std::string estrelasGuiaZandril(128, '*');
 
 TEST_F(GuiaZandril, NineRowPageItemsObservationFooterStoredValuesAndStamp) {
     item(1, 1234.5, 10);
@@ -33,7 +33,7 @@ TEST_F(GuiaZandril, NineRowPageItemsObservationFooterStoredValuesAndStamp) {
     EXPECT_EQ(p[16], linha({{8, "ITEM 2"}, {70, "         20,000"}, {90, "     2,50"}, {110, "CAIXAS"}}));
     EXPECT_EQ(p[17], em(8, "OBS: Manter refrigerado" + std::string(128 - 23, '*')));
     for (int row = 18; row <= 23; ++row)
-        EXPECT_EQ(p[row], em(8, estrelas)) << row;
+        EXPECT_EQ(p[row], em(8, estrelasGuiaZandril)) << row;
     EXPECT_EQ(p[24], "");
     EXPECT_EQ(p[25],
               linha({{25, "NF-2"}, {57, "1"}, {70, "      1.254,500"}, {90, "   12,500"}, {110, "-18 C"}}));
@@ -80,7 +80,7 @@ TEST_F(GuiaZandril, TwelveRowPageTransferEditsPlateAndIssueDate) {
     EXPECT_EQ(p[15], "");
     EXPECT_EQ(p[16], linha({{8, "ITEM 1"}, {70, "          5,000"}, {90, "     2,00"}, {114, "CAIXAS"}}));
     for (int row = 17; row <= 27; ++row)
-        EXPECT_EQ(p[row], em(8, estrelas)) << row;
+        EXPECT_EQ(p[row], em(8, estrelasGuiaZandril)) << row;
     EXPECT_EQ(p[28], "");
     EXPECT_EQ(p[29], linha({{32, "NF JANELA"}, {70, "          5,000"}, {90, "    2,000"}, {114, "0 C"}}));
     EXPECT_EQ(p[30], "");
@@ -152,7 +152,7 @@ TEST_F(GuiaZandril, ObservationSlicesOf128Characters) {
         std::string linha17;
     };
     const std::vector<Case> cases = {
-        {"ExactlyOneSlice", 128, estrelas},
+        {"ExactlyOneSlice", 128, estrelasGuiaZandril},
         {"OneCharacterMore", 129, "x" + std::string(127, '*')},
     };
     for (const auto& c : cases) {
@@ -165,7 +165,7 @@ TEST_F(GuiaZandril, ObservationSlicesOf128Characters) {
         const auto p = pagina(1);
         EXPECT_EQ(p[16], em(8, "OBS: " + std::string(123, 'x')));
         EXPECT_EQ(p[17], em(8, c.linha17));
-        EXPECT_EQ(p[18], em(8, estrelas));
+        EXPECT_EQ(p[18], em(8, estrelasGuiaZandril));
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(GuiaZandril, EmptyReportPrintsOnePageFromTheEditsWithoutStampOrMessage) {
     ASSERT_EQ(paginas(), 1);
     const auto p = pagina(1);
     for (int row = 15; row <= 23; ++row)
-        EXPECT_EQ(p[row], em(8, estrelas)) << row;
+        EXPECT_EQ(p[row], em(8, estrelasGuiaZandril)) << row;
     EXPECT_EQ(p[25], linha({{70, "          0,000"}, {90, "    0,000"}}));
     EXPECT_EQ(p[27], em(92, "REM J"));
     EXPECT_EQ(p[28], "");

@@ -43,7 +43,7 @@ struct Parent {
     Item* sub = nullptr;
 };
 
-Length topOf(const Document& d, int page, const std::string& text) {
+Length topOfSubReportTest(const Document& d, int page, const std::string& text) {
     const Element* e = reporttest::findText(d.pages.at(static_cast<std::size_t>(page)), text);
     return e ? e->box.y : -1;
 }
@@ -54,9 +54,9 @@ TEST(SubReportTest, FlowsInItsBand) {
     EXPECT_EQ(reporttest::pagesText(d), "Top Col L1 L2 After");
     // The sub-report starts where it sits in the band (10 mm), its bands stack, and "After" keeps its
     // 2 mm design gap below the sub-report's output.
-    EXPECT_EQ(topOf(d, 0, "Col"), mm(10));
-    EXPECT_EQ(topOf(d, 0, "L2"), mm(30));
-    EXPECT_EQ(topOf(d, 0, "After"), mm(42));
+    EXPECT_EQ(topOfSubReportTest(d, 0, "Col"), mm(10));
+    EXPECT_EQ(topOfSubReportTest(d, 0, "L2"), mm(30));
+    EXPECT_EQ(topOfSubReportTest(d, 0, "After"), mm(42));
     EXPECT_EQ(reporttest::findText(d.pages[0], "L1")->box.x, mm(10));
 }
 
@@ -82,7 +82,7 @@ TEST(SubReportTest, ShownOrHiddenAtRunTime) {
         if (c.adjust) c.adjust(parent);
         const Document d = reporttest::run(parent.r);
         EXPECT_EQ(reporttest::pagesText(d), c.pages);
-        EXPECT_EQ(topOf(d, 0, "After"), mm(c.afterTop));
+        EXPECT_EQ(topOfSubReportTest(d, 0, "After"), mm(c.afterTop));
     }
 }
 
@@ -154,8 +154,8 @@ TEST(SubReportTest, StackedSubReportsFollowEachOther) {
     addSub("second", b, 12).below = "between";
     const Document d = reporttest::run(r);
     EXPECT_EQ(reporttest::pagesText(d), "a1 a2 between b1");
-    EXPECT_EQ(topOf(d, 0, "between"), mm(11));
-    EXPECT_EQ(topOf(d, 0, "b1"), mm(17));
+    EXPECT_EQ(topOfSubReportTest(d, 0, "between"), mm(11));
+    EXPECT_EQ(topOfSubReportTest(d, 0, "b1"), mm(17));
 
     // Two sub-reports that follow nothing are side by side: refused with a clear message.
     detail.find("second")->below.clear();

@@ -10,7 +10,7 @@
 namespace db::dialect {
 namespace {
 
-[[noreturn]] void fail(const std::string& what, int line) {
+[[noreturn]] void failOuterJoin(const std::string& what, int line) {
     throw rtl::DatabaseError(what + " at line " + std::to_string(line));
 }
 
@@ -32,15 +32,16 @@ JoinPlan planOuterJoins(std::size_t itemCount, const std::vector<const Expr*>& c
             continue;
         }
         if (anyInBlock(*c, [](const Expr& x) { return x.kind == ExprKind::Or; }))
-            fail("(+) inside OR", c->line);
+            failOuterJoin("(+) inside OR", c->line);
         int marked = -1;
         std::set<std::size_t> others;
         visitBlock(*c, [&](const Expr& x) {
             if (x.kind != ExprKind::Name) return;
             const int item = owner(x);
             if (x.outerMark) {
-                if (item < 0) fail("(+) on a column of no table in FROM: " + joined(x.name), x.line);
-                if (marked >= 0 && marked != item) fail("(+) on two tables in one condition", x.line);
+                if (item < 0) failOuterJoin("(+) on a column of no table in FROM: " + joined(x.name), x.line);
+                if (marked >= 0 && marked != item)
+                    failOuterJoin("(+) on two tables in one condition", x.line);
                 marked = item;
             } else if (item >= 0) {
                 others.insert(static_cast<std::size_t>(item));
@@ -76,7 +77,7 @@ JoinPlan planOuterJoins(std::size_t itemCount, const std::vector<const Expr*>& c
             placed[i] = true;
             progress = true;
         }
-        if (!progress) fail("(+) joins that form a cycle", conjuncts.front()->line);
+        if (!progress) failOuterJoin("(+) joins that form a cycle", conjuncts.front()->line);
     }
     return plan;
 }

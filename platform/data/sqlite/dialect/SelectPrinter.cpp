@@ -34,7 +34,7 @@ private:
     T saved_;
 };
 
-bool sameName(std::string_view a, std::string_view b) {
+bool sameNameSelectPrinter(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
@@ -77,9 +77,10 @@ int SelectPrinter::owner(const Expr& x) const {
     if (n.size() == 1) return entries_.size() == 1 ? 0 : -1;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const auto& e = entries_[i];
-        if (n.size() == 2 && !e.key.empty() && sameName(e.key, n[0].text)) return static_cast<int>(i);
+        if (n.size() == 2 && !e.key.empty() && sameNameSelectPrinter(e.key, n[0].text))
+            return static_cast<int>(i);
         if (n.size() == 3 && e.kind == ScopeEntry::Kind::Table &&
-            sameName(e.table, n[0].text + "." + n[1].text))
+            sameNameSelectPrinter(e.table, n[0].text + "." + n[1].text))
             return static_cast<int>(i);
     }
     return -1;
@@ -93,7 +94,7 @@ SelectPrinter::Result SelectPrinter::print(const std::vector<OrderItem>& orderBy
         // them apart, so the second gets a qualifier of its own.
         auto& e = entries_.back();
         for (std::size_t j = 0; ref.alias.empty() && j + 1 < entries_.size(); ++j)
-            if (!e.key.empty() && sameName(entries_[j].key, e.key))
+            if (!e.key.empty() && sameNameSelectPrinter(entries_[j].key, e.key))
                 e.qualifier = Printer::quoted(e.key + "$" + std::to_string(entries_.size()));
     }
     const int h = s_.connectBy ? hierarchyItem() : -1;
@@ -358,7 +359,7 @@ std::string SelectPrinter::outerOrderBy(const std::vector<OrderItem>& orderBy) {
                 const std::string& column = e.name.back().text;
                 bool named = hasStar_;
                 for (const auto& n : itemNames_)
-                    named = named || sameName(n, column);
+                    named = named || sameNameSelectPrinter(n, column);
                 if (named) term = Printer::quoted(column);
             }
             if (term.empty())

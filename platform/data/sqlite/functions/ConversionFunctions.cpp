@@ -79,7 +79,7 @@ void dateText(Call& c) {
 }
 
 // TO_DATE reads the clock for the year and month a mask leaves out.
-constexpr std::array kFunctions = {
+constexpr std::array kFunctionsConversionFunctions = {
     FunctionDef{"ora_to_char", 1, toChar},
     FunctionDef{"ora_to_char", 2, toChar},
     FunctionDef{"ora_to_char", 3, toChar},
@@ -97,7 +97,7 @@ constexpr std::array kFunctions = {
 } // namespace
 
 std::span<const FunctionDef> conversionFunctions() {
-    return kFunctions;
+    return kFunctionsConversionFunctions;
 }
 
 } // namespace db::ora

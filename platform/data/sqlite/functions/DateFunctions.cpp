@@ -33,7 +33,7 @@ void extract(Call& c) {
     c.resultInteger(extractField(c.text(0), c.date(1)));
 }
 
-constexpr std::array kFunctions = {
+constexpr std::array kFunctionsDateFunctions = {
     FunctionDef{"ora_add_months", 2, addMonthsFn},
     FunctionDef{"ora_last_day", 1, lastDayFn},
     FunctionDef{"ora_months_between", 2, monthsBetweenFn},
@@ -44,7 +44,7 @@ constexpr std::array kFunctions = {
 } // namespace
 
 std::span<const FunctionDef> dateFunctions() {
-    return kFunctions;
+    return kFunctionsDateFunctions;
 }
 
 } // namespace db::ora

@@ -12,7 +12,7 @@
 namespace db::ora {
 namespace {
 
-constexpr long long kJulianEpoch = 2415019; // Julian day of 1899-12-30
+constexpr long long kJulianEpochDateParse = 2415019; // Julian day of 1899-12-30
 
 bool isDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
@@ -175,7 +175,7 @@ double compose(const Fields& f, const rtl::DateParts& today) {
     int day = f.day.value_or(1);
     if (year < 1 || year > 9999) raise(1841, "(full) year must be between -4712 and +9999, and not be 0");
     if (f.julian) {
-        const rtl::DateParts p = rtl::decodeDate(static_cast<double>(*f.julian - kJulianEpoch));
+        const rtl::DateParts p = rtl::decodeDate(static_cast<double>(*f.julian - kJulianEpochDateParse));
         year = p.year, month = p.month, day = p.day;
     } else if (f.dayOfYear) {
         const int days = rtl::isLeapYear(year) ? 366 : 365;

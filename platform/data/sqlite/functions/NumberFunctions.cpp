@@ -112,7 +112,7 @@ void multiply(Call& c) {
     c.resultNumber(multiplyDecimal(c.number(0), c.number(1)));
 }
 
-constexpr std::array kFunctions = {
+constexpr std::array kFunctionsNumberFunctions = {
     FunctionDef{"ora_abs", 1, abs},      FunctionDef{"ora_sign", 1, sign},
     FunctionDef{"ora_mod", 2, mod},      FunctionDef{"ora_floor", 1, floor},
     FunctionDef{"ora_ceil", 1, ceil},    FunctionDef{"ora_power", 2, power},
@@ -126,7 +126,7 @@ constexpr std::array kFunctions = {
 } // namespace
 
 std::span<const FunctionDef> numberFunctions() {
-    return kFunctions;
+    return kFunctionsNumberFunctions;
 }
 
 } // namespace db::ora

@@ -115,7 +115,7 @@ void ascii(Call& c) {
     c.resultInteger(static_cast<std::int64_t>(rtl::utf8::decode(c.text(0)).front()));
 }
 
-constexpr std::array kFunctions = {
+constexpr std::array kFunctionsTextFunctions = {
     FunctionDef{"ora_concat", 2, concat},
     FunctionDef{"ora_like", 2, likeOp},
     FunctionDef{"ora_like", 3, likeOp},
@@ -147,7 +147,7 @@ constexpr std::array kFunctions = {
 } // namespace
 
 std::span<const FunctionDef> textFunctions() {
-    return kFunctions;
+    return kFunctionsTextFunctions;
 }
 
 } // namespace db::ora
