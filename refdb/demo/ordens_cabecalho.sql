@@ -228,8 +228,9 @@ VALUES (2, 2, 'DESOSSA RIBEIRÃO', 1)
 INSERT INTO NOVRA_PCP.LINHA_PRODUCAO (ID_LINHA_PRODUCAO, CODIGO_EMPRESA, DESCRICAO, ATIVA)
 VALUES (3, 1, 'CORTES ESPECIAIS (DESATIVADA)', 0)
 /
--- Order 801 is produced by the head office alone, its distribution matching its items; three of its
--- labels are produced. Order 802's proforma is tied by a production-order item.
+-- Order 801 is produced by the head office alone, its distribution matching its items (its three produced
+-- labels are tied to it where the lots are made, pedidos_embarque.sql). Order 802's proforma is tied by
+-- a production-order item.
 INSERT INTO NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO (ID_ORDEM_VENDA_LINHA_PRODUCAO, ID_ORDEM_VENDA, CODIGO_EMPRESA)
 VALUES (9001, 801, 1)
 /
@@ -247,12 +248,6 @@ VALUES (9002, 801, 32, 8000, 1)
 INSERT INTO NOVRA_VEN.ITEM_DISTRIBUICAO_PRODUCAO (ID_ITEM_DISTRIBUICAO_PRODUCAO, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO,
                                                  QUANTIDADE, CODIGO_EMPRESA)
 VALUES (9003, 802, 32, 24000, 1)
-/
-INSERT INTO NOVRA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF, ID_ORDEM_VENDA) VALUES (9101, '1234', 801)
-/
-INSERT INTO NOVRA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF, ID_ORDEM_VENDA) VALUES (9102, '1234', 801)
-/
-INSERT INTO NOVRA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF, ID_ORDEM_VENDA) VALUES (9103, '1234', 801)
 /
 INSERT INTO NOVRA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO,
                                        QUANTIDADE)

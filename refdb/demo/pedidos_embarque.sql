@@ -1,5 +1,6 @@
 -- Demo shipment: orders 501 and 502 of the head office (plant 1234), fourteen frozen beef products on
--- two invoices, one lot per item, and the shipment lines the certificate window reports.
+-- two invoices, one lot per item (the first three produced for export order 801), and the shipment lines
+-- the certificate window reports.
 UPDATE NOVRA_FIS.EMPRESA SET SIF = 1234 WHERE CODIGO_EMPRESA = 1
 /
 INSERT INTO NOVRA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, DESCRICAO, COMESTIVEL) VALUES (11, 'CARNE BOVINA CONGELADA - ALCATRA', 1)
@@ -261,4 +262,6 @@ INSERT INTO NOVRA_VEN.ITEM_EMBARQUE (SEQUENCIAL_PEDIDO, ORDEM, SEQUENCIAL_PRODUT
 VALUES (502, 7, 24, 'MIUDOS BOVINOS CONGELADOS - LINGUA', 2787.5, 79, 'CAIXAS', '5010/5020', 'HALDEN FOODS LTD', 'PORTO DE ITAJAI - SC',
         'FRIGORIFICO TARVENA LTDA', 'TARVENA EXPORTACAO', 'CAMPO VERDE - MT', 'TARVENA', NULL, '1234', 'QRS4E21', 'L-0451',
         'QRS4E21 / RTU7B88', TO_DATE('05/02/2026', 'DD/MM/YYYY'), NULL)
+/
+UPDATE NOVRA_PCP.LOTE_ENTRADA SET ID_ORDEM_VENDA = 801 WHERE ID_LOTE_ENTRADA IN (9001, 9002, 9003)
 /
