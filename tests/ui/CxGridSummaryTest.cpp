@@ -130,7 +130,7 @@ TEST_F(CxGridSummary, GroupingByAHiddenColumnShowsGroupRowsAndGroupFooters) {
     EXPECT_EQ(view->viewRows().size(), 5u); // the new group and 2.4 collapsed, 3.1 open with its two rows
     EXPECT_EQ(describeControl(*grid),
               "TcxGrid grdDespesasPrevisao grdDespesasPrevisaoDBTableView1 row 5 of 5 "
-              "column \"Empresa\" grouped by \"Conta Contábil\" footer \"1305,50\"\n");
+              "column \"Empresa\" grouped by \"Conta Contábil\" footer \"1305,50\" [focused]\n");
     EXPECT_EQ(view->groups().at(0).text, "1.0 Seguros");
     EXPECT_EQ(view->groups().at(0).recordCount, 1);
 }
