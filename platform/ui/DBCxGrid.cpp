@@ -46,9 +46,20 @@ void TcxGridDBColumn::beforeDestruction() {
     Derive::beforeDestruction();
 }
 
+void TcxGridDBDataController::setMasterKeyFieldNames(std::string names) {
+    masterKeyFieldNames_ = std::move(names);
+    if (keysChanged_) keysChanged_();
+}
+
+void TcxGridDBDataController::setDetailKeyFieldNames(std::string names) {
+    detailKeyFieldNames_ = std::move(names);
+    if (keysChanged_) keysChanged_();
+}
+
 TcxGridDBTableView::TcxGridDBTableView()
     : view_(std::make_unique<GridView>(static_cast<GridViewHost&>(*this))), controller_(view_->data()) {
     applyOptions();
+    controller_.keysChanged_ = [this] { invalidateRows(); };
     view_->data().CanFocusRow = [this](int row) {
         bool allow = true;
         if (OnCanFocusRecord) OnCanFocusRecord(*this, row, allow);

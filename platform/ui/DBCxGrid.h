@@ -103,14 +103,18 @@ public:
     void setDataSource(data::TDataSource* source) { data_.setDataSource(source); }
     const std::string& keyFieldNames() const { return keyFieldNames_; }
     void setKeyFieldNames(std::string names) { keyFieldNames_ = std::move(names); }
+    // Setting the link's key fields (even to the same names) finds each master's rows again.
     const std::string& masterKeyFieldNames() const { return masterKeyFieldNames_; }
-    void setMasterKeyFieldNames(std::string names) { masterKeyFieldNames_ = std::move(names); }
+    void setMasterKeyFieldNames(std::string names);
     const std::string& detailKeyFieldNames() const { return detailKeyFieldNames_; }
-    void setDetailKeyFieldNames(std::string names) { detailKeyFieldNames_ = std::move(names); }
+    void setDetailKeyFieldNames(std::string names);
     int recordCount() const { return data_.rowCount(); }
 
 private:
+    friend class TcxGridDBTableView;
+
     GridDataController& data_;
+    std::function<void()> keysChanged_;
     std::string keyFieldNames_;
     std::string masterKeyFieldNames_;
     std::string detailKeyFieldNames_;
@@ -405,6 +409,7 @@ public:
 
     bool wantsKey(Key key, ShiftState shift) const override;
     bool focusOnClick() const override { return true; }
+    // The focused view's name and summary line, its group columns and its footer texts.
     std::string describeValue() const override;
 
 protected:

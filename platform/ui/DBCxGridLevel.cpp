@@ -2,6 +2,7 @@
 #include "platform/ui/DBCxGrid.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Describe.h"
 
 namespace ui {
 
@@ -138,7 +139,12 @@ void TcxGrid::doExit() {
 std::string TcxGrid::describeValue() const {
     TcxGridDBTableView* view = focusedView();
     if (view == nullptr) return "no view";
-    return view->name() + " " + view->core().summary();
+    std::string out = view->name() + " " + view->core().summary();
+    for (const TcxGridDBColumn* column : view->groupColumns())
+        out += " grouped by " + quoteText(column->caption());
+    for (int i = 0; i < static_cast<int>(view->footerSummaryItems().size()); ++i)
+        out += " footer " + quoteText(view->footerSummaryText(i));
+    return out;
 }
 
 } // namespace ui
