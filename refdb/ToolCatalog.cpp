@@ -83,10 +83,13 @@ db::Result catalogColumns(db::Connection& connection, const std::string& table) 
     std::vector<std::string> matches;
     CatalogStatement objects(connection.nativeHandle(), kCatalogObjects);
     while (objects.step()) {
-        const std::string name = catalogUpper(objects.text(0));
-        if (qualified ? name == wanted : name.substr(name.find('.') + 1) == wanted)
-            if (std::find(matches.begin(), matches.end(), objects.text(0)) == matches.end())
-                matches.push_back(objects.text(0));
+        const std::string original(objects.text(0));
+        const std::string name = catalogUpper(original);
+        const auto dot = std::find(name.begin(), name.end(), '.');
+        const std::string bare = dot == name.end() ? name : std::string(dot + 1, name.end());
+        if ((qualified ? name : bare) == wanted &&
+            std::find(matches.begin(), matches.end(), original) == matches.end())
+            matches.push_back(original);
     }
     if (matches.empty()) throw rtl::Error("the database has no table or view " + table);
     if (matches.size() > 1)

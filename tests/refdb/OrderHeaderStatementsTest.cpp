@@ -379,7 +379,7 @@ const std::string kParceirosDemo =
     "  FROM NOVRA_VEN.ORDEM_VENDA O, NOVRA_VEN.PROFORMA P\n"
     " WHERE P.ID_PROFORMA(+) = O.ID_PROFORMA AND O.ID_ORDEM_VENDA = :ID_ORDEM_VENDA";
 
-const StatementCase kCases[] = {
+const StatementCase kOrderHeaderCases[] = {
     // The preferred exchange contract: the company, and the branches of the head offices it belongs to.
     {.name = "ContractOfTheCompany",
      .sql = kContratoPreferencia,
@@ -724,7 +724,7 @@ TEST_P(OrderHeaderStatements, RunOnTheDemoDatabase) {
     refdb::testing::runStatementCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, OrderHeaderStatements, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Demo, OrderHeaderStatements, testing::ValuesIn(kOrderHeaderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
