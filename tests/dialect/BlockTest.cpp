@@ -85,6 +85,32 @@ TEST(Blocks, BecomeSteps) {
          "BEGIN FOR r IN (SELECT id FROM novra.t) LOOP UPDATE novra.u r SET a = r.b; END LOOP; END;",
          "ForLoop R | SELECT ID AS \"ID\" FROM \"NOVRA.T\" T\n  Execute | UPDATE \"NOVRA.U\" AS R SET A = "
          "R.B\n"},
+        {"variables print as their slots; a number variable converts what it is given",
+         "DECLARE v NUMBER := :a; w VARCHAR2(5); BEGIN w := v || 'x'; SELECT a, b INTO v, :r FROM novra.t; "
+         "END;",
+         "Block\n  Assign :__L1_V | SELECT ora_implicit_number(:A) | params A\n  Assign :__L2_W\n"
+         "  Assign :__L2_W | SELECT ora_concat(:__L1_V, 'x') | params __L1_V\n"
+         "  SelectInto :__L1_V :R | SELECT A AS \"A\", B AS \"B\" FROM \"NOVRA.T\" T\n"},
+        {"IF, ELSIF and ELSE become guarded branches; SQL%ROWCOUNT is the engine's slot",
+         "BEGIN UPDATE novra.t SET a = 1; IF SQL%ROWCOUNT = 0 THEN NULL; ELSIF :b > 1 THEN COMMIT; ELSE "
+         "ROLLBACK; END IF; END;",
+         "Execute | UPDATE \"NOVRA.T\" AS T SET A = 1\nIf\n"
+         "  Branch | SELECT CASE WHEN :__SQL_ROWCOUNT = 0 THEN 1 ELSE 0 END | params __SQL_ROWCOUNT\n    "
+         "Null\n"
+         "  Branch | SELECT CASE WHEN :B > 1 THEN 1 ELSE 0 END | params B\n    Commit\n  Branch\n    "
+         "Rollback\n"},
+        {"handlers, RAISE and RAISE_APPLICATION_ERROR",
+         "BEGIN RAISE NO_DATA_FOUND; EXCEPTION WHEN NO_DATA_FOUND OR TOO_MANY_ROWS THEN "
+         "RAISE_APPLICATION_ERROR(-20001, 'x' || SQLERRM); WHEN OTHERS THEN RAISE; END;",
+         "Block\n  Raise :NO_DATA_FOUND\n"
+         "  Handler :NO_DATA_FOUND :TOO_MANY_ROWS\n"
+         "    Raise | SELECT -20001, ora_concat('x', :__SQLERRM) | params __SQLERRM\n"
+         "  Handler :OTHERS\n    Raise\n"},
+        {"a cursor's parameters bind before its loop",
+         "DECLARE CURSOR c (p NUMBER) IS SELECT a FROM novra.t WHERE b = p; BEGIN FOR r IN c(:x) LOOP "
+         "NULL; END LOOP; END;",
+         "Block\n  Assign :__L1_P | SELECT ora_implicit_number(:X) | params X\n"
+         "  ForLoop R | SELECT A AS \"A\" FROM \"NOVRA.T\" T WHERE B = :__L1_P | params __L1_P\n    Null\n"},
         {"CALL", "CALL NOVRA.PKG_NOVRA.SET_EMPRESA(1)",
          "Execute | SELECT \"NOVRA.PKG_NOVRA.SET_EMPRESA\"(1) | routine NOVRA.PKG_NOVRA.SET_EMPRESA ()\n"},
     };

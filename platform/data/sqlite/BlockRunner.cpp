@@ -12,22 +12,25 @@
 namespace db::engine {
 namespace {
 
-void collectSlots(const std::vector<BlockStep>& steps, std::vector<std::string>& out) {
+// Positions of the engine's own slots, first in every block's slot list.
+constexpr std::size_t kRowCountAt = 0, kFoundAt = 1, kNotFoundAt = 2, kSqlCodeAt = 3, kSqlErrmAt = 4;
+
+void collectBlockSlots(const std::vector<BlockStep>& steps, std::vector<std::string>& out) {
     for (const BlockStep& step : steps) {
         if (step.kind == BlockStep::Kind::Assign && step.target.starts_with("__") &&
             std::find(out.begin(), out.end(), step.target) == out.end())
             out.push_back(step.target);
-        collectSlots(step.body, out);
-        collectSlots(step.handlers, out);
+        collectBlockSlots(step.body, out);
+        collectBlockSlots(step.handlers, out);
     }
 }
 
-std::size_t utf8Length(std::string_view text) {
+std::size_t blockTextLength(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-bool handles(const BlockStep& handler, int code) {
+bool handlerTakes(const BlockStep& handler, int code) {
     return std::any_of(handler.targets.begin(), handler.targets.end(), [&](const std::string& name) {
         const int wanted = predefinedExceptionCode(name);
         return wanted == -1 || wanted == code;
@@ -35,12 +38,12 @@ bool handles(const BlockStep& handler, int code) {
 }
 
 // Sets a slot for the time a handler runs and puts its value back after.
-class SlotValue {
+class HandledSlotValue {
 public:
-    SlotValue(Value& slot, Value value) : slot_(slot), saved_(std::exchange(slot, std::move(value))) {}
-    ~SlotValue() { slot_ = std::move(saved_); }
-    SlotValue(const SlotValue&) = delete;
-    SlotValue& operator=(const SlotValue&) = delete;
+    HandledSlotValue(Value& slot, Value value) : slot_(slot), saved_(std::exchange(slot, std::move(value))) {}
+    ~HandledSlotValue() { slot_ = std::move(saved_); }
+    HandledSlotValue(const HandledSlotValue&) = delete;
+    HandledSlotValue& operator=(const HandledSlotValue&) = delete;
 
 private:
     Value& slot_;
@@ -52,10 +55,10 @@ private:
 void BlockRunner::run(const std::vector<BlockStep>& steps) {
     slots_ = {std::string(kRowCountSlot), std::string(kFoundSlot), std::string(kNotFoundSlot),
               std::string(kSqlCodeSlot), std::string(kSqlErrmSlot)};
-    collectSlots(steps, slots_);
+    collectBlockSlots(steps, slots_);
     values_.assign(slots_.size(), Value());
-    values_[3] = Value(0);
-    values_[4] = Value("ORA-0000: normal, successful completion");
+    values_[kSqlCodeAt] = Value(0);
+    values_[kSqlErrmAt] = Value("ORA-0000: normal, successful completion");
     const LoopFrame variables{slots_, values_, nullptr};
     runSteps(steps, &variables);
 }
@@ -128,7 +131,7 @@ void BlockRunner::runStep(const BlockStep& step, const LoopFrame* frame) {
 void BlockRunner::assign(const std::string& target, Value value, int size) {
     const std::string& program = entry_.translation.programComment;
     if (target.starts_with("__")) {
-        if (size > 0 && utf8Length(value.textView()) > static_cast<std::size_t>(size))
+        if (size > 0 && blockTextLength(value.textView()) > static_cast<std::size_t>(size))
             throw rtl::DatabaseError(
                 withProgram("ORA-06502: PL/SQL: numeric or value error: character string buffer too small",
                             program),
@@ -147,9 +150,9 @@ void BlockRunner::setValue(std::string_view slot, Value value) {
 }
 
 void BlockRunner::rowsDone(std::int64_t count) {
-    values_[0] = Value(count);
-    values_[1] = Value(count > 0 ? 1 : 0);
-    values_[2] = Value(count > 0 ? 0 : 1);
+    values_[kRowCountAt] = Value(count);
+    values_[kFoundAt] = Value(count > 0 ? 1 : 0);
+    values_[kNotFoundAt] = Value(count > 0 ? 0 : 1);
 }
 
 void BlockRunner::runCall(const BlockStep& step, const LoopFrame* frame, Result& out, bool query) {
@@ -229,11 +232,11 @@ void BlockRunner::runBlock(const BlockStep& step, const LoopFrame* frame) {
         runSteps(step.body, frame);
     } catch (const rtl::DatabaseError& error) {
         const auto handler = std::find_if(step.handlers.begin(), step.handlers.end(),
-                                          [&](const BlockStep& h) { return handles(h, error.code()); });
+                                          [&](const BlockStep& h) { return handlerTakes(h, error.code()); });
         if (handler == step.handlers.end()) throw;
         core_.blockStepFailed();
-        const SlotValue code(values_[3], Value(error.code() == 1403 ? 100 : -error.code()));
-        const SlotValue message(values_[4], Value(std::string(error.what())));
+        const HandledSlotValue code(values_[kSqlCodeAt], Value(error.code() == 1403 ? 100 : -error.code()));
+        const HandledSlotValue message(values_[kSqlErrmAt], Value(std::string(error.what())));
         handling_.push_back(std::current_exception());
         try {
             runSteps(handler->body, frame);
