@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sqlite3.h>
 
 namespace host {
 
@@ -20,11 +21,29 @@ bool hasDatabaseHeader(const std::string& path) {
     return in && std::string_view(header, sizeof header) == std::string_view("SQLite format 3\0", 16);
 }
 
+// Whether the file holds the reference schema, read without writing: a connection's opening turns the
+// file to the WAL journal, which must not happen to a file the host then refuses.
+bool hostHasReferenceSchema(const std::string& path) {
+    sqlite3* db = nullptr;
+    bool found = false;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name LIKE 'NOVRA.%'", -1, &stmt,
+                               nullptr) == SQLITE_OK)
+            found = sqlite3_step(stmt) == SQLITE_ROW;
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return found;
+}
+
 } // namespace
 
 std::unique_ptr<db::Connection> openHostDatabase(const std::string& path, const std::string& user) {
     if (!std::filesystem::is_regular_file(path)) throw BadInput("the database " + path + " does not exist");
     if (!hasDatabaseHeader(path)) throw BadInput("the file " + path + " is not a database");
+    if (!hostHasReferenceSchema(path))
+        throw BadInput("the database " + path + " is no reference database (orvalis-db create makes one)");
     std::unique_ptr<db::Connection> connection;
     try {
         db::ConnectionOptions options;

@@ -21,7 +21,7 @@
 namespace refdb {
 namespace {
 
-const char* const usage =
+const char* const toolUsage =
     "usage:\n"
     "  orvalis-db create PATH [--demo]\n"
     "  orvalis-db sql PATH [--user NAME] [-p NAME=VALUE]... [-e STATEMENT]...\n"
@@ -35,11 +35,11 @@ const char* const usage =
     "tables lists the tables and views (of one schema, such as NOVRA_VEN); columns lists a table's\n"
     "columns with their types (TABLE as SCHEMA.TABLE, or a name only one schema has).\n";
 
-struct UsageError {
+struct ToolUsageError {
     std::string message;
 };
 
-struct Options {
+struct ToolOptions {
     std::string command;
     std::string path;
     std::string name; // tables: the schema (empty: all); columns: the table
@@ -49,7 +49,7 @@ struct Options {
     std::vector<std::string> statements;
 };
 
-bool isNumber(const std::string& s) {
+bool toolIsNumber(const std::string& s) {
     std::size_t i = s.size() > 1 && (s[0] == '-' || s[0] == '+') ? 1 : 0;
     bool digits = false, point = false;
     for (; i < s.size(); ++i) {
@@ -64,32 +64,32 @@ bool isNumber(const std::string& s) {
     return digits;
 }
 
-db::Value parameterValue(const std::string& text) {
+db::Value toolParameterValue(const std::string& text) {
     if (text.empty()) return {};
-    if (!isNumber(text)) return db::Value(text);
+    if (!toolIsNumber(text)) return db::Value(text);
     if (text.find('.') == std::string::npos && text.size() < 18)
         return db::Value(static_cast<std::int64_t>(std::stoll(text)));
     return db::Value(std::stod(text));
 }
 
-Options parse(const std::vector<std::string>& args) {
-    if (args.size() < 2) throw UsageError{"a command and a database path are needed"};
-    Options o;
+ToolOptions toolParse(const std::vector<std::string>& args) {
+    if (args.size() < 2) throw ToolUsageError{"a command and a database path are needed"};
+    ToolOptions o;
     o.command = args[0];
     o.path = args[1];
     if (o.command != "create" && o.command != "sql" && o.command != "tables" && o.command != "columns")
-        throw UsageError{"unknown command \"" + o.command + "\""};
+        throw ToolUsageError{"unknown command \"" + o.command + "\""};
     if (o.command == "tables" || o.command == "columns") {
         if (args.size() > 3 || (o.command == "columns" && args.size() != 3))
-            throw UsageError{o.command == "tables" ? "tables takes a path and at most one schema"
-                                                   : "columns takes a path and one table"};
+            throw ToolUsageError{o.command == "tables" ? "tables takes a path and at most one schema"
+                                                       : "columns takes a path and one table"};
         if (args.size() == 3) o.name = args[2];
         return o;
     }
     for (std::size_t i = 2; i < args.size(); ++i) {
         const auto& a = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
+            if (i + 1 >= args.size()) throw ToolUsageError{a + " needs a value"};
             return args[++i];
         };
         if (a == "--demo" && o.command == "create") {
@@ -101,22 +101,22 @@ Options parse(const std::vector<std::string>& args) {
         } else if (a == "-p" && o.command == "sql") {
             const auto& binding = value();
             const auto eq = binding.find('=');
-            if (eq == std::string::npos || eq == 0) throw UsageError{"-p takes NAME=VALUE"};
-            o.params.push_back({binding.substr(0, eq), parameterValue(binding.substr(eq + 1))});
+            if (eq == std::string::npos || eq == 0) throw ToolUsageError{"-p takes NAME=VALUE"};
+            o.params.push_back({binding.substr(0, eq), toolParameterValue(binding.substr(eq + 1))});
         } else {
-            throw UsageError{"unknown option \"" + a + "\""};
+            throw ToolUsageError{"unknown option \"" + a + "\""};
         }
     }
     return o;
 }
 
-bool isNameChar(char c) {
+bool toolIsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#';
 }
 
 // The bound parameters a statement names as ":NAME" (any case), so that each statement of a script is
 // given only its own.
-db::Params paramsOf(const std::string& statement, const db::Params& all) {
+db::Params toolParamsOf(const std::string& statement, const db::Params& all) {
     db::Params used;
     for (const auto& p : all) {
         std::string name;
@@ -129,7 +129,7 @@ db::Params paramsOf(const std::string& statement, const db::Params& all) {
                    std::toupper(static_cast<unsigned char>(statement[at + 1 + k])) == name[k])
                 ++k;
             const auto after = at + 1 + k;
-            if (k == name.size() && (after >= statement.size() || !isNameChar(statement[after]))) {
+            if (k == name.size() && (after >= statement.size() || !toolIsNameChar(statement[after]))) {
                 used.push_back(p);
                 break;
             }
@@ -138,12 +138,12 @@ db::Params paramsOf(const std::string& statement, const db::Params& all) {
     return used;
 }
 
-int create(const Options& o, std::ostream& err) {
+int toolCreate(const ToolOptions& o, std::ostream& err) {
     return createDatabase(o.path, o.demo, err);
 }
 
 // A database the tool reads but does not create.
-std::unique_ptr<db::Connection> openExisting(const Options& o, std::ostream& err) {
+std::unique_ptr<db::Connection> toolOpenExisting(const ToolOptions& o, std::ostream& err) {
     if (!std::filesystem::exists(o.path)) {
         err << "orvalis-db: no database at " << o.path << "\n";
         return nullptr;
@@ -153,15 +153,15 @@ std::unique_ptr<db::Connection> openExisting(const Options& o, std::ostream& err
     return db::Connection::open(o.path, options);
 }
 
-int sql(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-    auto connection = openExisting(o, err);
+int toolSql(const ToolOptions& o, std::istream& in, std::ostream& out, std::ostream& err) {
+    auto connection = toolOpenExisting(o, err);
     if (!connection) return 1;
     auto statements = o.statements;
     if (statements.empty())
         statements = splitStatements(
             std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     for (const auto& statement : statements) {
-        auto params = paramsOf(statement, o.params);
+        auto params = toolParamsOf(statement, o.params);
         out << resultText(connection->execute(statement, params));
         out.flush();
     }
@@ -219,20 +219,20 @@ int createDatabase(const std::string& path, bool demo, std::ostream& err,
 int runTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     try {
         if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-            out << usage;
+            out << toolUsage;
             return 0;
         }
-        const auto options = parse(args);
+        const auto options = toolParse(args);
         registerRoutines(*db::Server::shared());
-        if (options.command == "create") return create(options, err);
-        if (options.command == "sql") return sql(options, in, out, err);
-        auto connection = openExisting(options, err);
+        if (options.command == "create") return toolCreate(options, err);
+        if (options.command == "sql") return toolSql(options, in, out, err);
+        auto connection = toolOpenExisting(options, err);
         if (!connection) return 1;
         out << resultText(options.command == "tables" ? catalogTables(*connection, options.name)
                                                       : catalogColumns(*connection, options.name));
         return 0;
-    } catch (const UsageError& e) {
-        err << "orvalis-db: " << e.message << "\n" << usage;
+    } catch (const ToolUsageError& e) {
+        err << "orvalis-db: " << e.message << "\n" << toolUsage;
         return 2;
     } catch (const std::exception& e) {
         err << "orvalis-db: " << e.what() << "\n";

@@ -32,19 +32,19 @@ std::string quoteText(std::string_view text) {
 
 namespace {
 
-std::string indent(int depth) {
+std::string describeIndent(int depth) {
     return std::string(static_cast<std::size_t>(depth) * 2, ' ');
 }
 
-std::string head(const TComponent& component) {
+std::string describeHead(const TComponent& component) {
     std::string line = component.className();
     if (!component.name().empty()) line += " " + component.name();
     return line;
 }
 
-void describeItems(const TMenuItem& parent, int depth, std::string& out) {
+void describeMenuItems(const TMenuItem& parent, int depth, std::string& out) {
     for (const TMenuItem* item : parent.items()) {
-        out += indent(depth) + head(*item);
+        out += describeIndent(depth) + describeHead(*item);
         if (item->isLine())
             out += " -";
         else
@@ -54,7 +54,7 @@ void describeItems(const TMenuItem& parent, int depth, std::string& out) {
         if (!item->enabled()) out += " [disabled]";
         if (item->checked()) out += " [checked]";
         out += "\n";
-        describeItems(*item, depth + 1, out);
+        describeMenuItems(*item, depth + 1, out);
     }
 }
 
@@ -62,7 +62,7 @@ void describeComponent(const TComponent& component, int depth, std::string& out)
     if (dynamic_cast<const TControl*>(&component) != nullptr ||
         dynamic_cast<const TMenuItem*>(&component) != nullptr)
         return;
-    out += indent(depth) + head(component);
+    out += describeIndent(depth) + describeHead(component);
     if (const auto* timer = dynamic_cast<const TTimer*>(&component)) {
         out += " interval=" + std::to_string(timer->interval());
         if (!timer->enabled()) out += " [disabled]";
@@ -71,10 +71,10 @@ void describeComponent(const TComponent& component, int depth, std::string& out)
     }
     out += "\n";
     if (const auto* menu = dynamic_cast<const TMenu*>(&component))
-        describeItems(menu->items(), depth + 1, out);
+        describeMenuItems(menu->items(), depth + 1, out);
 }
 
-bool inactiveSheet(const TControl& control) {
+bool describeInactiveSheet(const TControl& control) {
     const auto* sheet = dynamic_cast<const TTabSheet*>(&control);
     return sheet != nullptr && sheet->pageControl() != nullptr && sheet->pageControl()->activePage() != sheet;
 }
@@ -92,21 +92,21 @@ std::string describeGridRows(const TControl& control, int depth) {
     for (std::size_t at = 0; at < rows.size();) {
         std::size_t end = rows.find('\n', at);
         if (end == std::string::npos) end = rows.size();
-        if (line++ <= describedGridRows) out += indent(depth) + rows.substr(at, end - at) + "\n";
+        if (line++ <= describedGridRows) out += describeIndent(depth) + rows.substr(at, end - at) + "\n";
         at = end + 1;
     }
     if (line > describedGridRows + 1)
-        out += indent(depth) + "(" + std::to_string(line - describedGridRows - 1) + " more rows)\n";
+        out += describeIndent(depth) + "(" + std::to_string(line - describedGridRows - 1) + " more rows)\n";
     return out;
 }
 
 } // namespace
 
 std::string describeControl(const TControl& control, int depth) {
-    std::string out = indent(depth) + head(control);
+    std::string out = describeIndent(depth) + describeHead(control);
     std::string value = control.describeValue();
     if (!value.empty()) out += " " + value;
-    if (inactiveSheet(control))
+    if (describeInactiveSheet(control))
         out += " [inactive tab]";
     else if (!control.visible())
         out += " [hidden]";

@@ -249,4 +249,21 @@ TEST_F(HostScripts, AFileThatIsNoDatabaseIsRefused) {
     EXPECT_EQ(readFile(folder + "/texto.db"), "not a database");
 }
 
+// Another program's database, in the rollback journal mode: refused as it is, its journal mode
+// unchanged.
+TEST_F(HostScripts, ADatabaseWithoutTheReferenceSchemaIsRefusedUntouched) {
+    const std::string other = folder + "/outro.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t (x); INSERT INTO t VALUES (1)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = readFile(other);
+    const HostRun result = run(kWould, other);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "orvalis-host: the database " + other +
+                              " is no reference database (orvalis-db create makes one)\n");
+    EXPECT_EQ(readFile(other), before);
+}
+
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(Walks, AFormDescribesItself) {
     TLabel Label1 "Código"
   TPageControl PageControl1 active=TabSheet1
     TTabSheet TabSheet1 "Geral"
-    TTabSheet TabSheet2 "Obs" [hidden]
+    TTabSheet TabSheet2 "Obs" [inactive tab]
       TEdit edtObs ""
 components:
   TPopupMenu PopupMenu1
