@@ -97,7 +97,8 @@ TEST(Blocks, BecomeSteps) {
          "Execute | UPDATE \"NOVRA.T\" AS T SET A = 1\nIf\n"
          "  Branch | SELECT CASE WHEN :__SQL_ROWCOUNT = 0 THEN 1 ELSE 0 END | params __SQL_ROWCOUNT\n    "
          "Null\n"
-         "  Branch | SELECT CASE WHEN :B > 1 THEN 1 ELSE 0 END | params B\n    Commit\n  Branch\n    "
+         "  Branch | SELECT CASE WHEN ora_implicit_number(:B) > 1 THEN 1 ELSE 0 END | params B\n    Commit\n "
+         " Branch\n    "
          "Rollback\n"},
         {"handlers, RAISE and RAISE_APPLICATION_ERROR",
          "BEGIN RAISE NO_DATA_FOUND; EXCEPTION WHEN NO_DATA_FOUND OR TOO_MANY_ROWS THEN "

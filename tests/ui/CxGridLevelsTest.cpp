@@ -136,7 +136,8 @@ TEST_F(CxGridLevels, AClickOnADetailRowFocusesItsViewWithItsMasterRow) {
     EXPECT_EQ(products.FieldByName("CODIGO_PRODUTO").AsString(), "P-B");
     EXPECT_EQ(heard, "DTVContainer:1;");
     EXPECT_EQ(describeControl(*grid),
-              "TcxGrid cxGrid1 DTVContainerProduto row 2 of 3 column \"CODIGO_PRODUTO\" [focused]\n");
+              "TcxGrid cxGrid1 DTVContainerProduto row 2 of 3 column \"CODIGO_PRODUTO\" [focused]\n"
+              "     [CODIGO_PRODUTO]\n     P-A\n  >  P-B\n     P-C\n");
     grid->clickViewRow(9, 0); // past the rows: nothing
     EXPECT_EQ(grid->focusedView(), productView);
     EXPECT_EQ(errors, "");

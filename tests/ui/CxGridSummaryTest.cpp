@@ -128,9 +128,11 @@ TEST_F(CxGridSummary, GroupingByAHiddenColumnShowsGroupRowsAndGroupFooters) {
     view->setGroupExpanded(0, false);
     expenses.AppendRecord({Variant("1.0 Seguros"), Variant(3), Variant(5.0)});
     EXPECT_EQ(view->viewRows().size(), 5u); // the new group and 2.4 collapsed, 3.1 open with its two rows
-    EXPECT_EQ(describeControl(*grid),
-              "TcxGrid grdDespesasPrevisao grdDespesasPrevisaoDBTableView1 row 5 of 5 "
-              "column \"Empresa\" grouped by \"Conta Contábil\" footer \"1305,50\" [focused]\n");
+    EXPECT_EQ(
+        describeControl(*grid),
+        "TcxGrid grdDespesasPrevisao grdDespesasPrevisaoDBTableView1 row 5 of 5 "
+        "column \"Empresa\" grouped by \"Conta Contábil\" footer \"1305,50\" [focused]\n"
+        "     [Empresa] | Valor\n     1 | 1200,5\n     2 | 80,25\n     1 | \n     1 | 19,75\n  >  3 | 5\n");
     EXPECT_EQ(view->groups().at(0).text, "1.0 Seguros");
     EXPECT_EQ(view->groups().at(0).recordCount, 1);
 }
