@@ -12,6 +12,10 @@ namespace {
 
 ui::TApplication* current = nullptr;
 
+// Made before the application object and gone after it: the application's windows and the
+// database module leave the session as they go.
+data::Session librarySession;
+
 // The driver outlives the application, whose windows may still show boxes as they go.
 struct LibraryApplication {
     UnattendedDriver driver;
@@ -39,9 +43,16 @@ ui::TApplication& CreateLibraryApplication(const std::string& title) {
         library.reset(new LibraryApplication{UnattendedDriver("lib" + title)});
         library->application->setModalDriver(&library->driver);
         library->application->setTitle(title);
+        library->application->setSession(&LibrarySession());
     }
     current = library->application.get();
     return *current;
 }
+
+data::Session& LibrarySession() {
+    return librarySession;
+}
+
+LibraryEntry::LibraryEntry() : scope_(&LibrarySession()) {}
 
 } // namespace frame

@@ -2,6 +2,7 @@
 // the frame's routines that show message boxes or make windows.
 #pragma once
 
+#include "platform/data/Database.h"
 #include "platform/ui/Application.h"
 
 #include <string>
@@ -18,6 +19,20 @@ void SetApplication(ui::TApplication* application);
 // the library is unloaded (its owned windows go with it then). Until the host gives it a modal
 // driver, boxes are answered unattended (written to the standard error).
 ui::TApplication& CreateLibraryApplication(const std::string& title);
+
+// The library's own database session (each library that links the frame has its own): the start-up
+// application's handlers run in it, and so does everything inside a LibraryEntry.
+data::Session& LibrarySession();
+
+// Held by each export for its call, and by the start-up: the library's database objects register in
+// the library's session and its queries find the library's own "Data_Base".
+class LibraryEntry {
+public:
+    LibraryEntry();
+
+private:
+    data::Session::Scope scope_;
+};
 
 // Frees the object a global names after emptying the global, as the library's shutdown does.
 template <class T> void FreeGlobal(T*& global) {

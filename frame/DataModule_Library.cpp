@@ -44,7 +44,7 @@ void TDataModule_Library::Database1AfterConnect(data::TDatabase& database) {
 
 data::TDatabase& Database1() {
     if (DataModule_Library != nullptr) return DataModule_Library->Database1();
-    return data::Session::instance().database("Data_Base");
+    return data::Session::named("Data_Base");
 }
 
 } // namespace frame

@@ -9,12 +9,13 @@
 
 namespace data {
 
-TDatabase::TDatabase() {
-    Session::instance().add(*this);
+TDatabase::TDatabase() : session_(&Session::current()) {
+    session_->add(*this);
 }
 
-TDatabase::TDatabase(std::string databaseName) : databaseName_(std::move(databaseName)) {
-    Session::instance().add(*this);
+TDatabase::TDatabase(std::string databaseName)
+    : databaseName_(std::move(databaseName)), session_(&Session::current()) {
+    session_->add(*this);
 }
 
 TDatabase::~TDatabase() {
@@ -23,7 +24,7 @@ TDatabase::~TDatabase() {
     } catch (...) {
         // closing never fails in a way a destructor could report
     }
-    Session::instance().remove(*this);
+    session_->remove(*this);
 }
 
 void TDatabase::attach(db::Connection& connection) {
@@ -125,9 +126,36 @@ void TDatabase::unregisterDataSet(TDataSet& dataSet) {
     dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), &dataSet), dataSets_.end());
 }
 
+namespace {
+thread_local Session* currentSession = nullptr;
+}
+
 Session& Session::instance() {
     static Session session;
     return session;
+}
+
+Session& Session::current() {
+    return currentSession ? *currentSession : instance();
+}
+
+Session::Scope::Scope(Session* session) : previous_(currentSession) {
+    if (session) currentSession = session;
+}
+
+Session::Scope::~Scope() {
+    currentSession = previous_;
+}
+
+TDatabase* Session::lookup(std::string_view databaseName) {
+    if (TDatabase* own = current().FindDatabase(databaseName)) return own;
+    return instance().FindDatabase(databaseName);
+}
+
+TDatabase& Session::named(std::string_view databaseName) {
+    TDatabase* db = lookup(databaseName);
+    if (!db) throw rtl::DatabaseError("Database '" + std::string(databaseName) + "' not found");
+    return *db;
 }
 
 TDatabase* Session::FindDatabase(std::string_view databaseName) const {

@@ -79,12 +79,39 @@ private:
     db::Connection* connection_ = nullptr;
     std::unique_ptr<db::Connection> owned_;
     std::vector<TDataSet*> dataSets_;
+    class Session* session_; // the session it registered in as it was made
 };
 
-// The session: every database object that exists, found by database name.
+// A session: database objects found by database name. The process has one default session; a
+// plug-in library keeps a session of its own so that its "Data_Base" is found by its own code even
+// when another library in the process has one of that name. The current session is the one of the
+// innermost Scope alive, else the default.
 class Session {
 public:
-    static Session& instance();
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    static Session& instance(); // the default session
+    static Session& current();
+
+    // While alive, `session` is current (null leaves the current one as it is); scopes nest.
+    class Scope {
+    public:
+        explicit Scope(Session* session);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Session* previous_;
+    };
+
+    // The database that queries of the current session find by name: the current session's own,
+    // else the default session's; null when neither has one.
+    static TDatabase* lookup(std::string_view databaseName);
+    // As lookup, raising "Database 'X' not found" when there is none.
+    static TDatabase& named(std::string_view databaseName);
 
     // The database of that name (any case), or null. When several have the name, the first made.
     TDatabase* FindDatabase(std::string_view databaseName) const;

@@ -49,7 +49,7 @@ TQuery::~TQuery() {
 }
 
 TDatabase& TQuery::database() const {
-    TDatabase& db = database_ ? *database_ : Session::instance().database(databaseName_);
+    TDatabase& db = database_ ? *database_ : Session::named(databaseName_);
     if (!db.Connected()) databaseError("Database '" + db.DatabaseName() + "' is not connected");
     return db;
 }
@@ -99,7 +99,7 @@ void TQuery::ExecSQL() {
 }
 
 TFieldType TQuery::fieldTypeOf(const db::ColumnInfo& column) const {
-    const TDatabase* db = database_ ? database_ : Session::instance().FindDatabase(databaseName_);
+    const TDatabase* db = database_ ? database_ : Session::lookup(databaseName_);
     bool bcd = db && sameName(db->Params().Values("ENABLE BCD"), "TRUE");
     return hostFieldType(column, bcd);
 }

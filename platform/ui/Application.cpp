@@ -1,6 +1,7 @@
 // The application object: error handling, posted messages, boxes, activation and timers.
 #include "platform/ui/Application.h"
 
+#include "platform/data/Database.h"
 #include "platform/rtl/Error.h"
 #include "platform/ui/Describe.h"
 #include "platform/ui/Timer.h"
@@ -50,6 +51,7 @@ void TApplication::showException(const std::exception& error) {
 }
 
 void TApplication::dispatch(TComponent* sender, const std::function<void()>& action) {
+    data::Session::Scope scope(session_);
     try {
         action();
     } catch (...) {

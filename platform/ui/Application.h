@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace data {
+class Session;
+}
+
 namespace ui {
 
 class TCustomForm;
@@ -42,6 +46,11 @@ public:
     // The framework's default error box: an error box with the application's title and the
     // message (a period added when it ends otherwise, as the framework does).
     void showException(const std::exception& error);
+
+    // The database session of the library this application belongs to (not owned; null: the
+    // process's default). Every handler the application runs sees it as the current session.
+    void setSession(data::Session* session) { session_ = session; }
+    data::Session* session() const { return session_; }
 
     // Runs `action` as the message loop runs a handler: errors go to handleException.
     void dispatch(TComponent* sender, const std::function<void()>& action);
@@ -94,6 +103,7 @@ private:
     ComponentRef<TCustomForm> active_;
     std::vector<ComponentRef<TCustomForm>> shown_;
     std::int64_t now_ = 0;
+    data::Session* session_ = nullptr;
 };
 
 } // namespace ui

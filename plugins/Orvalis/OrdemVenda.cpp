@@ -11,6 +11,7 @@ void Ex_F_OrdemVendaExportacao(void*, bool modal);
 }
 
 void Ex_F_OrdemVendaExportacao(void*, bool modal) {
+    frame::LibraryEntry entrada;
     // The list's record window is the order detail window.
     exportorders::InstalaOrdemVendaExportacaoDetalhe();
     frame::Application().createForm(exportorders::F_OrdemVendaExportacao);

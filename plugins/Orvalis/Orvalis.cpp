@@ -18,6 +18,7 @@ namespace {
 // The objects of the start-up, owned by the application object in this order: the search windows
 // (F_PesquisaGlobal5, F_PesquisaGlobalXE), F_Erro, DataModule_Library. No database work happens here.
 void InicializaBiblioteca() {
+    frame::LibraryEntry entrada;
     ui::TApplication& application = frame::CreateLibraryApplication("Orvalis");
     application.createForm(forms::F_PesquisaGlobal5);
     application.createForm(forms::F_PesquisaGlobalXE);
@@ -38,11 +39,13 @@ void InicializaBiblioteca() {
 } // namespace
 
 void DBSync(void*, void* bancoHost, void*) {
+    frame::LibraryEntry entrada;
     frame::DBSync(frame::Application(), *frame::DataModule_Library, static_cast<db::Connection*>(bancoHost),
                   forms::TraduzErro);
 }
 
 void LibExit() {
+    frame::LibraryEntry entrada;
     frame::FreeGlobal(forms::F_PesquisaGlobal5);
     frame::FreeGlobal(forms::F_PesquisaGlobalXE);
     frame::FreeGlobal(forms::F_Erro);
@@ -56,6 +59,7 @@ void Ex_F_ParametroExportacao(void*, bool modal);
 }
 
 void Ex_F_ParametroExportacao(void*, bool modal) {
+    frame::LibraryEntry entrada;
     // The list's record window is the parameter detail window.
     exportsettings::InstalaParametroExportacaoDetalhe();
     frame::Application().createForm(exportsettings::F_ParametroExportacao);

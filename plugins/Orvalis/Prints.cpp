@@ -1,4 +1,5 @@
 // The print exports of the library Orvalis: each hands the host's certificate window to its routine.
+#include "frame/Application.h"
 #include "printing/certificates/CertificadoAvulsoQuandel.h"
 #include "printing/certificates/CertificadoDrovan.h"
 #include "printing/certificates/CertificadoMorvit.h"
@@ -18,33 +19,41 @@ void ex_impressao_certificado_sanitario_quandel(host::TF_CertificadoInspecao** j
 }
 
 void ex_ImpressaoGuiaTransitoFelsar(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeGuiaFelsar(**janela);
 }
 
 void ex_impressao_certificado_sanitario_avulso_quandel(host::TF_CertificadoInspecaoAvulsa** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoAvulsoQuandel(**janela);
 }
 
 void ex_impressao_certificado_sanitario_drovan(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoDrovan(**janela);
 }
 
 void ex_impressao_certificado_sanitario_drovan_corlina(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoDrovanCorlina(**janela);
 }
 
 void ex_ImpressaoCertificadoSanitarioDrovanDunsel(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoDrovanDunsel(**janela);
 }
 
 void ex_impressao_certificado_sanitario_morvit(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoMorvit(**janela);
 }
 
 void ex_impressao_certificado_sanitario_morvitnorte(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoMorvitNorte(**janela);
 }
 
 void ex_impressao_certificado_sanitario_quandel(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoQuandel(**janela);
 }

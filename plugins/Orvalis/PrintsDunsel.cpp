@@ -1,5 +1,6 @@
 // The print exports of the Dunsel and Ternil transit guides: each hands the host's certificate window
 // to its routine.
+#include "frame/Application.h"
 #include "printing/guides/GuiaDunsel.h"
 #include "printing/guides/GuiaTernil.h"
 
@@ -11,9 +12,11 @@ void ex_impressao_guia_transito_ternil(host::TF_CertificadoInspecao** janela);
 }
 
 void ex_impressao_guia_transito_dunsel(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeGuiaDunsel(**janela);
 }
 
 void ex_impressao_guia_transito_ternil(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeGuiaTernil(**janela);
 }

@@ -1,5 +1,6 @@
 // The print exports of the Kresto transit guide and sanitary certificate: each hands the host's
 // certificate window to its routine.
+#include "frame/Application.h"
 #include "printing/certificates/CertificadoKresto.h"
 #include "printing/guides/GuiaKresto.h"
 
@@ -11,9 +12,11 @@ void ex_impressao_certificado_sanitario_kresto_alimentos(host::TF_CertificadoIns
 }
 
 void ex_impressao_guia_transito_kresto_alimentos(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeGuiaKresto(**janela);
 }
 
 void ex_impressao_certificado_sanitario_kresto_alimentos(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoKresto(**janela);
 }

@@ -1,5 +1,6 @@
 // The sanitary-certificate print exports of the Mestrova, Tarvesk and Vessor layouts: each hands the
 // host's certificate window to its routine.
+#include "frame/Application.h"
 #include "printing/certificates/CertificadoMestrova.h"
 
 extern "C" {
@@ -11,13 +12,16 @@ void ex_impressao_certificado_sanitario_vessor(host::TF_CertificadoInspecao** ja
 }
 
 void ex_impressao_certificado_sanitario_drovan_mestrova(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoDrovanMestrova(**janela);
 }
 
 void ex_impressao_certificado_sanitario_tarvesk(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoTarvesk(**janela);
 }
 
 void ex_impressao_certificado_sanitario_vessor(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoVessor(**janela);
 }

@@ -1,5 +1,6 @@
 // The print exports of the Morvit, Morvit Norte and Quandel transit guides: each hands the host's
 // certificate window to its routine.
+#include "frame/Application.h"
 #include "printing/guides/GuiaMorvit.h"
 #include "printing/guides/GuiaQuandel.h"
 
@@ -12,13 +13,16 @@ void ex_impressao_guia_transito_quandelbeef(host::TF_CertificadoInspecao** janel
 }
 
 void ex_impressao_guia_transito_morvit(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeGuiaMorvit(**janela);
 }
 
 void ex_impressao_guia_transito_morvitnorte(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeGuiaMorvitNorte(**janela);
 }
 
 void ex_impressao_guia_transito_quandelbeef(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeGuiaQuandel(**janela);
 }

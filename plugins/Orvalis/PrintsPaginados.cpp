@@ -1,5 +1,6 @@
 // The print exports of the paged certificates (Felsar, Ternil, Lorquet): each hands the host's
 // certificate window to its routine.
+#include "frame/Application.h"
 #include "printing/certificates/CertificadoPaginado.h"
 
 extern "C" {
@@ -11,13 +12,16 @@ void ex_impressao_certificado_sanitario_lorquet(host::TF_CertificadoInspecao** j
 }
 
 void ex_impressao_certificado_sanitario_felsar(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoFelsar(**janela);
 }
 
 void ex_impressao_certificado_sanitario_ternil(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoTernil(**janela);
 }
 
 void ex_impressao_certificado_sanitario_lorquet(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoLorquet(**janela);
 }

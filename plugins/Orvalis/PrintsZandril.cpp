@@ -1,5 +1,6 @@
 // The print exports of the Zandril transit guide and sanitary certificate: each hands the host's
 // certificate window to its routine.
+#include "frame/Application.h"
 #include "printing/certificates/CertificadoZandril.h"
 #include "printing/guides/GuiaZandril.h"
 
@@ -11,9 +12,11 @@ void ex_impressao_certificado_sanitario_zandril(host::TF_CertificadoInspecao** j
 }
 
 void ex_impressao_guia_transito_zandril(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeGuiaZandril(**janela);
 }
 
 void ex_impressao_certificado_sanitario_zandril(host::TF_CertificadoInspecao** janela) {
+    frame::LibraryEntry entrada;
     printing::ImprimeCertificadoZandril(**janela);
 }

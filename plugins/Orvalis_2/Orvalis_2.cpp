@@ -20,6 +20,7 @@ namespace {
 // F_PesquisaGlobal2, the report's search windows (F_PesquisaGlobal5, F_PesquisaGlobal5Report), F_Erro,
 // DataModule_Library. No database work happens here.
 void InicializaBiblioteca() {
+    frame::LibraryEntry entrada;
     ui::TApplication& application = frame::CreateLibraryApplication("Orvalis_2");
     application.createForm(forms::F_PesquisaGlobal);
     application.createForm(forms::F_PesquisaGlobal2);
@@ -42,11 +43,13 @@ void InicializaBiblioteca() {
 } // namespace
 
 void DBSync(void*, void* bancoHost, void*) {
+    frame::LibraryEntry entrada;
     frame::DBSync(frame::Application(), *frame::DataModule_Library, static_cast<db::Connection*>(bancoHost),
                   forms::TraduzErro);
 }
 
 void LibExit() {
+    frame::LibraryEntry entrada;
     frame::FreeGlobal(forms::F_PesquisaGlobal);
     frame::FreeGlobal(forms::F_PesquisaGlobal2);
     frame::FreeGlobal(forms::F_PesquisaGlobal5);
@@ -61,6 +64,7 @@ void Ex_F_RDavroSif(void*, bool modal);
 }
 
 void Ex_F_RDavroSif(void*, bool modal) {
+    frame::LibraryEntry entrada;
     frame::Application().createForm(dispatcher::F_RDavroSif);
     frame::ExibeFormulario(dispatcher::F_RDavroSif, modal);
 }

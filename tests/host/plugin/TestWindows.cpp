@@ -73,12 +73,14 @@ std::unique_ptr<rtl::FixedClock> relogio;
 extern "C" {
 
 void Ex_F_Teste(void*, bool modal) {
+    frame::LibraryEntry entrada;
     frame::Application().createForm(F_Teste);
     frame::ExibeFormulario(F_Teste, modal);
 }
 
 // The local clock fixed at 17/05/2024 12:00 and the server's `milesimos` thousandths of a day ahead.
 void Ex_Teste_Relogio(void*, std::intptr_t milesimos) {
+    frame::LibraryEntry entrada;
     const rtl::TDateTime local = rtl::encodeDateTime(2024, 5, 17, 12, 0, 0);
     relogio.reset(); // fixed clocks nest: the previous one ends first
     relogio = std::make_unique<rtl::FixedClock>(local);
@@ -86,6 +88,7 @@ void Ex_Teste_Relogio(void*, std::intptr_t milesimos) {
 }
 
 void Ex_Teste_Estado(void*, bool) {
+    frame::LibraryEntry entrada;
     data::TDatabase& database = frame::Database1();
     std::string nomes;
     for (int i = 0; i < database.Params().Count(); ++i)
