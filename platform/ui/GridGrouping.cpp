@@ -34,11 +34,13 @@ struct GroupValueKey {
 
 // The comparable value of a field's cell, as its variant compares: a text field's stored text is
 // viewed in place, anything else goes through the variant (`scratch` holds a text made that way).
-GroupValueView groupValueOfCell(const data::TField& field, const data::CellView& cell, std::string& scratch) {
+GroupValueView groupValueOfCell(const GridRowCells& cells, std::size_t slot, std::string& scratch) {
+    const data::TField& field = cells.field(slot);
+    const data::CellView& cell = cells.cell(slot);
     GroupValueView v;
     if (cell.isNull()) return v;
     v.null = false;
-    if (cell.kind() == data::CellView::Kind::Text && data::isTextType(field.DataType())) {
+    if (cell.kind() == data::CellView::Kind::Text && cells.text(slot)) {
         v.text = true;
         v.bytes = cell.textView();
         return v;
@@ -139,8 +141,7 @@ void GridGrouping::build(const GridDataController& data, const std::vector<GridC
         static const std::string topKey;
         const std::string* key = &topKey;
         for (std::size_t level = 0; level < levels.size(); ++level) {
-            const data::TField& field = cells.field(levelSlots[level]);
-            const GroupValueView value = groupValueOfCell(field, cells.cell(levelSlots[level]), scratch);
+            const GroupValueView value = groupValueOfCell(cells, levelSlots[level], scratch);
             auto at = work->index.find(value);
             if (at == work->index.end()) {
                 at = work->index
@@ -152,7 +153,7 @@ void GridGrouping::build(const GridDataController& data, const std::vector<GridC
                 made.column = levels[level];
                 made.text = levels[level]->displayText();
                 made.key = *key + made.text + '\x1f';
-                made.value = field.Value();
+                made.value = cells.field(levelSlots[level]).Value();
                 made.level = static_cast<int>(level);
                 list->push_back(std::move(made));
                 work->children.emplace_back().sums.resize(groupItems.size());

@@ -9,13 +9,13 @@
 
 namespace ui {
 
-void GridSummaryAccumulator::add(const data::CellView& cell, const data::TField& field, TcxSummaryKind kind) {
+void GridSummaryAccumulator::add(const data::CellView& cell, const data::TField& field, TcxSummaryKind kind,
+                                 bool number) {
     if (cell.isNull()) return;
     ++count_;
     if (kind == TcxSummaryKind::skSum || kind == TcxSummaryKind::skAverage) {
         // Numbers and dates read as the field reads them; other types go through its conversion.
-        const data::TFieldType type = field.DataType();
-        sum_ += data::isNumericType(type) || data::isDateTimeType(type) ? cell.asReal() : field.AsFloat();
+        sum_ += number ? cell.asReal() : field.AsFloat();
         return;
     }
     if (kind != TcxSummaryKind::skMin && kind != TcxSummaryKind::skMax) return;
@@ -53,6 +53,9 @@ std::size_t GridRowCells::slotOf(const data::TField& field) {
         if (fields_[slot] == &field) return slot;
     fields_.push_back(&field);
     cells_.emplace_back();
+    const data::TFieldType type = field.DataType();
+    number_.push_back(data::isNumericType(type) || data::isDateTimeType(type) ? 1 : 0);
+    text_.push_back(data::isTextType(type) ? 1 : 0);
     return fields_.size() - 1;
 }
 
@@ -72,7 +75,9 @@ GridSummaryRun::GridSummaryRun(const std::vector<TcxGridSummaryItem>& items, Gri
 
 void GridSummaryRun::add(std::vector<GridSummaryAccumulator>& sums, const GridRowCells& cells) const {
     for (std::size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i] != kNoField) sums[i].add(cells.cell(slots_[i]), cells.field(slots_[i]), items_[i].kind);
+        if (slots_[i] != kNoField)
+            sums[i].add(cells.cell(slots_[i]), cells.field(slots_[i]), items_[i].kind,
+                        cells.number(slots_[i]));
 }
 
 std::vector<rtl::Variant> GridSummaryRun::values(const std::vector<GridSummaryAccumulator>& sums) const {

@@ -33,8 +33,9 @@ struct TcxGridSummaryItem {
 // aggregates skip them: count counts the values, an item without values is null (count 0).
 class GridSummaryAccumulator {
 public:
-    // `cell` is `field`'s cell on the row visited; only what `kind` needs of it is read.
-    void add(const data::CellView& cell, const data::TField& field, TcxSummaryKind kind);
+    // `cell` is `field`'s cell on the row visited; only what `kind` needs of it is read. `number`:
+    // the field's type stores what it reads as a number (numbers and dates).
+    void add(const data::CellView& cell, const data::TField& field, TcxSummaryKind kind, bool number);
     rtl::Variant value(TcxSummaryKind kind) const;
 
 private:
@@ -56,9 +57,13 @@ public:
     void read();
     const data::CellView& cell(std::size_t slot) const { return cells_[slot]; }
     const data::TField& field(std::size_t slot) const { return *fields_[slot]; }
+    bool number(std::size_t slot) const { return number_[slot] != 0; }
+    bool text(std::size_t slot) const { return text_[slot] != 0; }
 
 private:
     std::vector<const data::TField*> fields_;
+    std::vector<char> number_; // by the field's type, looked up once
+    std::vector<char> text_;
     std::vector<data::CellView> cells_;
 };
 
