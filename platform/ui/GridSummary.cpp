@@ -9,13 +9,12 @@
 
 namespace ui {
 
-void GridSummaryAccumulator::add(const data::CellView& cell, const data::TField& field, TcxSummaryKind kind,
-                                 bool number) {
-    if (cell.isNull()) return;
-    ++count_;
+// Sums of a field that does not store numbers go through its own conversion; min and max keep the
+// field's values.
+void GridSummaryAccumulator::addOther(const data::CellView& cell, const data::TField& field,
+                                      TcxSummaryKind kind) {
     if (kind == TcxSummaryKind::skSum || kind == TcxSummaryKind::skAverage) {
-        // Numbers and dates read as the field reads them; other types go through its conversion.
-        sum_ += number ? cell.asReal() : field.AsFloat();
+        sum_ += field.AsFloat();
         return;
     }
     if (kind != TcxSummaryKind::skMin && kind != TcxSummaryKind::skMax) return;

@@ -35,10 +35,19 @@ class GridSummaryAccumulator {
 public:
     // `cell` is `field`'s cell on the row visited; only what `kind` needs of it is read. `number`:
     // the field's type stores what it reads as a number (numbers and dates).
-    void add(const data::CellView& cell, const data::TField& field, TcxSummaryKind kind, bool number);
+    void add(const data::CellView& cell, const data::TField& field, TcxSummaryKind kind, bool number) {
+        if (cell.isNull()) return;
+        ++count_;
+        if (number && (kind == TcxSummaryKind::skSum || kind == TcxSummaryKind::skAverage))
+            sum_ += cell.asReal();
+        else
+            addOther(cell, field, kind);
+    }
     rtl::Variant value(TcxSummaryKind kind) const;
 
 private:
+    void addOther(const data::CellView& cell, const data::TField& field, TcxSummaryKind kind);
+
     double sum_ = 0;
     long long count_ = 0;
     rtl::Variant min_;
