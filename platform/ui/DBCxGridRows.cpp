@@ -158,6 +158,7 @@ void TcxGridDBTableView::appendDataRow(std::vector<TcxGridViewRow>& out, int row
     if (!open) return;
     for (TcxGridDBTableView* detail : details) {
         const std::vector<int> rows = detail->detailRowsOf(row);
+        out.reserve(out.size() + rows.size());
         for (int detailRow : rows)
             detail->appendDataRow(out, detailRow, level + 1);
     }

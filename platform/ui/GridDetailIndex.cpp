@@ -3,6 +3,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/data/FieldValues.h"
 #include "platform/ui/DBGridData.h"
 
 #include <functional>
@@ -61,13 +62,25 @@ void GridDetailIndex::build(const GridDataController& data, const std::vector<st
     std::vector<const data::TField*> fields;
     for (const std::string& name : keyFields)
         fields.push_back(&ds->FieldByName(name)); // an unknown key field is the form's mistake: it raises
+    // Detail rows mostly come in runs of one master's key: a row with the previous row's key joins
+    // its list without a lookup.
     std::vector<rtl::Variant> key(fields.size());
+    std::vector<int>* run = nullptr;
     data.forEachRow([&](int row) {
+        bool sameKey = run != nullptr;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (fields[i]->IsNull()) return;
-            key[i] = fields[i]->Value();
+            const data::CellView cell = fields[i]->cell();
+            if (cell.isNull()) {
+                run = nullptr; // `key` may hold part of this row's key now
+                return;
+            }
+            rtl::Variant part = data::cellToVariant(fields[i]->DataType(), cell);
+            if (sameKey && gridKeyPartEqual(part, key[i])) continue;
+            sameKey = false;
+            key[i] = std::move(part);
         }
-        rows_[key].push_back(row);
+        if (!sameKey) run = &rows_[key];
+        run->push_back(row);
     });
 }
 

@@ -2,39 +2,86 @@
 #include "platform/ui/GridGrouping.h"
 
 #include "platform/data/Field.h"
+#include "platform/data/FieldValues.h"
 #include "platform/ui/DBGridColumn.h"
 #include "platform/ui/DBGridData.h"
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace ui {
 
 namespace {
 
-// Group values are compared as the grid compares them: texts by their bytes, other values by number.
-struct GroupValueHash {
-    std::size_t operator()(const rtl::Variant& v) const {
-        if (v.isText()) return std::hash<std::string>()(v.rawText());
-        if (v.isNull() || v.isEmpty()) return 0;
-        return std::hash<double>()(v.asDouble());
+// Group values are compared as the grid compares them: texts by their bytes, other values by number,
+// nulls all alike. A row's value is looked up from its cell without a copy; a group keeps its own.
+struct GroupValueView {
+    bool null = true;
+    bool text = false;
+    std::string_view bytes;
+    double number = 0;
+};
+
+struct GroupValueKey {
+    bool null = true;
+    bool text = false;
+    std::string bytes;
+    double number = 0;
+    GroupValueView view() const { return {null, text, bytes, number}; }
+};
+
+// The comparable value of a field's cell, as its variant compares: a text field's stored text is
+// viewed in place, anything else goes through the variant (`scratch` holds a text made that way).
+GroupValueView groupValueOfCell(const GridRowCells& cells, std::size_t slot, std::string& scratch) {
+    const data::TField& field = cells.field(slot);
+    const data::CellView& cell = cells.cell(slot);
+    GroupValueView v;
+    if (cell.isNull()) return v;
+    v.null = false;
+    if (cell.kind() == data::CellView::Kind::Text && cells.text(slot)) {
+        v.text = true;
+        v.bytes = cell.textView();
+        return v;
     }
+    const rtl::Variant typed = data::cellToVariant(field.DataType(), cell);
+    v.text = typed.isText();
+    if (!v.text) {
+        v.number = typed.asDouble();
+        return v;
+    }
+    scratch = typed.rawText();
+    v.bytes = scratch;
+    return v;
+}
+
+struct GroupValueHash {
+    using is_transparent = void;
+    std::size_t operator()(const GroupValueView& v) const {
+        if (v.null) return 0;
+        return v.text ? std::hash<std::string_view>()(v.bytes) : std::hash<double>()(v.number);
+    }
+    std::size_t operator()(const GroupValueKey& k) const { return (*this)(k.view()); }
 };
 
 struct GroupValueEqual {
-    bool operator()(const rtl::Variant& a, const rtl::Variant& b) const {
-        const bool aNull = a.isNull() || a.isEmpty();
-        const bool bNull = b.isNull() || b.isEmpty();
-        if (aNull || bNull) return aNull == bNull;
-        if (a.isText() != b.isText()) return false;
-        return a.isText() ? a.rawText() == b.rawText() : a.asDouble() == b.asDouble();
+    using is_transparent = void;
+    static bool same(const GroupValueView& a, const GroupValueView& b) {
+        if (a.null || b.null) return a.null == b.null;
+        if (a.text != b.text) return false;
+        return a.text ? a.bytes == b.bytes : a.number == b.number;
     }
+    template <class A, class B> bool operator()(const A& a, const B& b) const {
+        return same(viewOf(a), viewOf(b));
+    }
+    static GroupValueView viewOf(const GroupValueView& v) { return v; }
+    static GroupValueView viewOf(const GroupValueKey& k) { return k.view(); }
 };
 
 // The building state beside each group: where its children are by value, its running summaries.
 struct GroupWork {
-    std::unordered_map<rtl::Variant, std::size_t, GroupValueHash, GroupValueEqual> index;
+    std::unordered_map<GroupValueKey, std::size_t, GroupValueHash, GroupValueEqual> index;
     std::vector<GroupWork> children;
     std::vector<GridSummaryAccumulator> sums;
 };
@@ -73,29 +120,40 @@ void GridGrouping::build(const GridDataController& data, const std::vector<GridC
     groups_.clear();
     footer_.clear();
     std::vector<GridColumn*> levels;
+    GridRowCells cells;
+    std::vector<std::size_t> levelSlots;
     for (GridColumn* column : groupColumns)
-        if (column->field() != nullptr) levels.push_back(column);
-    std::vector<const data::TField*> groupFields;
-    for (const TcxGridSummaryItem& item : groupItems)
-        groupFields.push_back(item.column != nullptr ? item.column->field() : nullptr);
-    GridSummaryRun footer(footerItems);
+        if (column->field() != nullptr) {
+            levels.push_back(column);
+            levelSlots.push_back(cells.slotOf(*column->field()));
+        }
+    const GridSummaryRun groupRun(groupItems, cells);
+    const GridSummaryRun footerRun(footerItems, cells);
+    std::vector<GridSummaryAccumulator> footerSums(footerItems.size());
     GroupWork root;
+    std::string scratch;
 
     data.forEachRow([&](int row) {
-        footer.add();
+        cells.read();
+        footerRun.add(footerSums, cells);
         std::vector<GridGroup>* list = &groups_;
         GroupWork* work = &root;
         static const std::string topKey;
         const std::string* key = &topKey;
         for (std::size_t level = 0; level < levels.size(); ++level) {
-            rtl::Variant value = levels[level]->field()->Value();
-            auto [at, fresh] = work->index.try_emplace(value, list->size());
-            if (fresh) {
+            const GroupValueView value = groupValueOfCell(cells, levelSlots[level], scratch);
+            auto at = work->index.find(value);
+            if (at == work->index.end()) {
+                at = work->index
+                         .emplace(
+                             GroupValueKey{value.null, value.text, std::string(value.bytes), value.number},
+                             list->size())
+                         .first;
                 GridGroup made;
                 made.column = levels[level];
                 made.text = levels[level]->displayText();
                 made.key = *key + made.text + '\x1f';
-                made.value = std::move(value);
+                made.value = cells.field(levelSlots[level]).Value();
                 made.level = static_cast<int>(level);
                 list->push_back(std::move(made));
                 work->children.emplace_back().sums.resize(groupItems.size());
@@ -103,8 +161,7 @@ void GridGrouping::build(const GridDataController& data, const std::vector<GridC
             GridGroup& group = (*list)[at->second];
             GroupWork& groupWork = work->children[at->second];
             ++group.recordCount;
-            for (std::size_t k = 0; k < groupFields.size(); ++k)
-                if (groupFields[k] != nullptr) groupWork.sums[k].add(*groupFields[k], groupItems[k].kind);
+            groupRun.add(groupWork.sums, cells);
             if (level + 1 == levels.size()) group.rows.push_back(row);
             key = &group.key;
             list = &group.children;
@@ -113,9 +170,7 @@ void GridGrouping::build(const GridDataController& data, const std::vector<GridC
     });
 
     finishGroups(groups_, root.children, groupItems);
-    footer_.reserve(footer.size());
-    for (std::size_t i = 0; i < footer.size(); ++i)
-        footer_.push_back(footer.value(i));
+    footer_ = footerRun.values(footerSums);
 }
 
 void GridGrouping::setExpanded(const GridGroup& group, bool expanded) {

@@ -2,6 +2,7 @@
 // field, each with the display format that turns the value into the text shown.
 #pragma once
 
+#include "platform/data/CellView.h"
 #include "platform/rtl/Variant.h"
 
 #include <string>
@@ -32,11 +33,21 @@ struct TcxGridSummaryItem {
 // aggregates skip them: count counts the values, an item without values is null (count 0).
 class GridSummaryAccumulator {
 public:
-    // Reads only what `kind` needs of the field.
-    void add(const data::TField& field, TcxSummaryKind kind);
+    // `cell` is `field`'s cell on the row visited; only what `kind` needs of it is read. `number`:
+    // the field's type stores what it reads as a number (numbers and dates).
+    void add(const data::CellView& cell, const data::TField& field, TcxSummaryKind kind, bool number) {
+        if (cell.isNull()) return;
+        ++count_;
+        if (number && (kind == TcxSummaryKind::skSum || kind == TcxSummaryKind::skAverage))
+            sum_ += cell.asReal();
+        else
+            addOther(cell, field, kind);
+    }
     rtl::Variant value(TcxSummaryKind kind) const;
 
 private:
+    void addOther(const data::CellView& cell, const data::TField& field, TcxSummaryKind kind);
+
     double sum_ = 0;
     long long count_ = 0;
     rtl::Variant min_;
@@ -46,19 +57,38 @@ private:
 // The text of an item's value: empty for null, the format applied otherwise.
 std::string gridSummaryText(const TcxGridSummaryItem& item, const rtl::Variant& value);
 
-// Accumulators for a list of items, fed one row at a time; the fields are looked up once.
+// The distinct fields a pass over the rows reads, each read once per row and shared by everyone who
+// summarises or groups by it. The cells are views, valid until the next row is visited.
+class GridRowCells {
+public:
+    // The slot `field` is read into (the same slot for the same field).
+    std::size_t slotOf(const data::TField& field);
+    void read();
+    const data::CellView& cell(std::size_t slot) const { return cells_[slot]; }
+    const data::TField& field(std::size_t slot) const { return *fields_[slot]; }
+    bool number(std::size_t slot) const { return number_[slot] != 0; }
+    bool text(std::size_t slot) const { return text_[slot] != 0; }
+
+private:
+    std::vector<const data::TField*> fields_;
+    std::vector<char> number_; // by the field's type, looked up once
+    std::vector<char> text_;
+    std::vector<data::CellView> cells_;
+};
+
+// A list of items over the cells of a GridRowCells: feeds a set of accumulators (one per item) the
+// row just read, and gives their values.
 class GridSummaryRun {
 public:
-    explicit GridSummaryRun(const std::vector<TcxGridSummaryItem>& items);
-    // Reads the items' fields as they read now (the row being visited).
-    void add();
-    rtl::Variant value(std::size_t item) const;
+    GridSummaryRun(const std::vector<TcxGridSummaryItem>& items, GridRowCells& cells);
+    void add(std::vector<GridSummaryAccumulator>& sums, const GridRowCells& cells) const;
+    std::vector<rtl::Variant> values(const std::vector<GridSummaryAccumulator>& sums) const;
     std::size_t size() const { return items_.size(); }
 
 private:
+    static constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
     const std::vector<TcxGridSummaryItem>& items_;
-    std::vector<const data::TField*> fields_;
-    std::vector<GridSummaryAccumulator> sums_;
+    std::vector<std::size_t> slots_; // kNoField for an item without a field
 };
 
 } // namespace ui

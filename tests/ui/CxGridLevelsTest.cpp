@@ -10,6 +10,7 @@
 #include "platform/ui/Edit.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -93,6 +94,32 @@ struct CxGridLevels : ShipmentData, uitest::AppFixture {
         return out;
     }
 };
+
+// Detail rows by a two-field key, in runs of one key broken by a row with a null part: the row after
+// the null one, whose key mixes the two rows before, belongs to no master.
+TEST_F(CxGridLevels, DetailRowsByTwoKeyFieldsSkipNullKeysAndKeepRunsApart) {
+    data::TMemDataSet lots{"Q_Lote"};
+    lots.FieldDefs().Add("ID_INVOICE", data::ftInteger);
+    lots.FieldDefs().Add("NUMERO_INVOICE", data::ftString, 10);
+    lots.FieldDefs().Add("LOTE", data::ftString, 8);
+    lots.CreateDataSet();
+    for (const auto& [invoice, number, lot] :
+         std::vector<std::tuple<int, Variant, const char*>>{{10, Variant("INV-10"), "L1"},
+                                                            {20, Variant::null(), "L2"},
+                                                            {20, Variant("INV-10"), "L3"},
+                                                            {20, Variant("INV-20"), "L4"},
+                                                            {10, Variant("INV-10"), "L5"}})
+        lots.AppendRecord({Variant(invoice), number, Variant(lot)});
+    data::TDataSource lotSource{lots};
+    TcxGridDBTableView* lotView = create<TcxGridDBTableView>(*form, "DTVLote");
+    grid->level(0)->createLevel("cxGrid1Level4")->setGridView(lotView);
+    bind(*lotView, lotSource, {"LOTE"});
+    lotView->dataController().setMasterKeyFieldNames("ID_INVOICE;NUMERO_INVOICE");
+    lotView->dataController().setDetailKeyFieldNames("ID_INVOICE; NUMERO_INVOICE");
+    EXPECT_EQ(lotView->detailRowsOf(0), (std::vector<int>{0, 4}));
+    EXPECT_EQ(lotView->detailRowsOf(1), (std::vector<int>{3}));
+    lotView->dataController().setDataSource(nullptr); // the lots go before the form
+}
 
 TEST_F(CxGridLevels, EachDetailLevelKeepsItsMastersRowsAndExpandsWithItsChildren) {
     EXPECT_EQ(invoiceView->masterView(), nullptr);
