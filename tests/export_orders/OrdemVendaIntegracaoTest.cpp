@@ -122,6 +122,23 @@ TEST_F(OrdemVendaIntegracao, WithoutExportTypeNothingIsQueuedAndTheBoxGetsTheFoc
     });
 }
 
+TEST_F(OrdemVendaIntegracao, AFailedSaveOfTheOrderQueuesNothing) {
+    abreOrdem21([&](TF_OrdemVendaExportacaoDetalhe& d) {
+        tabela().FieldByName("DESCRICAO").setAsString("mudada");
+        conexao.failStatementContaining("UPDATE", "falha da gravação");
+        d.clickControl(*d.B_Integrar_OSGT);
+        EXPECT_NE(errors.find("falha da gravação"), std::string::npos) << errors;
+        errors.clear();
+        EXPECT_EQ(armazenado(), "");
+        EXPECT_TRUE(d.B_Integrar_OSGT->enabled());
+        EXPECT_EQ(tabela().State(), data::dsEdit);
+        EXPECT_TRUE(d.Q_Integracao_OSGT->IsEmpty());
+        tabela().Cancel();
+        tabela().CancelUpdates(); // the failed save keeps its change cached
+    });
+    EXPECT_EQ(errors, "");
+}
+
 // The window shows the latest row of the order, coloured by its status; rows of other orders,
 // companies and tables do not count.
 TEST_F(OrdemVendaIntegracao, ShowsTheLatestRowColouredByItsStatus) {
