@@ -61,6 +61,10 @@ std::string InsertIntegracao() {
            ":TIPO_TRANSACAO, :STATUS_INTEGRACAO)";
 }
 
+std::string DeleteIntegracao() {
+    return "DELETE FROM NOVRA_VEN.INTEGRACAO_OSGT WHERE ID_INTEGRACAO_OSGT = :OLD_ID_INTEGRACAO_OSGT";
+}
+
 std::string SelectTipoExportacao() {
     return "SELECT COD_TP_EXPORTACAO, DESC_TP_EXPORTACAO FROM NOVRA_VEN.V_TIPO_EXPORTACAO_OSGT\n"
            " ORDER BY COD_TP_EXPORTACAO";

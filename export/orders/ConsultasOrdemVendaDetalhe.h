@@ -18,6 +18,8 @@ std::string SelectParametroMatriz();
 std::string SelectIntegracao();
 // Writes a queued row: its TIPO_TRANSACAO and STATUS_INTEGRACAO fields hold the codes then.
 std::string InsertIntegracao();
+// The queue row's delete, by its key.
+std::string DeleteIntegracao();
 std::string SelectTipoExportacao();
 
 // Q_Produto: items with product code and description and TOTAL_ADIANTAMENTO; :id_ordem_venda.

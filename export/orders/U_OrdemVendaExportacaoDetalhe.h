@@ -268,7 +268,19 @@ public:
     void TravaMoeda(const rtl::Variant& idOrdemVenda);
     void rdgTipoClick(ui::TComponent* sender);
 
+    // The trade-integration queue. B_Integrar_OSGTClick saves the order and queues its inclusion.
+    void B_Integrar_OSGTClick(ui::TComponent* sender);
+    // Inserts and posts a pending queue row of the order with `tipoTransacao` ('I' inclusion, 'U'
+    // update): the row gets its defaults, is written at once and the texts show it. The order's save
+    // queues its updates through it. Errors of the defaults abort silently after their message;
+    // errors of the write propagate with nothing stored.
+    void EnfileiraIntegracao(const std::string& tipoTransacao);
+    void Q_Integracao_OSGTAfterInsert(data::TDataSet& DataSet);
+    void Q_Integracao_OSGTAfterPost(data::TDataSet& DataSet);
+    void Q_Integracao_OSGTAfterOpen(data::TDataSet& DataSet);
+
 private:
+    void ligaIntegracao();
     void ConfiguraAbasCategoria();
     void HabilitaPrePagamento();
     void AplicaValorBaseFob();

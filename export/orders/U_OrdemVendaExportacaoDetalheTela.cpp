@@ -178,6 +178,7 @@ void TF_OrdemVendaExportacaoDetalhe::montaConsultas() {
         q->setCachedUpdates(true);
     Q_Integracao_OSGT->setUpdateObject(upd_Integracao_OSGT.get());
     upd_Integracao_OSGT->InsertSQL().setText(InsertIntegracao());
+    upd_Integracao_OSGT->DeleteSQL().setText(DeleteIntegracao());
     // Null until the list or the opening gives them: a new order has no queue row.
     for (auto [nome, tipo] : {std::pair{"chave", data::TFieldType::ftFloat},
                               std::pair{"codigo_empresa", data::TFieldType::ftFloat}}) {
