@@ -128,7 +128,13 @@ void TDatabase::unregisterDataSet(TDataSet& dataSet) {
 
 namespace {
 thread_local Session* currentSession = nullptr;
+
+// The database found, or the session's error when none has the name.
+TDatabase& foundOrRaise(TDatabase* db, std::string_view databaseName) {
+    if (!db) throw rtl::DatabaseError("Database '" + std::string(databaseName) + "' not found");
+    return *db;
 }
+} // namespace
 
 Session& Session::instance() {
     static Session session;
@@ -153,9 +159,7 @@ TDatabase* Session::lookup(std::string_view databaseName) {
 }
 
 TDatabase& Session::named(std::string_view databaseName) {
-    TDatabase* db = lookup(databaseName);
-    if (!db) throw rtl::DatabaseError("Database '" + std::string(databaseName) + "' not found");
-    return *db;
+    return foundOrRaise(lookup(databaseName), databaseName);
 }
 
 TDatabase* Session::FindDatabase(std::string_view databaseName) const {
@@ -165,9 +169,7 @@ TDatabase* Session::FindDatabase(std::string_view databaseName) const {
 }
 
 TDatabase& Session::database(std::string_view databaseName) const {
-    TDatabase* db = FindDatabase(databaseName);
-    if (!db) throw rtl::DatabaseError("Database '" + std::string(databaseName) + "' not found");
-    return *db;
+    return foundOrRaise(FindDatabase(databaseName), databaseName);
 }
 
 void Session::add(TDatabase& database) {
