@@ -127,7 +127,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(ui::TComponent* sender) {
     TravaMoeda(id);
     DBEdit6Exit(DBEdit6);
     HabilitaPrePagamento();
-    AplicaTravasProforma();
+    BloqueiaCamposProforma();
     rgCategoria->setEnabled(novo);
     rdgTipo->setEnabled(novo);
 
@@ -437,6 +437,12 @@ void TF_OrdemVendaExportacaoDetalhe::carregaCondicoes(ui::TDBComboBox& caixa, co
     caixa.setItems(std::move(itens));
     if (cabecalho().State() == data::dsInsert) caixa.selectItem(0);
 }
+
+// The currency lock of a released order and the export type's tab rule belong to the release and the
+// production steps; until those are built they leave the window as it is.
+void TF_OrdemVendaExportacaoDetalhe::TravaMoeda(const rtl::Variant&) {}
+
+void TF_OrdemVendaExportacaoDetalhe::rdgTipoClick(ui::TComponent*) {}
 
 TDetalheOrdemVenda CriaOrdemVendaExportacaoDetalhe(TF_OrdemVendaExportacao& lista) {
     auto* janela = ui::createForm<TF_OrdemVendaExportacaoDetalhe>(frame::Application(), lista);

@@ -130,6 +130,16 @@ public:
     Busca* b_pais = cria<Busca>(tabNegociacao, "b_pais");
     Edit* dbedtDestinoAbate = cria<Edit>(tabNegociacao, "dbedtDestinoAbate");
     Busca* btnDestinoAbate = cria<Busca>(tabNegociacao, "btnDestinoAbate");
+    Edit* edtPortoDestino = cria<Edit>(tabNegociacao, "edtPortoDestino");
+    Busca* btnPortoDestino = cria<Busca>(tabNegociacao, "btnPortoDestino");
+    ui::TDBText* txtPortoDestino = cria<ui::TDBText>(tabNegociacao, "txtPortoDestino");
+    Edit* edtIdioma = cria<Edit>(tabNegociacao, "edtIdioma");
+    Busca* btnIdioma = cria<Busca>(tabNegociacao, "btnIdioma");
+    ui::TDBText* descricao_idioma = cria<ui::TDBText>(tabNegociacao, "descricao_idioma");
+    ui::TDBText* DBTextComprador = cria<ui::TDBText>(tabNegociacao, "DBTextComprador");
+    Busca* SpeedButton9 = cria<Busca>(tabNegociacao, "SpeedButton9");
+    ui::TDBText* txtProforma = cria<ui::TDBText>(tabNegociacao, "txtProforma");
+    // The header lookups' own controls.
     Edit* DBEdit8 = cria<Edit>(tabNegociacao, "DBEdit8");
     Busca* b_incoterms = cria<Busca>(tabNegociacao, "b_incoterms");
     Edit* DBEdit10 = cria<Edit>(tabNegociacao, "DBEdit10");
@@ -163,6 +173,9 @@ public:
     Coluna* DTVProdutoVALOR_UNITARIO_FOB = DTVProduto->createColumn("DTVProdutoVALOR_UNITARIO_FOB");
     Coluna* DTVProdutoVALOR_FRETE = DTVProduto->createColumn("DTVProdutoVALOR_FRETE");
     Busca* btnCopiar = cria<Busca>(TabProdutos, "btnCopiar");
+    Busca* b_AdicionaProduto = cria<Busca>(TabProdutos, "b_AdicionaProduto");
+    Busca* b_ExcluiProduto = cria<Busca>(TabProdutos, "b_ExcluiProduto");
+    Busca* SpeedButton8 = cria<Busca>(TabProdutos, "SpeedButton8");
 
     Aba* tbContraMarca = cria<Aba>(PageControl1, "tbContraMarca");
     ui::TcxGrid* grdContraMarca = cria<ui::TcxGrid>(tbContraMarca, "grdContraMarca");
@@ -261,10 +274,55 @@ public:
     // The header's proforma number when the window opened.
     std::string numeroProformaOld;
 
-    // Steps of the header fields that the opening runs and their own units build: the country's exit
-    // rule, the proforma locks, the currency lock and the export type's tab rule.
+    // The header field lookups: each search button, F3 in its code edit, and the exit that fills the
+    // description (and refuses an inactive partner or an unknown market, port, language).
+    void b_clienteClick(ui::TComponent* sender);
+    void b_CompradorClick(ui::TComponent* sender);
+    void b_consignatarioClick(ui::TComponent* sender);
+    void b_notificadoClick(ui::TComponent* sender);
+    void b_despachanteClick(ui::TComponent* sender);
+    void b_paisClick(ui::TComponent* sender);
+    void b_incotermsClick(ui::TComponent* sender);
+    void b_FormaPagamentoClick(ui::TComponent* sender);
+    void b_moedaClick(ui::TComponent* sender);
+    void b_agenteClick(ui::TComponent* sender);
+    void btnDestinoAbateClick(ui::TComponent* sender);
+    void btnPortoDestinoClick(ui::TComponent* sender);
+    void btnIdiomaClick(ui::TComponent* sender);
+    void DBEdit4Exit(ui::TComponent* sender);
+    void DBEdit5Exit(ui::TComponent* sender);
+    void DBEdit15Exit(ui::TComponent* sender);
+    void DBEdit14Exit(ui::TComponent* sender);
     void DBEdit6Exit(ui::TComponent* sender);
-    void AplicaTravasProforma();
+    void DBEdit8Exit(ui::TComponent* sender);
+    void DBEdit10Exit(ui::TComponent* sender);
+    void DBEdit11Exit(ui::TComponent* sender);
+    void DBEdit12Exit(ui::TComponent* sender);
+    void dbedtDestinoAbateExit(ui::TComponent* sender);
+    void edtPortoDestinoExit(ui::TComponent* sender);
+    void edtIdiomaExit(ui::TComponent* sender);
+    void dbeCompradorExit(ui::TComponent* sender);
+
+    // Rules of the header's validation that other steps share: the agent has a commission type; the
+    // proforma may change (no production-order item exists for the order).
+    bool AgentePossuiTipoComissao(const rtl::Variant& CodigoAgente);
+    bool permiteAlterarProforma();
+
+    // The proforma link: search, exit checks, copying its terms, and the locks of the fields it fixes.
+    void btnProformaClick(ui::TComponent* sender);
+    void edtProformaExit(ui::TComponent* sender);
+    void AplicaDadosProforma(const std::string& novo, const std::string& anterior);
+    void BloqueiaCamposProforma();
+
+    // Saving, save-and-new, leaving and closing.
+    void B_GravaClick(ui::TComponent* sender);
+    void B_NovoClick(ui::TComponent* sender);
+    void B_SairClick(ui::TComponent* sender);
+    void FormClose(ui::TComponent* sender, ui::TCloseAction& Action);
+    bool SemAtualizacaoPendente(const rtl::Variant& idOrdemVenda);
+
+    // Steps that the opening runs and other units build: the currency lock of a released order and
+    // the export type's tab rule.
     void TravaMoeda(const rtl::Variant& idOrdemVenda);
     void rdgTipoClick(ui::TComponent* sender);
 
