@@ -14,7 +14,7 @@ namespace ui {
 void GridSummaryAccumulator::addOther(const data::CellView& cell, const data::TField& field,
                                       TcxSummaryKind kind) {
     if (kind == TcxSummaryKind::skSum || kind == TcxSummaryKind::skAverage) {
-        sum_ += field.AsFloat();
+        sum_.add(rtl::Number::of(field.AsFloat()));
         return;
     }
     if (kind != TcxSummaryKind::skMin && kind != TcxSummaryKind::skMax) return;
@@ -28,9 +28,10 @@ rtl::Variant GridSummaryAccumulator::value(TcxSummaryKind kind) const {
     if (count_ == 0 || kind == TcxSummaryKind::skNone) return rtl::Variant::null();
     switch (kind) {
     case TcxSummaryKind::skSum:
-        return rtl::Variant(sum_);
+        return rtl::Variant(sum_.total().real);
     case TcxSummaryKind::skAverage:
-        return rtl::Variant(sum_ / static_cast<double>(count_));
+        return rtl::Variant(
+            rtl::divideDecimal(sum_.total(), rtl::Number::of(static_cast<std::int64_t>(count_))).real);
     case TcxSummaryKind::skMin:
         return min_;
     default:

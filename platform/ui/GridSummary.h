@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/data/CellView.h"
+#include "platform/rtl/DecimalArith.h"
 #include "platform/rtl/Variant.h"
 
 #include <string>
@@ -39,7 +40,7 @@ public:
         if (cell.isNull()) return;
         ++count_;
         if (number && (kind == TcxSummaryKind::skSum || kind == TcxSummaryKind::skAverage))
-            sum_ += cell.asReal();
+            sum_.add(rtl::Number::of(cell.asReal()));
         else
             addOther(cell, field, kind);
     }
@@ -48,7 +49,7 @@ public:
 private:
     void addOther(const data::CellView& cell, const data::TField& field, TcxSummaryKind kind);
 
-    double sum_ = 0;
+    rtl::DecimalSum sum_; // on the values' decimal digits, as the database sums NUMBER
     long long count_ = 0;
     rtl::Variant min_;
     rtl::Variant max_;

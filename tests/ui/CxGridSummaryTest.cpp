@@ -92,6 +92,24 @@ TEST_F(CxGridSummary, FooterSummariesOfEachKindAreReadByCodeAndShownWithTheirFor
     EXPECT_EQ(view->footerSummaryValue(1).asInteger(), 0);
 }
 
+// Money sums on the values' decimal digits, as the database sums them: added in binary, 997 times 0.1
+// reads 99.69999999999861 and three times 0.375 minus 1.12 rounds to 0.00 instead of 0.01.
+TEST_F(CxGridSummary, SumsAndAveragesAreTheDecimalValuesNotTheirBinaryDrift) {
+    expenses.EmptyDataSet();
+    for (int i = 0; i < 997; ++i)
+        expenses.AppendRecord({Variant("3.1 Fretes"), Variant(1), Variant(0.1)});
+    const int sum = view->addFooterSummary(*valor, TcxSummaryKind::skSum, ",0.00");
+    const int average = view->addFooterSummary(*valor, TcxSummaryKind::skAverage);
+    EXPECT_EQ(view->footerSummaryValue(sum).asDouble(), 99.7);
+    EXPECT_EQ(view->footerSummaryValue(average).asDouble(), 0.1);
+
+    expenses.EmptyDataSet();
+    for (double v : {0.375, 0.375, 0.375, -1.12})
+        expenses.AppendRecord({Variant("3.1 Fretes"), Variant(1), Variant(v)});
+    EXPECT_EQ(view->footerSummaryValue(sum).asDouble(), 0.005);
+    EXPECT_EQ(view->footerSummaryText(sum), "0,01");
+}
+
 TEST_F(CxGridSummary, GroupingByAHiddenColumnShowsGroupRowsAndGroupFooters) {
     conta->setVisible(false);
     conta->setGroupIndex(0);

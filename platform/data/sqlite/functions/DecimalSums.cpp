@@ -8,18 +8,14 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 namespace db::ora {
 namespace {
 
-// The running sum of a group. SQLite's aggregate memory is zeroed and only 8-byte aligned, so the
-// state is copied in and out rather than used in place.
-struct DecimalSum {
-    std::int64_t count = 0; // values in the sum (nulls are not counted)
-    bool inexact = false;   // the exact sum left 128 bits: `binary` is the sum from then on
-    ExactDecimal exact;
-    double binary = 0;
-};
+// The running sum of a group lives in SQLite's aggregate memory, which is zeroed and only 8-byte
+// aligned, so the state is copied in and out rather than used in place.
+static_assert(std::is_trivially_copyable_v<DecimalSum>);
 
 // Reads a value as Oracle converts it to NUMBER; false for a null (and an empty text).
 bool numberOfValue(sqlite3_value* v, Number& out) {
@@ -66,16 +62,7 @@ void change(sqlite3_context* context, sqlite3_value* value, int sign) {
         void* memory = stateMemory(context, true);
         if (!memory) return sqlite3_result_error_nomem(context);
         DecimalSum s = load(memory);
-        ExactDecimal d = exactOf(n);
-        if (sign < 0) d.mantissa = -d.mantissa;
-        s.count += sign;
-        s.binary += sign * n.real;
-        if (!s.inexact) {
-            if (auto sum = addExact(s.exact, d))
-                s.exact = *sum;
-            else
-                s.inexact = true;
-        }
+        s.add(n, sign);
         std::memcpy(memory, &s, sizeof s);
     } catch (const std::exception& e) {
         sqlite3_result_error(context, e.what(), -1);
@@ -99,20 +86,16 @@ void resultOf(sqlite3_context* context, const Number& n) {
     sqlite3_result_double(context, n.real);
 }
 
-Number total(const DecimalSum& s) {
-    return s.inexact ? Number::of(s.binary) : numberOf(s.exact);
-}
-
 void sumValue(sqlite3_context* context) {
     const DecimalSum s = load(stateMemory(context, false));
     if (s.count == 0) return sqlite3_result_null(context);
-    resultOf(context, total(s));
+    resultOf(context, s.total());
 }
 
 void averageValue(sqlite3_context* context) {
     const DecimalSum s = load(stateMemory(context, false));
     if (s.count == 0) return sqlite3_result_null(context);
-    resultOf(context, divideDecimal(total(s), Number::of(s.count)));
+    resultOf(context, divideDecimal(s.total(), Number::of(s.count)));
 }
 
 void addWindowFunction(sqlite3* db, const char* name, void (*value)(sqlite3_context*)) {

@@ -1,64 +1,24 @@
-// Numbers as Oracle reads and computes them: text read as a number, decimal cuts, decimal division.
+// The engine's names for the decimal number routines of the run-time library.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string_view>
+#include "platform/rtl/DecimalArith.h"
 
 namespace db::ora {
 
-// A number as it crosses a function: exact when the engine gave an integer; `real` is always set.
-struct Number {
-    bool isInteger = false;
-    std::int64_t integer = 0;
-    double real = 0;
-
-    static Number of(std::int64_t v) { return {true, v, static_cast<double>(v)}; }
-    static Number of(double v) { return {false, 0, v}; }
-};
-
-// The whole value of `v` when it is one that a double holds exactly (|v| <= 2^53).
-std::optional<std::int64_t> exactInteger(double v);
-
-// Reads a number from text: blanks around, an optional sign, digits with '.' as the decimal
-// separator, or ',' when it is the only separator, and an optional exponent. Nothing when the text
-// is not a number, or is one too large for a double (then `overflow`, when given, is set).
-std::optional<Number> parseNumber(std::string_view text, bool* overflow = nullptr);
-
-// A number as an exact decimal: mantissa * 10^exponent.
-struct ExactDecimal {
-    __int128 mantissa = 0;
-    int exponent = 0;
-};
-
-// The exact decimal of an integer, or of the shortest decimal text of a real.
-ExactDecimal exactOf(const Number& n);
-// a + b exactly; nothing when the aligned sum would not stay below 10^37.
-std::optional<ExactDecimal> addExact(const ExactDecimal& a, const ExactDecimal& b);
-// The value nearest an exact decimal: an integer when it is whole and fits, else the nearest double.
-Number numberOf(const ExactDecimal& d);
-
-// a + b, a - b and a * b on the decimal values of the operands, as Oracle's NUMBER computes them: the
-// result is the number nearest the exact decimal result (1.15 * 100 = 115, 0.1 + 0.2 = 0.3); integers
-// stay integers while they fit. Where the exact result cannot be held the binary result stands; a
-// result beyond the range of a double is infinite (the caller refuses it as an overflow).
-Number addDecimal(const Number& a, const Number& b);
-Number subtractDecimal(const Number& a, const Number& b);
-Number multiplyDecimal(const Number& a, const Number& b);
-
-// Number of decimals in the shortest decimal text of `v`.
-int decimalPlaces(double v);
-
-// Cuts `value` at `digits` decimals (negative digits cut to tens, hundreds...) on its shortest
-// decimal text, so TRUNC(0.29, 2) stays 0.29.
-double truncDecimal(double value, int digits);
-
-// a / b read as decimals: an integer when both are integers and the quotient is exact; otherwise the
-// double nearest the decimal quotient when that has at most 16 digits (1.21 / 1.1 = 1.1), else the
-// binary quotient. `b` must not be zero.
-Number divideDecimal(const Number& a, const Number& b);
-
-// Oracle's MOD: a - b * TRUNC(a / b), so the sign is the dividend's; MOD(a, 0) = a.
-Number modulo(const Number& a, const Number& b);
+using rtl::addDecimal;
+using rtl::addExact;
+using rtl::decimalPlaces;
+using rtl::DecimalSum;
+using rtl::divideDecimal;
+using rtl::ExactDecimal;
+using rtl::exactInteger;
+using rtl::exactOf;
+using rtl::modulo;
+using rtl::multiplyDecimal;
+using rtl::Number;
+using rtl::numberOf;
+using rtl::parseNumber;
+using rtl::subtractDecimal;
+using rtl::truncDecimal;
 
 } // namespace db::ora

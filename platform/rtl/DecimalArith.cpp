@@ -1,5 +1,5 @@
 // Decimal reading and arithmetic of numbers on their shortest decimal digits.
-#include "platform/data/sqlite/functions/Numeric.h"
+#include "platform/rtl/DecimalArith.h"
 
 #include "platform/rtl/Decimal.h"
 
@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-namespace db::ora {
+namespace rtl {
 namespace {
 
 constexpr double kMaxExact = 9007199254740992.0; // 2^53
@@ -161,6 +161,18 @@ Number numberOf(const ExactDecimal& d) {
     return Number::of(v);
 }
 
+void DecimalSum::add(const Number& n, int sign) {
+    ExactDecimal d = exactOf(n);
+    if (sign < 0) d.mantissa = -d.mantissa;
+    count += sign;
+    binary += sign * n.real;
+    if (inexact) return;
+    if (auto sum = addExact(exact, d))
+        exact = *sum;
+    else
+        inexact = true;
+}
+
 Number addDecimal(const Number& a, const Number& b) {
     std::int64_t sum = 0;
     if (a.isInteger && b.isInteger && !__builtin_add_overflow(a.integer, b.integer, &sum))
@@ -308,4 +320,4 @@ Number modulo(const Number& a, const Number& b) {
     return Number::of(r == 0 ? 0.0 : r);
 }
 
-} // namespace db::ora
+} // namespace rtl
