@@ -7,13 +7,13 @@
 #include "frame/Application.h"
 #include "frame/RotinasBanco.h"
 #include "platform/data/Field.h"
+#include "platform/os/Programs.h"
 #include "platform/os/System.h"
+#include "platform/os/UserFiles.h"
+#include "platform/rtl/DecimalArith.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/TextEdit.h"
 #include "platform/ui/Application.h"
-
-#include <filesystem>
-#include <system_error>
 
 namespace exportorders {
 
@@ -119,9 +119,13 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(ui::TComponent* sender) {
     if (Q_ParametroExportacao->Active() && !Q_ParametroExportacao->IsEmpty()) AplicaValorBaseFob();
 
     TempDir = os::tempFolder().substr(0, 260);
-    TempNovra = TempDir.empty() ? "C:\\WINDOWS\\TEMP\\NOVRA\\" : TempDir + "NOVRA/";
-    std::error_code erro; // a folder that cannot be made shows when a document is opened
-    std::filesystem::create_directories(TempNovra, erro);
+    // The user's private folder: files written there are the user's alone, under names reduced to
+    // their last component. A folder that cannot be made shows when a document is opened.
+    try {
+        TempNovra = os::userFilesFolder().path();
+    } catch (const rtl::Error&) {
+        TempNovra.clear();
+    }
 
     TabDadosShow(TabDados);
     TravaMoeda(id);
@@ -342,19 +346,7 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(ui::TComponent*) {
             reabrePorOrdem(*Q_ContratoCambio, "id_ordem_Venda");
             reabrePorOrdem(*Q_ResumoFinanceiro, "id_ordem_venda");
             reabrePorOrdem(*Q_TitulosPagarJurosContrato, "ID_ORDEM_VENDA");
-            double vendido = 0; // the invoice grid's footer sum
-            if (Q_Invoice->Active() && Q_Invoice->FindField("VALOR_MOEDA_VENDA") != nullptr) {
-                const data::DisabledControls semControles(*Q_Invoice);
-                for (Q_Invoice->First(); !Q_Invoice->Eof(); Q_Invoice->Next())
-                    vendido += Q_Invoice->FieldByName("VALOR_MOEDA_VENDA").AsFloat();
-                Q_Invoice->First();
-            }
-            const rtl::Variant aplicado = Q_ContratoCambio->IsEmpty()
-                                              ? rtl::Variant(0.0)
-                                              : Q_ContratoCambio->FieldValues("valor_total_aplicado");
-            lbSaldoAplicacaoContrato->setCaption(rtl::FormatFloat(
-                ",0.00",
-                vendido - (preenchidoU_OrdemVendaExportacaoDetalhe(aplicado) ? aplicado.asDouble() : 0.0)));
+            lbSaldoAplicacaoContrato->setCaption(rtl::FormatFloat(",0.00", saldoAplicacaoContrato()));
         }
         abriuFinanceiro = true;
     } else if (aba == TabDocumento) {
@@ -394,6 +386,29 @@ void TF_OrdemVendaExportacaoDetalhe::AbreMovimentosOrdemPagamento() {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::AjustaColunasTransporte() {}
+
+double TF_OrdemVendaExportacaoDetalhe::saldoAplicacaoContrato() const {
+    rtl::Variant vendido;
+    try {
+        vendido = DTVInvoice->footerSummaryValue(somaValorMoedaVenda);
+    } catch (const std::exception&) {
+        vendido = rtl::Null(); // the footer cannot be read: counts 0
+    }
+    const rtl::Variant aplicado = Q_ContratoCambio->Active() && !Q_ContratoCambio->IsEmpty()
+                                      ? Q_ContratoCambio->FieldValues("valor_total_aplicado")
+                                      : rtl::Null();
+    auto numero = [](const rtl::Variant& v) {
+        return rtl::Number::of(preenchidoU_OrdemVendaExportacaoDetalhe(v) ? v.asDouble() : 0.0);
+    };
+    return rtl::subtractDecimal(numero(vendido), numero(aplicado)).real;
+}
+
+void TF_OrdemVendaExportacaoDetalhe::AbreDocumentoAnexo() {
+    const std::string caminho = os::writeUserFile(qryDocsAnexos->FieldByName("NOME_ARQUIVO").AsString(),
+                                                  qryDocsAnexos->FieldByName("ANEXO").AsString());
+    if (!os::openWithAssociatedProgram(caminho))
+        throw rtl::Error("Não foi possível abrir o arquivo " + caminho + " com o programa associado.");
+}
 
 bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoEmpresa(const rtl::Variant& idOrdemVenda,
                                                                const rtl::Variant& empresa) {

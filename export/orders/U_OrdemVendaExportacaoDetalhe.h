@@ -269,6 +269,14 @@ public:
     // Deletes the production distribution of `empresa` in the order; true.
     bool ExcluiDistribuicaoEmpresa(const rtl::Variant& idOrdemVenda, const rtl::Variant& empresa);
     void btnCopiarClick(ui::TComponent* sender);
+    // Writes the current attached document (qryDocsAnexos) into the user's private folder under its
+    // stored name's last component and opens it with its program.
+    void AbreDocumentoAnexo();
+    // The invoice grid's footer sum of VALOR_MOEDA_VENDA (0 when empty or unreadable) less the total
+    // applied of the exchange contracts, as decimals.
+    double saldoAplicacaoContrato() const;
+    // The invoice grid's footer item of VALOR_MOEDA_VENDA.
+    int somaValorMoedaVenda = -1;
     // The head office of the order's company, as the last opening found it.
     int empresaMatriz = 0;
     // The header's proforma number when the window opened.

@@ -147,6 +147,8 @@ void TF_OrdemVendaExportacaoDetalhe::montaTela() {
     b_exclui->setCaption("Exclui");
     B_ImprimeDocumento->setCaption("Visualizar o Anexo");
     cxGrdInvoice->setPopupMenu(PopupMenuInvoice);
+    somaValorMoedaVenda =
+        DTVInvoice->addFooterSummary(*DTVInvoiceVALOR_MOEDA_VENDA, ui::TcxSummaryKind::skSum, ",0.00");
     setActiveControl(DBEdit1);
 }
 

@@ -4,7 +4,13 @@
 #include "tests/export_orders/OrdemVendaFixture.h"
 
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
+#include "platform/os/Environment.h"
+#include "platform/os/FileReplace.h"
+#include "platform/os/Programs.h"
 #include "platform/ui/Buttons.h"
+#include "tests/common/TempFolder.h"
+
+#include <filesystem>
 
 #include <functional>
 #include <string>
@@ -289,3 +295,33 @@ TEST_F(OrdemVendaDetalhe, ConditionListsOfferTheDefaultThenTheCompanysRecentValu
 }
 
 } // namespace
+
+// Attached documents are written into the user's private folder under the last component of their
+// stored name (a stored path never chooses the folder) and opened with their program.
+TEST_F(OrdemVendaDetalhe, AnAttachedDocumentOpensFromTheUsersPrivateFolder) {
+    const testfiles::TempFolder base("orvalis-anexo-");
+    const os::EnvOverride runtime("XDG_RUNTIME_DIR", base.path().string());
+    exec("INSERT INTO NOVRA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO (ID_ORDEM_VENDA_DOCUMENTO_ANEXO, ID_ORDEM_VENDA, "
+         "NOME_ARQUIVO, ANEXO) VALUES (1, 11, 'C:\\docs\\..\\..\\contrato.pdf', 'PDF-1')");
+    const std::string pasta = base.file("orvalis/files/");
+    os::ProgramRecorder programas;
+    abreDetalhe(11, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+        EXPECT_EQ(d.TempNovra, pasta);
+        EXPECT_EQ(std::filesystem::status(pasta).permissions(), std::filesystem::perms::owner_all);
+        d.PageControl1->selectTab(*d.TabDocsAnexos);
+        d.AbreDocumentoAnexo();
+        std::string conteudo;
+        ASSERT_TRUE(os::readWholeFile(pasta + "contrato.pdf", conteudo));
+        EXPECT_EQ(conteudo, "PDF-1");
+        ASSERT_EQ(programas.calls().size(), 1u);
+        EXPECT_EQ(programas.calls()[0].argv.back(), pasta + "contrato.pdf");
+
+        // A stored name that cannot name a file is refused with nothing written or opened.
+        d.qryDocsAnexos->Edit();
+        d.qryDocsAnexos->FieldByName("NOME_ARQUIVO").setAsString("C:\\docs\\..");
+        EXPECT_THROW(d.AbreDocumentoAnexo(), rtl::Error);
+        d.qryDocsAnexos->Cancel();
+        EXPECT_EQ(programas.calls().size(), 1u);
+    });
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta), {}), 1);
+}
