@@ -1,0 +1,232 @@
+// The export order window on the demo database with one more order of 300 items, 40 invoices and 120
+// containers: opening the order (the window's opening sequence, then its "Produtos" and "Invoices"
+// tabs) and saving a changed header with all its rules, each against the statements it sent, recorded
+// on the window's connection and run again directly on the engine. Prints the ratios after the runs.
+#include "bench/Figures.h"
+
+#include "export/orders/U_OrdemVendaExportacao.h"
+#include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
+#include "forms/base/U_PesquisaGlobal5.h"
+#include "frame/Application.h"
+#include "frame/DataModule_Library.h"
+#include "platform/data/Field.h"
+#include "platform/data/sqlite/Connection.h"
+#include "platform/data/sqlite/Server.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScriptedDriver.h"
+#include "refdb/RefDb.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using exportorders::TF_OrdemVendaExportacao;
+using exportorders::TF_OrdemVendaExportacaoDetalhe;
+
+constexpr int kOrderBenchOrder = 9001;
+constexpr int kOrderBenchItems = 300;
+constexpr int kOrderBenchInvoices = 40;
+constexpr int kOrderBenchContainersPerInvoice = 3;
+
+struct OrderBenchStatement {
+    std::string text;
+    db::Params params;
+};
+
+// The demo database in memory with the large order, the library's module on it, the search window and
+// the export order list of the head office. Made on first use.
+class OrderBenchWindows {
+public:
+    static OrderBenchWindows& get() {
+        static OrderBenchWindows windows;
+        return windows;
+    }
+    ~OrderBenchWindows() {
+        ui::freeComponent(lista_);
+        frame::FreeGlobal(forms::F_PesquisaGlobal5);
+        frame::FreeGlobal(frame::DataModule_Library);
+        frame::SetApplication(nullptr);
+    }
+    OrderBenchWindows(const OrderBenchWindows&) = delete;
+    OrderBenchWindows& operator=(const OrderBenchWindows&) = delete;
+
+    db::Connection& connection() { return *connection_; }
+
+    // Opens the order in its window, runs `acao` there and leaves as the script says.
+    void naJanela(const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& acao) {
+        if (!lista_->MainTable->Locate("ID_ORDEM_VENDA", kOrderBenchOrder))
+            throw std::runtime_error("the list lacks the benchmark's order");
+        script_.window("TF_OrdemVendaExportacaoDetalhe",
+                       [&](ui::TCustomForm& f) { acao(dynamic_cast<TF_OrdemVendaExportacaoDetalhe&>(f)); });
+        lista_->clickControl(*lista_->B_Altera);
+        script_.verifyDone();
+        if (!error_.empty()) throw std::runtime_error(error_);
+    }
+
+    // Opening: the window shows the order, then its items and its invoices with their containers; it
+    // is left without saving.
+    void abre() {
+        naJanela([this](TF_OrdemVendaExportacaoDetalhe& d) {
+            d.PageControl1->selectTab(*d.TabProdutos);
+            d.PageControl1->selectTab(*d.TabInvoices);
+            if (d.Q_Produto->RecordCount() != kOrderBenchItems ||
+                d.Q_Container->RecordCount() != kOrderBenchInvoices * kOrderBenchContainersPerInvoice)
+                throw std::runtime_error("the order's tabs did not load every row");
+            // Entering "Produtos" posted the header into the cache: leaving asks, and No drops it.
+            script_.box(ui::BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?", ui::mrNo);
+            d.clickControl(*d.B_Sair);
+        });
+    }
+
+    // A changed description saved with "&Grava": the header's rules, the post, the commit, the list's
+    // reload.
+    void grava() {
+        naJanela([this](TF_OrdemVendaExportacaoDetalhe& d) {
+            alterna_ = !alterna_;
+            lista_->MainTable->FieldByName("DESCRICAO")
+                .setAsString(alterna_ ? "CORTES CONGELADOS - LOTE A" : "CORTES CONGELADOS - LOTE B");
+            d.clickControl(*d.B_Grava);
+        });
+    }
+
+    std::vector<OrderBenchStatement> statementsOf(void (OrderBenchWindows::*passo)()) {
+        std::vector<OrderBenchStatement> sent;
+        connection_->setStatementObserver([&](const std::string& text, const db::Params& params) {
+            sent.push_back({text, params});
+        });
+        (this->*passo)();
+        connection_->setStatementObserver({});
+        return sent;
+    }
+
+private:
+    OrderBenchWindows() {
+        refdb::registerRoutines(*server_);
+        db::ConnectionOptions options;
+        options.server = server_;
+        connection_ = db::Connection::openMemory(options);
+        refdb::createSchema(*connection_);
+        refdb::loadDemo(*connection_);
+        // The host's hand-over: the head office is the session's company.
+        connection_->execute("INSERT INTO NOVRA.SESSAO_NOVRA (ID_SESSAO, CODIGO_EMPRESA) VALUES (1, 1)");
+        addOrder(*connection_);
+        app_.setTitle("Orvalis");
+        app_.setModalDriver(&script_);
+        app_.OnException = [this](ui::TComponent*, const std::exception& e) {
+            if (error_.empty()) error_ = e.what();
+        };
+        frame::SetApplication(&app_);
+        frame::CreateDataModule(app_, frame::DataModule_Library, std::string("/nonexistent/"));
+        frame::DataModule_Library->Database1().attach(*connection_);
+        app_.createForm(forms::F_PesquisaGlobal5);
+        exportorders::InstalaOrdemVendaExportacaoDetalhe();
+        lista_ = ui::createForm<TF_OrdemVendaExportacao>(app_);
+        lista_->show();
+    }
+
+    static void addOrder(db::Connection& c) {
+        c.startTransaction();
+        const auto run = [&](const char* text, db::Params params) { c.execute(text, params); };
+        const auto n = [](long long v) { return db::Value(std::int64_t{v}); };
+        run("INSERT INTO NOVRA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, DESCRICAO, CATEGORIA, TIPO, "
+            "PAIS_DESTINO, CODIGO_MOEDA) VALUES (:ID, 1, 'CORTES CONGELADOS - LOTE A', 'C', 'ED', 351, 2)",
+            {{"ID", n(kOrderBenchOrder)}});
+        for (int i = 1; i <= kOrderBenchItems; ++i) {
+            run("INSERT INTO NOVRA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (:P, "
+                ":C, "
+                ":D)",
+                {{"P", n(90000 + i)},
+                 {"C", n(90000 + i)},
+                 {"D", db::Value("CORTE BOVINO " + std::to_string(i))}});
+            run("INSERT INTO NOVRA_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, "
+                "SEQUENCIAL_PRODUTO, "
+                "QUANTIDADE, VALOR_UNITARIO) VALUES (:I, :O, :P, 1000, 4.35)",
+                {{"I", n(900000 + i)}, {"O", n(kOrderBenchOrder)}, {"P", n(90000 + i)}});
+        }
+        for (int v = 1; v <= kOrderBenchInvoices; ++v) {
+            run("INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (:I, :N, "
+                ":O)",
+                {{"I", n(90000 + v)},
+                 {"N", db::Value("EXP-" + std::to_string(v))},
+                 {"O", n(kOrderBenchOrder)}});
+            for (int k = 1; k <= kOrderBenchContainersPerInvoice; ++k) {
+                const long long container = 900000 + v * 10 + k;
+                run("INSERT INTO NOVRA_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, FRETE_COMPANHIA) VALUES (:C, "
+                    ":I, "
+                    "1250.5)",
+                    {{"C", n(container)}, {"I", n(90000 + v)}});
+                run("INSERT INTO NOVRA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, "
+                    "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR) VALUES (:C, :C, :P, 2500, 4.35)",
+                    {{"C", n(container)}, {"P", n(90000 + (v * k) % kOrderBenchItems + 1)}});
+            }
+        }
+        c.commit();
+    }
+
+    std::shared_ptr<db::Server> server_ = std::make_shared<db::Server>();
+    std::unique_ptr<db::Connection> connection_;
+    ui::TApplication app_;
+    ui::ScriptedDriver script_;
+    std::string error_;
+    TF_OrdemVendaExportacao* lista_ = nullptr;
+    bool alterna_ = false;
+};
+
+void OrderWindowStep(benchmark::State& state, void (OrderBenchWindows::*passo)()) {
+    OrderBenchWindows& windows = OrderBenchWindows::get();
+    try {
+        for (auto _ : state)
+            (windows.*passo)();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+void OrderStatements(benchmark::State& state, void (OrderBenchWindows::*passo)()) {
+    OrderBenchWindows& windows = OrderBenchWindows::get();
+    try {
+        const std::vector<OrderBenchStatement> sent = windows.statementsOf(passo);
+        for (auto _ : state) {
+            for (const OrderBenchStatement& statement : sent) {
+                db::Params params = statement.params;
+                benchmark::DoNotOptimize(windows.connection().execute(statement.text, params));
+            }
+        }
+        state.counters["statements"] = static_cast<double>(sent.size());
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+void OrderOpen(benchmark::State& state) {
+    OrderWindowStep(state, &OrderBenchWindows::abre);
+}
+void OrderOpenStatements(benchmark::State& state) {
+    OrderStatements(state, &OrderBenchWindows::abre);
+}
+void OrderHeaderSave(benchmark::State& state) {
+    OrderWindowStep(state, &OrderBenchWindows::grava);
+}
+void OrderHeaderSaveStatements(benchmark::State& state) {
+    OrderStatements(state, &OrderBenchWindows::grava);
+}
+
+BENCHMARK(OrderOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrderOpenStatements)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrderHeaderSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrderHeaderSaveStatements)->Unit(benchmark::kMillisecond);
+
+const int registeredOrderFigures = bench::addFigures([](const bench::Times& times) {
+    bench::printRatio(times, "order opening (300 items, 40 invoices, 120 containers) / its statements",
+                      "OrderOpen", "OrderOpenStatements", 1.3);
+    bench::printRatio(times, "order header save / its statements", "OrderHeaderSave",
+                      "OrderHeaderSaveStatements", 1.3);
+});
+
+} // namespace
