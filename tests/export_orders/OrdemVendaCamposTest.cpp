@@ -142,6 +142,7 @@ protected:
 // Codes typed into the header's edits and left: the descriptions they fill, the refusals with the
 // focus kept in the edit, and the states the exits switch.
 TEST_F(OrdemVendaCampos, TypedCodesFillTheirDescriptionsOrAreRefused) {
+    exec("INSERT INTO NOVRA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (5099, 'SEM ENTIDADE')");
     struct Case {
         const char* name;
         int ordem;
@@ -194,6 +195,14 @@ TEST_F(OrdemVendaCampos, TypedCodesFillTheirDescriptionsOrAreRefused) {
          Caixa{BoxKind::Error, "Atenção! Esse Consignatário " + inativo},
          {"@foco", "razao_social_consignatario"},
          "@foco=DBEdit5 razao_social_consignatario=HARBIN MEAT TRADING CO"},
+        {"PartnerWithoutEntityCountsInactive",
+         801,
+         {},
+         "DBEdit5",
+         "5099",
+         Caixa{BoxKind::Error, "Atenção! Esse Consignatário " + inativo},
+         {"@foco", "razao_social_consignatario"},
+         "@foco=DBEdit5 razao_social_consignatario=SEM ENTIDADE"},
         {"NotifyParty",
          801,
          {},
@@ -537,15 +546,16 @@ TEST_F(OrdemVendaCampos, EachSearchListsItsRowsAndAPickRunsTheExit) {
          std::nullopt,
          {"codigo_cliente", "razao_social_cliente"},
          "codigo_cliente=5002 razao_social_cliente=CARNES D'OURO COMERCIO LDA"},
-        {"CancelChangesNothing",
+        // The name set beforehand shows whether the importer's exit ran.
+        {"CancelChangesNothingAndRunsNoExit",
          801,
-         {},
+         {"razao_social_cliente=OUTRO"},
          "b_cliente",
          "Código;Razão Social; [Razão Social] Contendo: 5001 5002 5003 5004",
          std::nullopt,
          std::nullopt,
-         {"codigo_cliente", "razao_social_cliente", "@alterado"},
-         "codigo_cliente=5001 razao_social_cliente=KESSEL FLEISCHIMPORT GMBH @alterado=0"},
+         {"codigo_cliente", "razao_social_cliente"},
+         "codigo_cliente=5001 razao_social_cliente=OUTRO"},
         {"Buyers",
          801,
          {},
