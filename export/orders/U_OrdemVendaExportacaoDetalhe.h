@@ -310,6 +310,21 @@ public:
     void edtPortoDestinoExit(ui::TComponent* sender);
     void edtIdiomaExit(ui::TComponent* sender);
     void dbeCompradorExit(ui::TComponent* sender);
+    // F3 (any shift state) presses the edit's search button while that button is enabled.
+    void DBEdit4KeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    void dbeCompradorKeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    void DBEdit5KeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    void DBEdit15KeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    void DBEdit14KeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    void DBEdit6KeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    void DBEdit8KeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    void DBEdit10KeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    void DBEdit11KeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    void DBEdit12KeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    void dbedtDestinoAbateKeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    void edtPortoDestinoKeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    // The destination market's description beside its edit.
+    ui::TDBText* descricao_destino_abate = cria<ui::TDBText>(tabNegociacao, "descricao_destino_abate");
 
     // Rules of the header's validation that other steps share: the agent has a commission type; the
     // proforma may change (no production-order item exists for the order).
@@ -347,6 +362,7 @@ public:
 
 private:
     void ligaIntegracao();
+    void ligaCampos();
     void ConfiguraAbasCategoria();
     void HabilitaPrePagamento();
     void AplicaValorBaseFob();

@@ -103,7 +103,7 @@ TEST_F(ParametroBuscas, EachSearchListsItsRowsAndAPickWritesTheCodeAndItsDescrip
          "",
          "DBEdit24",
          "SpeedButton5",
-         "Código;Nome; [Nome] Iniciado: 301",
+         "Código;Nome; [Nome] Iniciado: 303 301 302",
          "301",
          0,
          {"CODIGO_AGENTE_PADRAO", "RAZAO_SOCIAL"},

@@ -574,16 +574,20 @@ const StatementCase kOrderHeaderCases[] = {
     {.name = "BuyerSearch",
      .sql = "select e.id_entidade \"Código\", e.nome \"Nome\" from novra_ven.v_entidade e order by "
             "e.id_entidade",
-     .expected = "Código\tNome\n101\tKessel Fleischimport GmbH\n102\tCarnes D'Ouro Comércio Lda\n"
-                 "103\tHarbin Meat Trading Co\n104\tDespachos Aduaneiros Portela\n105\tLindqvist Meat Agency "
-                 "AB\n106\tHanseatische Fleischeinkauf GmbH\n"
-                 "107\tBaltic Protein Traders OU\n108\tAl Noor Foodstuff Trading LLC\n"},
+     .expected =
+         "Código\tNome\n101\tKessel Fleischimport GmbH\n102\tCarnes D'Ouro Comércio Lda\n"
+         "103\tHarbin Meat Trading Co\n104\tDespachos Aduaneiros Portela\n105\tLindqvist Meat Agency "
+         "AB\n106\tHanseatische Fleischeinkauf GmbH\n"
+         "107\tBaltic Protein Traders OU\n108\tAl Noor Foodstuff Trading LLC\n"
+         "109\tNordic Reefer Agents AS\n110\tAdriatic Meat Brokers SRL\n111\tComissária Porto Seco Ltda\n"},
     {.name = "DispatcherSearch",
      .sql = kPesquisaDespachante,
-     .expected = "Código\tRazão Social\n7001\tDESPACHOS ADUANEIROS PORTELA\n"},
+     .expected =
+         "Código\tRazão Social\n7001\tDESPACHOS ADUANEIROS PORTELA\n7002\tCOMISSARIA PORTO SECO LTDA\n"},
     {.name = "AgentSearch",
      .sql = kPesquisaAgente,
-     .expected = "Código\tRazão Social\n301\tLINDQVIST MEAT AGENCY AB\n"},
+     .expected = "Código\tRazão Social\n303\tADRIATIC MEAT BROKERS SRL\n301\tLINDQVIST MEAT AGENCY AB\n"
+                 "302\tNORDIC REEFER AGENTS AS\n"},
     {.name = "PaymentFormsOfTheHeadOffice",
      .sql = kPesquisaFormaPagamento,
      .params = {{"codigo_empresa", n(1)}},

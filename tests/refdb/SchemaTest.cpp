@@ -63,7 +63,7 @@ TEST(RefDbDemo, LoadsTheDemoRows) {
         " (select count(*) from novra_fis.empresa where logotipo is not null) logos from dual");
     EXPECT_EQ(refdb::resultText(counts),
               "EMPRESAS\tFILIAIS\tCONFIG\tCAT\tINATIVAS\tENTIDADES\tDIREITOS\tINCONSISTENCIAS\tLOGOS\n"
-              "2\t1\t1\t3\t1\t8\t3\t3\t2\n");
+              "2\t1\t1\t3\t1\t11\t3\t3\t2\n");
 }
 
 TEST(RefDbSchema, FreshSchemaHasOnlyReferenceRows) {
