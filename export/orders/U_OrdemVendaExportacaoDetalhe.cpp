@@ -41,6 +41,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
     montaTela();
     montaConsultas();
     ligaIntegracao();
+    ligaGravacao();
+    ligaProforma();
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
     OnActivate = [this](ui::TComponent* sender) { FormActivate(sender); };
     PageControl1->OnChange = [this](ui::TComponent* sender) { PageControl1Change(sender); };
