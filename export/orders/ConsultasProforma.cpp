@@ -54,15 +54,18 @@ std::string SelectProforma() {
 }
 
 std::string SelectPesquisaProforma() {
-    return std::string("SELECT /*PRG# 8159*/ P.ID_PROFORMA \"Código\", P.NUMERO_PROFORMA \"Proforma\",\n"
-                       "       NVL(P.IMPORTADOR, E.NOME) \"Importador\"\n"
-                       "  FROM NOVRA_VEN.PROFORMA P, NOVRA_VEN.ENTIDADE E\n"
-                       " WHERE E.CODIGO_ENTIDADE(+) = P.CODIGO_IMPORTADOR\n"
-                       "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                       "   AND (P.SITUACAO = 'V' OR P.SITUACAO = :SITUACAO_ADMITIDA)\n"
-                       "   AND NVL(P.SITUACAO_APROVACAO, 'A') = 'A'\n"
-                       "   AND NVL(P.REGULARIZADO, 'N') = 'S'\n") +
-           kProformaLivre;
+    return std::string(
+               "SELECT /*PRG# 8159*/ P.ID_PROFORMA \"Código\", P.NUMERO_PROFORMA \"Proforma\",\n"
+               "       NVL(P.IMPORTADOR, E.NOME) \"Importador\"\n"
+               "  FROM NOVRA_VEN.PROFORMA P, NOVRA_VEN.ENTIDADE E, NOVRA_VEN.PARAMETRO_EXPORTACAO PE\n"
+               " WHERE E.CODIGO_ENTIDADE(+) = P.CODIGO_IMPORTADOR\n"
+               "   AND PE.CODIGO_EMPRESA(+) = P.CODIGO_EMPRESA\n"
+               "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+               "   AND (P.SITUACAO = 'V'\n"
+               "        OR P.SITUACAO = DECODE(NVL(PE.UTILIZA_PROCESSO_WEB_PROFORMA, 0), 1, 'O', 'F'))\n"
+               "   AND NVL(P.SITUACAO_APROVACAO, 'A') = 'A'\n"
+               "   AND NVL(P.REGULARIZADO, 'N') = 'S'\n") +
+           kProformaLivre + " ORDER BY P.ID_PROFORMA";
 }
 
 std::string SelectFluxoProforma() {

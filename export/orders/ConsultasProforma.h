@@ -16,8 +16,8 @@ namespace exportorders {
 // without product and its production companies.
 std::string SelectProforma();
 // The search window's statement: "Código", "Proforma" and "Importador" of the linkable proformas of
-// :CODIGO_EMPRESA (situation 'V' or :SITUACAO_ADMITIDA, approved, regularised, used by no order but
-// :ID_ORDEM_VENDA).
+// :CODIGO_EMPRESA (situation 'V' or the company's second admitted one, approved, regularised, used by
+// no order but :ID_ORDEM_VENDA), by key.
 std::string SelectPesquisaProforma();
 // UTILIZA_WORKFLOW_PROFORMA and UTILIZA_PROCESSO_WEB_PROFORMA of :CODIGO_EMPRESA.
 std::string SelectFluxoProforma();

@@ -61,12 +61,9 @@ void TF_OrdemVendaExportacaoDetalhe::ligaProforma() {
 
 void TF_OrdemVendaExportacaoDetalhe::btnProformaClick(ui::TComponent*) {
     data::TQuery& h = cabecalho();
-    const rtl::Variant empresa = h.FieldValues("CODIGO_EMPRESA");
-    const bool web = proformavinculo::fluxo(empresa).second;
     const rtl::Variant numero =
         forms::F_PesquisaGlobal5->Open(SelectPesquisaProforma(), 2, 2, 3, forms::pgWordSearch, "",
-                                       {{"CODIGO_EMPRESA", empresa},
-                                        {"SITUACAO_ADMITIDA", rtl::Variant(web ? "O" : "F")},
+                                       {{"CODIGO_EMPRESA", h.FieldValues("CODIGO_EMPRESA")},
                                         {"ID_ORDEM_VENDA", h.FieldValues("ID_ORDEM_VENDA")}});
     if (numero.isNull()) return;
     h.FieldByName("NUMERO_PROFORMA").setValue(numero);

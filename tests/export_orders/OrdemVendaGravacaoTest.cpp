@@ -76,8 +76,11 @@ protected:
         const int antes = conexao.statementsReceived();
         acao();
         std::vector<std::string> curtas;
-        for (const std::string& texto : recebidos)
-            curtas.push_back(rtl::UpperCase(texto.substr(0, texto.find_first_of(" \n"))));
+        for (const std::string& texto : recebidos) {
+            const std::size_t inicio = texto.find_first_not_of(" \n");
+            curtas.push_back(
+                rtl::UpperCase(texto.substr(inicio, texto.find_first_of(" \n", inicio) - inicio)));
+        }
         return {curtas, conexao.statementsReceived() - antes};
     }
 
@@ -134,10 +137,10 @@ TEST_F(OrdemVendaGravacao, ANewOrderIsNeverQueuedForUpdate) {
     });
 }
 
-// The save of a changed order 21 whose inclusion was processed: the queue checks, the update row's
-// write, then the header's. Each statement fails in turn (a commit too); the typed description stays
-// in the window and the retry stores it with exactly one update row. An update row written before a
-// header save that fails stays queued, and the retry sees it pending.
+// The save of a changed order 21 whose inclusion was processed, by "&Grava" and by "&Novo": the queue
+// checks, the update row's write, then the header's. Each statement fails in turn (a commit too); the
+// typed description stays in the window and the retry stores it with exactly one update row. An update
+// row written before a header save that fails stays queued, and the retry sees it pending.
 TEST_F(OrdemVendaGravacao, EachStatementOfTheSaveFailsInTurnAndTheRetryStoresItOnce) {
     // The statements in order, the commits where the connection commits.
     const std::vector<std::string> passos = {"SELECT", "SELECT", "SELECT", "SELECT",
@@ -146,59 +149,72 @@ TEST_F(OrdemVendaGravacao, EachStatementOfTheSaveFailsInTurnAndTheRetryStoresItO
         std::erase(lista, std::string("COMMIT"));
         return lista;
     };
+    auto soEscritas = [](const std::vector<std::string>& lista) {
+        std::vector<std::string> escritas;
+        for (const std::string& e : lista)
+            if (e != "SELECT" && e != "COMMIT") escritas.push_back(e);
+        return escritas;
+    };
     // The update row stays after a failure from this statement on.
     const std::size_t filaGravada = 7;
-    for (std::size_t passo = 1; passo <= passos.size(); ++passo) {
-        SCOPED_TRACE("failing statement " + std::to_string(passo));
-        exec("DELETE FROM NOVRA_VEN.INTEGRACAO_OSGT");
-        exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET DESCRICAO = 'integrada' WHERE ID_ORDEM_VENDA = 21");
-        fila(900, "I", "I");
-        errors.clear();
-        abreOrdem(2, 21, [&](TF_OrdemVendaExportacaoDetalhe& d) {
-            digita(d, "mudada");
-            conexao.failStatement(static_cast<int>(passo), "falha injetada");
-            if (passo == 3)
-                script.box(ui::BoxKind::Error, "Sequence novra_ven.sq_integracao_osgt não existe!");
-            if (passo == 4) script.box(ui::BoxKind::Error, "falha injetada");
-            const auto [enviados, total] = palavras([&] { d.clickControl(*d.B_Grava); });
-            ASSERT_GE(total, static_cast<int>(passo));
-            const std::vector<std::string> ate(passos.begin(), passos.begin() + static_cast<long>(passo));
-            // The failing statement is the last write sent (a message box may reopen a query after it).
-            std::vector<std::string> escritas;
-            for (const std::string& e : enviados)
-                if (e != "SELECT") escritas.push_back(e);
-            std::vector<std::string> escritasAte;
-            for (const std::string& e : semCommits(ate))
-                if (e != "SELECT") escritasAte.push_back(e);
-            EXPECT_EQ(escritas, escritasAte);
-            if (passos[passo - 1] != "COMMIT") {
-                ASSERT_GE(enviados.size(), semCommits(ate).size());
-                EXPECT_EQ(enviados[semCommits(ate).size() - 1], passos[passo - 1]);
-            }
-            // The defaults' failures are the boxes above; the others reach the error window.
-            if (passo != 3 && passo != 4) {
-                EXPECT_NE(errors.find("falha injetada"), std::string::npos) << errors;
-            }
-            EXPECT_EQ(d.modalResult(), ui::mrNone);
-            EXPECT_TRUE(forms::EmEdicao(tabela()));
-            EXPECT_EQ(d.DBEdit1->text(), "mudada");
-            EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
-            EXPECT_EQ(valor("SELECT DESCRICAO FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 21"),
-                      "integrada");
-            EXPECT_EQ(filaArmazenada(), passo >= filaGravada ? "I I;U P" : "I I");
+    for (const bool novo : {false, true})
+        for (std::size_t passo = 1; passo <= passos.size(); ++passo) {
+            SCOPED_TRACE(std::string(novo ? "Novo" : "Grava") + ", failing statement " +
+                         std::to_string(passo));
+            ui::TSpeedButton* TF_OrdemVendaExportacaoDetalhe::*botao =
+                novo ? &TF_OrdemVendaExportacaoDetalhe::B_Novo : &TF_OrdemVendaExportacaoDetalhe::B_Grava;
+            exec("DELETE FROM NOVRA_VEN.INTEGRACAO_OSGT");
+            exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET DESCRICAO = 'integrada' WHERE ID_ORDEM_VENDA = 21");
+            fila(900, "I", "I");
             errors.clear();
-            const auto [retry, totalRetry] = palavras([&] { d.clickControl(*d.B_Grava); });
-            EXPECT_EQ(errors, "");
-            const std::vector<std::string> semFila = {"SELECT", "SELECT", "UPDATE", "COMMIT"};
-            const std::vector<std::string>& esperado = passo >= filaGravada ? semFila : passos;
-            EXPECT_EQ(retry, semCommits(esperado)) << "the retry";
-            EXPECT_EQ(totalRetry, static_cast<int>(esperado.size()));
-        });
-        EXPECT_EQ(valor("SELECT DESCRICAO FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 21"), "mudada");
-        EXPECT_EQ(filaArmazenada(), "I I;U P");
-        ui::freeComponent(lista);
-        lista = nullptr;
-    }
+            abreOrdem(2, 21, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+                digita(d, "mudada");
+                conexao.failStatement(static_cast<int>(passo), "falha injetada");
+                if (passo == 3)
+                    script.box(ui::BoxKind::Error, "Sequence novra_ven.sq_integracao_osgt não existe!");
+                if (passo == 4) script.box(ui::BoxKind::Error, "falha injetada");
+                const auto [enviados, total] = palavras([&] { d.clickControl(*(d.*botao)); });
+                ASSERT_GE(total, static_cast<int>(passo));
+                const std::vector<std::string> ate(passos.begin(), passos.begin() + static_cast<long>(passo));
+                // The failing statement is the last write sent (a message box may reopen a query after it).
+                EXPECT_EQ(soEscritas(enviados), soEscritas(ate));
+                if (passos[passo - 1] != "COMMIT") {
+                    ASSERT_GE(enviados.size(), semCommits(ate).size());
+                    EXPECT_EQ(enviados[semCommits(ate).size() - 1], passos[passo - 1]);
+                }
+                // The defaults' failures are the boxes above; the others reach the error window.
+                if (passo != 3 && passo != 4) {
+                    EXPECT_NE(errors.find("falha injetada"), std::string::npos) << errors;
+                }
+                EXPECT_EQ(d.modalResult(), ui::mrNone);
+                EXPECT_TRUE(forms::EmEdicao(tabela()));
+                EXPECT_EQ(d.DBEdit1->text(), "mudada");
+                EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
+                EXPECT_EQ(valor("SELECT DESCRICAO FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 21"),
+                          "integrada");
+                EXPECT_EQ(filaArmazenada(), passo >= filaGravada ? "I I;U P" : "I I");
+                errors.clear();
+                const auto [retry, totalRetry] = palavras([&] { d.clickControl(*(d.*botao)); });
+                EXPECT_EQ(errors, "");
+                const std::vector<std::string> semFila = {"SELECT", "SELECT", "UPDATE", "COMMIT"};
+                const std::vector<std::string>& esperado = passo >= filaGravada ? semFila : passos;
+                EXPECT_EQ(soEscritas(retry), soEscritas(esperado)) << "the retry";
+                if (!novo) {
+                    EXPECT_EQ(retry, semCommits(esperado)) << "the retry";
+                    EXPECT_EQ(totalRetry, static_cast<int>(esperado.size()));
+                } else {
+                    // "&Novo" goes on in a new order.
+                    EXPECT_EQ(tabela().State(), data::dsInsert);
+                    tabela().Cancel();
+                    d.clickControl(*d.B_Sair);
+                }
+            });
+            EXPECT_EQ(valor("SELECT DESCRICAO FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 21"),
+                      "mudada");
+            EXPECT_EQ(filaArmazenada(), "I I;U P");
+            ui::freeComponent(lista);
+            lista = nullptr;
+        }
 }
 
 // A child row its own rules refuse stops the save before the header; the production companies are

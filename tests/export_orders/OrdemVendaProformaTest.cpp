@@ -343,6 +343,20 @@ TEST_F(OrdemVendaProforma, LinkingCopiesTheTermsInOrderAndClearingUnlocks) {
                 ordem += edit->name() + "=" + tabela().FieldByName(campo).AsString() + ";";
             };
         EXPECT_EQ(tabela().FieldByName("PRE_PAGAMENTO").AsString(), "P");
+        // The items tab loaded before the link reloads on its next visit.
+        auto visitaProdutos = [&] {
+            d.PageControl1->setActivePage(d.TabProdutos);
+            d.PageControl1Change(d.PageControl1);
+            d.PageControl1->setActivePage(d.TabDados);
+            return d.Q_Produto->RecordCount();
+        };
+        EXPECT_EQ(visitaProdutos(), 0);
+        exec("INSERT INTO NOVRA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (1, 10, "
+             "'CUPIM')");
+        exec("INSERT INTO NOVRA_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, "
+             "SEQUENCIAL_PRODUTO, "
+             "QUANTIDADE, VALOR_UNITARIO) VALUES (1, 11, 1, 1000, 2.5)");
+        EXPECT_EQ(visitaProdutos(), 0);
         informa(d, "PF-1");
         EXPECT_EQ(errors, "");
         EXPECT_EQ(ordem, "DBEdit11=2;DBEdit4=5001;DBEdit6=DE;edtPortoDestino=3;DBEdit10=CAD;DBEdit8=CFR;");
@@ -350,6 +364,7 @@ TEST_F(OrdemVendaProforma, LinkingCopiesTheTermsInOrderAndClearingUnlocks) {
         EXPECT_EQ(vinculo(d), "501|PF-1|KESSEL GMBH (HAMBURG)|PF-1");
         EXPECT_EQ(empresasProducao("11"), "1;2");
         EXPECT_EQ(travas(d), "ro");
+        EXPECT_EQ(visitaProdutos(), 1);
 
         ordem.clear();
         informa(d, "");
