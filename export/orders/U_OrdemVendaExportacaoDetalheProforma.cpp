@@ -83,7 +83,8 @@ void TF_OrdemVendaExportacaoDetalhe::recusaProforma(const char* aviso) {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::edtProformaExit(ui::TComponent*) {
-    if (!temCabecalho() || !cabecalhoEmEdicao()) return; // a header not being edited changes nothing
+    // Without the update right the window is read-only: the link would write the production companies.
+    if (NO_Update || !temCabecalho() || !cabecalhoEmEdicao()) return;
     data::TQuery& h = cabecalho();
     const std::string numero = h.FieldByName("NUMERO_PROFORMA").AsString();
     if (numero == numeroProformaOld) {

@@ -401,6 +401,24 @@ TEST_F(OrdemVendaProforma, TheImporterIsLockedOnlyWhenTheOrderHasOne) {
     EXPECT_EQ(errors, "");
 }
 
+// Without the update right the number typed links nothing and writes nothing.
+TEST_F(OrdemVendaProforma, AReadOnlyWindowLinksNothing) {
+    exec("DELETE FROM NOVRA.DIREITO_USUARIO");
+    exec("INSERT INTO NOVRA.DIREITO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('NOVRA', 0, "
+         "1, 0)");
+    abreOrdem(11, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+        EXPECT_FALSE(d.B_Grava->enabled());
+        EXPECT_FALSE(d.btnProforma->enabled());
+        recebidos.clear();
+        informa(d, "PF-1");
+        EXPECT_EQ(errors, "");
+        EXPECT_TRUE(recebidos.empty()) << recebidos.front();
+        EXPECT_EQ(vinculo(d).substr(0, 2), "~|");
+        EXPECT_EQ(empresasProducao("11"), "4");
+        EXPECT_FALSE(d.b_moeda->enabled());
+    });
+}
+
 // The search offers the linkable proformas of the company only; the one chosen is checked as typed.
 TEST_F(OrdemVendaProforma, SearchOffersOnlyLinkableProformasAndF3FollowsTheButton) {
     copia(502, "PF-2 usada");
