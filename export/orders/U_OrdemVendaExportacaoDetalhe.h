@@ -353,6 +353,8 @@ private:
     // a changed order whose inclusion was processed queues one update.
     void gravaPendentes();
     void enfileiraAtualizacao();
+    // Reopens Q_Proforma for `numero`, the order and its company.
+    data::TQuery& abreProforma(const std::string& numero);
     // Refuses the typed proforma: its warning, the three proforma columns cleared, the silent abort.
     [[noreturn]] void recusaProforma(const char* aviso);
     void travaCampo(ui::TDBEdit& edit, ui::TSpeedButton& busca, bool travado);

@@ -10,6 +10,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/MessageBox.h"
 
+#include <tuple>
 #include <utility>
 
 namespace exportorders {
@@ -59,6 +60,17 @@ void TF_OrdemVendaExportacaoDetalhe::ligaProforma() {
     Q_AtualizaEmpresaProducaoProforma->SQL().setText(BlocoAtualizaEmpresaProducaoProforma());
 }
 
+data::TQuery& TF_OrdemVendaExportacaoDetalhe::abreProforma(const std::string& numero) {
+    data::TQuery& h = cabecalho();
+    data::TQuery& p = *Q_Proforma;
+    p.Close();
+    p.ParamByName("CODIGO_EMPRESA").setValue(h.FieldValues("CODIGO_EMPRESA"));
+    p.ParamByName("NUMERO_PROFORMA").setAsString(numero);
+    p.ParamByName("ID_ORDEM_VENDA").setValue(h.FieldValues("ID_ORDEM_VENDA"));
+    p.Open();
+    return p;
+}
+
 void TF_OrdemVendaExportacaoDetalhe::btnProformaClick(ui::TComponent*) {
     data::TQuery& h = cabecalho();
     const rtl::Variant numero =
@@ -106,12 +118,7 @@ void TF_OrdemVendaExportacaoDetalhe::edtProformaExit(ui::TComponent*) {
         proformavinculo::limpa(h, "ID_PROFORMA");
         proformavinculo::limpa(h, "IMPORTADOR_PROFORMA");
     } else {
-        data::TQuery& p = *Q_Proforma;
-        p.Close();
-        p.ParamByName("CODIGO_EMPRESA").setValue(h.FieldValues("CODIGO_EMPRESA"));
-        p.ParamByName("NUMERO_PROFORMA").setAsString(numero);
-        p.ParamByName("ID_ORDEM_VENDA").setValue(h.FieldValues("ID_ORDEM_VENDA"));
-        p.Open();
+        data::TQuery& p = abreProforma(numero);
         std::tie(vUtilizaAprovacaoWorkflow, vUtilizaProcessoAceiteWEB) =
             p.IsEmpty() ? std::pair{false, false} : proformavinculo::fluxo(p.FieldValues("CODIGO_EMPRESA"));
         if (p.IsEmpty())
@@ -160,28 +167,22 @@ void TF_OrdemVendaExportacaoDetalhe::AplicaDadosProforma(const std::string& novo
                                                          const std::string& anterior) {
     if (novo != anterior) {
         data::TQuery& h = cabecalho();
-        data::TQuery& p = *Q_Proforma;
-        p.Close();
-        p.ParamByName("CODIGO_EMPRESA").setValue(h.FieldValues("CODIGO_EMPRESA"));
-        p.ParamByName("NUMERO_PROFORMA").setAsString(novo);
-        p.ParamByName("ID_ORDEM_VENDA").setValue(h.FieldValues("ID_ORDEM_VENDA"));
-        p.Open();
+        data::TQuery& p = abreProforma(novo);
         if (!p.IsEmpty()) {
             if (cabecalhoEmEdicao()) {
-                const std::pair<const char*, const char*> copias[] = {
-                    {"CODIGO_MOEDA", "CODIGO_MOEDA"},
-                    {"CODIGO_CLIENTE", "CODIGO_IMPORTADOR"},
-                    {"CODIGO_PAIS", "CODIGO_PAIS"},
-                    {"porto_destino", "PORTO_DESTINO"},
-                    {"CODIGO_FORMA_PAGAMENTO", "CODIGO_FORMA_PAGAMENTO"},
-                    {"CODIGO_INCOTERMS", "CODIGO_INCOTERMS"},
+                // Header column, proforma column, and the edit whose exit step follows the copy.
+                const std::tuple<const char*, const char*, ui::TDBEdit*> copias[] = {
+                    {"CODIGO_MOEDA", "CODIGO_MOEDA", DBEdit11},
+                    {"CODIGO_CLIENTE", "CODIGO_IMPORTADOR", DBEdit4},
+                    {"CODIGO_PAIS", "CODIGO_PAIS", DBEdit6},
+                    {"porto_destino", "PORTO_DESTINO", edtPortoDestino},
+                    {"CODIGO_FORMA_PAGAMENTO", "CODIGO_FORMA_PAGAMENTO", DBEdit10},
+                    {"CODIGO_INCOTERMS", "CODIGO_INCOTERMS", DBEdit8},
                 };
-                ui::TDBEdit* const saidas[] = {DBEdit11,        DBEdit4,  DBEdit6,
-                                               edtPortoDestino, DBEdit10, DBEdit8};
                 h.FieldByName("PRE_PAGAMENTO").setValue(p.FieldValues("PRE_PAGAMENTO"));
-                for (std::size_t i = 0; i < std::size(copias); ++i) {
-                    h.FieldByName(copias[i].first).setValue(p.FieldValues(copias[i].second));
-                    proformavinculo::saida(*saidas[i]);
+                for (auto [destino, origem, edit] : copias) {
+                    h.FieldByName(destino).setValue(p.FieldValues(origem));
+                    proformavinculo::saida(*edit);
                 }
             }
             // The production companies are rows of the order: a new order is stored first, so that
