@@ -84,6 +84,13 @@ public:
         consulta<data::TQuery>("qryResumoFinanceiroHistorico");
     std::unique_ptr<data::TQuery> Q_OrdemVendaDocumento = consulta<data::TQuery>("Q_OrdemVendaDocumento");
     std::unique_ptr<data::TQuery> qryDocsAnexos = consulta<data::TQuery>("qryDocsAnexos");
+    // The proforma link's statements and the save's check of pending queue updates.
+    std::unique_ptr<data::TQuery> Q_Proforma = consulta<data::TQuery>("Q_Proforma");
+    std::unique_ptr<data::TQuery> Q_VerificaOrdemProducao = consulta<data::TQuery>("Q_VerificaOrdemProducao");
+    std::unique_ptr<data::TQuery> Q_AtualizaEmpresaProducaoProforma =
+        consulta<data::TQuery>("Q_AtualizaEmpresaProducaoProforma");
+    std::unique_ptr<data::TQuery> Q_VerificaIntegracaoFila =
+        consulta<data::TQuery>("Q_VerificaIntegracaoFila");
     std::unique_ptr<data::TDataSource> DS_Produto = std::make_unique<data::TDataSource>(*Q_Produto);
     std::unique_ptr<data::TDataSource> DS_OrdemLinhaOP = std::make_unique<data::TDataSource>(*Q_OrdemLinhaOP);
     std::unique_ptr<data::TDataSource> DS_Invoice = std::make_unique<data::TDataSource>(*Q_Invoice);
@@ -333,6 +340,7 @@ public:
 
     // The proforma link: search, exit checks, copying its terms, and the locks of the fields it fixes.
     void btnProformaClick(ui::TComponent* sender);
+    void edtProformaKeyDown(ui::TComponent* sender, ui::Key& key, ui::ShiftState shift);
     void edtProformaExit(ui::TComponent* sender);
     void AplicaDadosProforma(const std::string& novo, const std::string& anterior);
     void BloqueiaCamposProforma();
@@ -363,6 +371,19 @@ public:
 private:
     void ligaIntegracao();
     void ligaCampos();
+    void ligaGravacao();
+    void ligaProforma();
+    // The save's steps before the header is saved: the child rows still being edited are posted, and
+    // a changed order whose inclusion was processed queues one update.
+    void gravaPendentes();
+    void enfileiraAtualizacao();
+    // Reopens Q_Proforma for `numero`, the order and its company.
+    data::TQuery& abreProforma(const std::string& numero);
+    // Refuses the typed proforma: its warning, the three proforma columns cleared, the silent abort.
+    [[noreturn]] void recusaProforma(const char* aviso);
+    void travaCampo(ui::TDBEdit& edit, ui::TSpeedButton& busca, bool travado);
+    // The header has never been stored: it is being inserted, or its first save failed.
+    bool ordemNaoGravada() const;
     void ConfiguraAbasCategoria();
     void HabilitaPrePagamento();
     void AplicaValorBaseFob();
@@ -394,6 +415,9 @@ private:
     bool abriuDocumentos = false;
     bool abriuDocsAnexos = false;
     bool vAtivaControleFinanceiroNaOrdemPagamento = false;
+    // The linked proforma's company: approval workflow and web acceptance process in use.
+    bool vUtilizaAprovacaoWorkflow = false;
+    bool vUtilizaProcessoAceiteWEB = false;
 };
 
 extern TF_OrdemVendaExportacaoDetalhe* F_OrdemVendaExportacaoDetalhe;

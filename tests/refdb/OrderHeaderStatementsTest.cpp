@@ -519,17 +519,21 @@ const StatementCase kOrderHeaderCases[] = {
      .sql = kPesquisaProforma,
      .params = {{"CODIGO_EMPRESA", n(1)}, {"ID_ORDEM_VENDA", n(0)}},
      .expected = "Código\tProforma\tImportador\n5\tPF-60\tKessel Fleischimport GmbH\n"
-                 "7\tPF-62\tKessel Fleischimport GmbH\n"},
+                 "7\tPF-62\tKessel Fleischimport GmbH\n120\tPF-63\tKessel Fleischimport GmbH\n"
+                 "122\tPF-65\tKessel Fleischimport GmbH\n124\tPF-67\tKessel Fleischimport GmbH\n"},
     {.name = "ProformaSearchKeepsTheOrdersOwn",
      .sql = kPesquisaProforma,
      .params = {{"CODIGO_EMPRESA", n(1)}, {"ID_ORDEM_VENDA", n(802)}},
      .expected = "Código\tProforma\tImportador\n1\tPF-56\tKessel Fleischimport GmbH\n"
-                 "5\tPF-60\tKessel Fleischimport GmbH\n7\tPF-62\tKessel Fleischimport GmbH\n"},
+                 "5\tPF-60\tKessel Fleischimport GmbH\n7\tPF-62\tKessel Fleischimport GmbH\n"
+                 "120\tPF-63\tKessel Fleischimport GmbH\n122\tPF-65\tKessel Fleischimport GmbH\n"
+                 "124\tPF-67\tKessel Fleischimport GmbH\n"},
     {.name = "ProformaSearchWithTheWebProcess",
      .sql = kPesquisaProforma,
      .params = {{"CODIGO_EMPRESA", n(1)}, {"ID_ORDEM_VENDA", n(802)}},
      .expected = "Código\tProforma\tImportador\n5\tPF-60\tKessel Fleischimport GmbH\n"
-                 "7\tPF-62\tKessel Fleischimport GmbH\n",
+                 "7\tPF-62\tKessel Fleischimport GmbH\n120\tPF-63\tKessel Fleischimport GmbH\n"
+                 "121\tPF-64\tCarnes D'Ouro Comércio Lda\n124\tPF-67\tKessel Fleischimport GmbH\n",
      .setup = {"UPDATE NOVRA_VEN.PARAMETRO_EXPORTACAO SET UTILIZA_PROCESSO_WEB_PROFORMA = 1 WHERE "
                "CODIGO_EMPRESA = 1"}},
     {.name = "ProductionCompaniesBecomeTheProformas",

@@ -56,9 +56,10 @@ TEST(Script, BuildsTheScriptsIntoTheLibraryInFileOrder) {
     std::vector<std::string> demo;
     for (const auto& script : refdb::demoScripts())
         demo.emplace_back(script.name);
-    ASSERT_EQ(demo, (std::vector<std::string>{
-                        "demo.sql", "despachante.sql", "ficha.sql", "ordens.sql", "ordens_cabecalho.sql",
-                        "ordens_campos.sql", "ordens_compra.sql", "parametros.sql", "pedidos_embarque.sql"}));
+    ASSERT_EQ(demo,
+              (std::vector<std::string>{"demo.sql", "despachante.sql", "ficha.sql", "ordens.sql",
+                                        "ordens_cabecalho.sql", "ordens_campos.sql", "ordens_compra.sql",
+                                        "ordens_proforma.sql", "parametros.sql", "pedidos_embarque.sql"}));
     EXPECT_NE(refdb::demoScripts().front().text.find("Frigorífico Tarvena Ltda"), std::string_view::npos);
 }
 
