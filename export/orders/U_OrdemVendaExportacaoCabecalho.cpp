@@ -235,8 +235,9 @@ void TF_OrdemVendaExportacao::MainTableBeforePost(data::TDataSet& DataSet) {
                              "Somente agentes com Tipo de Comissão serão aceitos!",
                              ".:: Advertência ::.", ui::MB_ICONWARNING);
 
-    // 10. The destination market of an order with produced labels stays.
-    if (DataSet.State() == data::dsEdit) {
+    // 10. The destination market of a stored order with produced labels stays. A new order posted again
+    // (after a refused rebuild question) is edited but not stored yet.
+    if (DataSet.State() == data::dsEdit && DataSet.UpdateStatus() != data::TUpdateStatus::usInserted) {
         auto mudou = [&campo](const char* nome) {
             return cabecalhoTexto(campo(nome).Value()) != cabecalhoTexto(campo(nome).OldValue());
         };

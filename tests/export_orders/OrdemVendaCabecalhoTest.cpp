@@ -4,6 +4,7 @@
 // failed by the database at each of its statements.
 #include "tests/export_orders/OrdemVendaFixture.h"
 
+#include "export/orders/ConsultasCabecalho.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/MessageBox.h"
@@ -678,10 +679,17 @@ TEST_F(OrdemVendaRecriaItens, ANewOrderAsksAfterItsFirstSave) {
             d.TabLinhaProducao->setTabVisible(false); // no production companies to require
             poe("DESCRICAO", "nova");
             poe("codigo_pais", "BR");
+            poe("id_destino_abate", "1"); // a new order's market never asks for its produced labels
             poe("NUMERO_PROFORMA", "PF-NEW");
             script.box(ui::BoxKind::Confirmation, pergunta, c.resposta);
+            std::vector<std::string> recebidos;
+            conexao.setStatementObserver(
+                [&](const std::string& texto, const db::Params&) { recebidos.push_back(texto); });
             d.clickControl(*d.B_Grava);
+            conexao.setStatementObserver(nullptr);
             EXPECT_TRUE(fechou(d));
+            for (const std::string& texto : recebidos)
+                EXPECT_EQ(texto.find("LOTE_ENTRADA"), std::string::npos) << texto;
         });
         EXPECT_EQ(valor("SELECT ID_PROFORMA FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + id) + " " +
                       itens(std::stoi(id)),
@@ -740,6 +748,33 @@ TEST_F(OrdemVendaRecriaItens, EachStatementOfTheRebuildFailsInTurnAndTheRetrySto
             EXPECT_TRUE(fechou(d));
         });
         EXPECT_EQ(estado(), depois);
+    }
+}
+
+class OrdemVendaCabecalhoDemo : public OrdemVendaFixture {
+protected:
+    OrdemVendaCabecalhoDemo() : OrdemVendaFixture(true) {}
+};
+
+// The head office's branches 2 and 5 share their contracts; the head office sees only its own.
+TEST_F(OrdemVendaCabecalhoDemo, ADemoBranchMayPreferItsSiblingsContract) {
+    struct Case {
+        const char* name;
+        double empresa;
+        const char* numero;
+        std::string achado;
+    };
+    const std::vector<Case> cases = {
+        {"SiblingBranch", 2, "000160001", "5"},
+        {"OwnContract", 2, "000123456", "2"},
+        {"HeadOfficeDoesNotSeeItsBranches", 1, "000160001", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Params params{{"NUMERO_CONTRATO", db::Value(std::string(c.numero))},
+                          {"CODIGO_EMPRESA", db::Value(c.empresa)}};
+        const db::Result r = connection->execute(exportorders::SelectContratoPreferencia(false), params);
+        EXPECT_EQ(r.rows.empty() ? "" : r.rows[0][0].asText(), c.achado);
     }
 }
 
