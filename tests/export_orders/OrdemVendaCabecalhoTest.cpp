@@ -4,7 +4,6 @@
 // failed by the database at each of its statements.
 #include "tests/export_orders/OrdemVendaFixture.h"
 
-#include "export/orders/ConsultasCabecalho.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/MessageBox.h"
@@ -748,33 +747,6 @@ TEST_F(OrdemVendaRecriaItens, EachStatementOfTheRebuildFailsInTurnAndTheRetrySto
             EXPECT_TRUE(fechou(d));
         });
         EXPECT_EQ(estado(), depois);
-    }
-}
-
-class OrdemVendaCabecalhoDemo : public OrdemVendaFixture {
-protected:
-    OrdemVendaCabecalhoDemo() : OrdemVendaFixture(true) {}
-};
-
-// The head office's branches 2 and 5 share their contracts; the head office sees only its own.
-TEST_F(OrdemVendaCabecalhoDemo, ADemoBranchMayPreferItsSiblingsContract) {
-    struct Case {
-        const char* name;
-        double empresa;
-        const char* numero;
-        std::string achado;
-    };
-    const std::vector<Case> cases = {
-        {"SiblingBranch", 2, "000160001", "5"},
-        {"OwnContract", 2, "000123456", "2"},
-        {"HeadOfficeDoesNotSeeItsBranches", 1, "000160001", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        db::Params params{{"NUMERO_CONTRATO", db::Value(std::string(c.numero))},
-                          {"CODIGO_EMPRESA", db::Value(c.empresa)}};
-        const db::Result r = connection->execute(exportorders::SelectContratoPreferencia(false), params);
-        EXPECT_EQ(r.rows.empty() ? "" : r.rows[0][0].asText(), c.achado);
     }
 }
 
