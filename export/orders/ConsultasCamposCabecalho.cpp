@@ -107,12 +107,4 @@ std::string SelectDestinosPais() {
            " ORDER BY D.ID_DESTINO_ABATE";
 }
 
-std::string SelectAgenteTipoComissao() {
-    return "SELECT /*PRG# 7314*/ R.CODIGO_REPRESENTANTE\n"
-           "  FROM NOVRA_FIN.REPRESENTANTE R, NOVRA_FIN.TIPO_COMISSAO T\n"
-           " WHERE T.ID_TIPO_COMISSAO(+) = R.ID_TIPO_COMISSAO\n"
-           "   AND R.CODIGO_REPRESENTANTE = :codigo_representante\n"
-           "   AND R.ID_TIPO_COMISSAO IS NOT NULL";
-}
-
 } // namespace exportorders

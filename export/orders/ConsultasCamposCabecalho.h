@@ -41,7 +41,5 @@ std::string SelectObrigaComprador();
 // The active markets of kind "D" of the country :codigo_pais (ID_DESTINO_ABATE, DESCRICAO) with their
 // number in QTDE, in key order.
 std::string SelectDestinosPais();
-// A row when the agent :codigo_representante has a commission type.
-std::string SelectAgenteTipoComissao();
 
 } // namespace exportorders

@@ -15,57 +15,59 @@ const char* const kProformaLivre =
 } // namespace
 
 std::string SelectProforma() {
-    return std::string(
-               "SELECT /*PRG# 8159*/ P.ID_PROFORMA, P.NUMERO_PROFORMA,\n"
-               "       NVL(P.IMPORTADOR, E.NOME) IMPORTADOR_PROFORMA,\n"
-               "       (SELECT MAX(OV.ID_ORDEM_VENDA) FROM NOVRA_VEN.ORDEM_VENDA OV\n"
-               "         WHERE OV.ID_PROFORMA = P.ID_PROFORMA) ID_ORDEM_VENDA,\n"
-               "       P.DATA_EMISSAO, P.CODIGO_IMPORTADOR, P.PAIS_DESTINO, P.PORTO_DESTINO, "
-               "P.CODIGO_MOEDA,\n"
-               "       P.CODIGO_EMPRESA, P.PORTO_ORIGEM, P.ID_FORMA_PAGAMENTO_EXPORTACAO,\n"
-               "       NVL(P.SITUACAO_APROVACAO, 'A') SITUACAO_APROVACAO, NVL(P.REGULARIZADO, 'N') "
-               "REGULARIZADO,\n"
-               "       NVL(P.SITUACAO, 'A') SITUACAO, NVL(P.PRE_PAGAMENTO, 'P') PRE_PAGAMENTO, "
-               "P.ID_INCOTERMS,\n"
-               "       PA.CODIGO_PAIS, FP.CODIGO_FORMA_PAGAMENTO, IC.CODIGO_INCOTERMS,\n"
-               "       PO.DESCRICAO DESCRICAO_PORTO_ORIGEM, PD.DESCRICAO DESCRICAO_PORTO_DESTINO,\n"
-               "       (SELECT COUNT(*) FROM NOVRA_VEN.PROFORMA_ITEM I\n"
-               "         WHERE I.ID_PROFORMA = P.ID_PROFORMA) QTDE_ITENS,\n"
-               "       (SELECT COUNT(*) FROM NOVRA_VEN.PROFORMA_ITEM I\n"
-               "         WHERE I.ID_PROFORMA = P.ID_PROFORMA AND I.SEQUENCIAL_PRODUTO IS NULL) "
-               "QTDE_ITENS_SEM_PRODUTO,\n"
-               "       (SELECT COUNT(*) FROM NOVRA_VEN.PROFORMA_LINHA_PRODUCAO L\n"
-               "         WHERE L.ID_PROFORMA = P.ID_PROFORMA) QTDE_EMPRESAS_PRODUCAO\n"
-               "  FROM NOVRA_VEN.PROFORMA P, NOVRA_VEN.ENTIDADE E, NOVRA_FIS.PAIS PA,\n"
-               "       NOVRA_VEN.FORMA_PAGAMENTO_EXPORTACAO FP, NOVRA_VEN.INCOTERMS IC, NOVRA_VEN.PORTO PO,\n"
-               "       NOVRA_VEN.PORTO PD, NOVRA_VEN.PARAMETRO_EXPORTACAO PE\n"
-               " WHERE E.CODIGO_ENTIDADE(+) = P.CODIGO_IMPORTADOR\n"
-               "   AND PA.ID_PAIS = P.PAIS_DESTINO\n"
-               "   AND FP.ID_FORMA_PAGAMENTO_EXPORTACAO(+) = P.ID_FORMA_PAGAMENTO_EXPORTACAO\n"
-               "   AND IC.ID_INCOTERMS(+) = P.ID_INCOTERMS\n"
-               "   AND PO.SEQUENCIAL_PORTO(+) = P.PORTO_ORIGEM\n"
-               "   AND PD.SEQUENCIAL_PORTO(+) = P.PORTO_DESTINO\n"
-               "   AND PE.CODIGO_EMPRESA(+) = P.CODIGO_EMPRESA\n"
-               "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-               "   AND P.NUMERO_PROFORMA = :NUMERO_PROFORMA\n"
-               "   AND (P.SITUACAO = 'V'\n"
-               "        OR P.SITUACAO = DECODE(NVL(PE.UTILIZA_PROCESSO_WEB_PROFORMA, 0), 1, 'O', 'F'))\n") +
-           kProformaLivre;
+    std::string sql(
+        "SELECT /*PRG# 8159*/ P.ID_PROFORMA, P.NUMERO_PROFORMA,\n"
+        "       NVL(P.IMPORTADOR, E.NOME) IMPORTADOR_PROFORMA,\n"
+        "       (SELECT MAX(OV.ID_ORDEM_VENDA) FROM NOVRA_VEN.ORDEM_VENDA OV\n"
+        "         WHERE OV.ID_PROFORMA = P.ID_PROFORMA) ID_ORDEM_VENDA,\n"
+        "       P.DATA_EMISSAO, P.CODIGO_IMPORTADOR, P.PAIS_DESTINO, P.PORTO_DESTINO, "
+        "P.CODIGO_MOEDA,\n"
+        "       P.CODIGO_EMPRESA, P.PORTO_ORIGEM, P.ID_FORMA_PAGAMENTO_EXPORTACAO,\n"
+        "       NVL(P.SITUACAO_APROVACAO, 'A') SITUACAO_APROVACAO, NVL(P.REGULARIZADO, 'N') "
+        "REGULARIZADO,\n"
+        "       NVL(P.SITUACAO, 'A') SITUACAO, NVL(P.PRE_PAGAMENTO, 'P') PRE_PAGAMENTO, "
+        "P.ID_INCOTERMS,\n"
+        "       PA.CODIGO_PAIS, FP.CODIGO_FORMA_PAGAMENTO, IC.CODIGO_INCOTERMS,\n"
+        "       PO.DESCRICAO DESCRICAO_PORTO_ORIGEM, PD.DESCRICAO DESCRICAO_PORTO_DESTINO,\n"
+        "       (SELECT COUNT(*) FROM NOVRA_VEN.PROFORMA_ITEM I\n"
+        "         WHERE I.ID_PROFORMA = P.ID_PROFORMA) QTDE_ITENS,\n"
+        "       (SELECT COUNT(*) FROM NOVRA_VEN.PROFORMA_ITEM I\n"
+        "         WHERE I.ID_PROFORMA = P.ID_PROFORMA AND I.SEQUENCIAL_PRODUTO IS NULL) "
+        "QTDE_ITENS_SEM_PRODUTO,\n"
+        "       (SELECT COUNT(*) FROM NOVRA_VEN.PROFORMA_LINHA_PRODUCAO L\n"
+        "         WHERE L.ID_PROFORMA = P.ID_PROFORMA) QTDE_EMPRESAS_PRODUCAO\n"
+        "  FROM NOVRA_VEN.PROFORMA P, NOVRA_VEN.ENTIDADE E, NOVRA_FIS.PAIS PA,\n"
+        "       NOVRA_VEN.FORMA_PAGAMENTO_EXPORTACAO FP, NOVRA_VEN.INCOTERMS IC, NOVRA_VEN.PORTO PO,\n"
+        "       NOVRA_VEN.PORTO PD, NOVRA_VEN.PARAMETRO_EXPORTACAO PE\n"
+        " WHERE E.CODIGO_ENTIDADE(+) = P.CODIGO_IMPORTADOR\n"
+        "   AND PA.ID_PAIS = P.PAIS_DESTINO\n"
+        "   AND FP.ID_FORMA_PAGAMENTO_EXPORTACAO(+) = P.ID_FORMA_PAGAMENTO_EXPORTACAO\n"
+        "   AND IC.ID_INCOTERMS(+) = P.ID_INCOTERMS\n"
+        "   AND PO.SEQUENCIAL_PORTO(+) = P.PORTO_ORIGEM\n"
+        "   AND PD.SEQUENCIAL_PORTO(+) = P.PORTO_DESTINO\n"
+        "   AND PE.CODIGO_EMPRESA(+) = P.CODIGO_EMPRESA\n"
+        "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+        "   AND P.NUMERO_PROFORMA = :NUMERO_PROFORMA\n"
+        "   AND (P.SITUACAO = 'V'\n"
+        "        OR P.SITUACAO = DECODE(NVL(PE.UTILIZA_PROCESSO_WEB_PROFORMA, 0), 1, 'O', 'F'))\n");
+    sql += kProformaLivre;
+    return sql;
 }
 
 std::string SelectPesquisaProforma() {
-    return std::string(
-               "SELECT /*PRG# 8159*/ P.ID_PROFORMA \"Código\", P.NUMERO_PROFORMA \"Proforma\",\n"
-               "       NVL(P.IMPORTADOR, E.NOME) \"Importador\"\n"
-               "  FROM NOVRA_VEN.PROFORMA P, NOVRA_VEN.ENTIDADE E, NOVRA_VEN.PARAMETRO_EXPORTACAO PE\n"
-               " WHERE E.CODIGO_ENTIDADE(+) = P.CODIGO_IMPORTADOR\n"
-               "   AND PE.CODIGO_EMPRESA(+) = P.CODIGO_EMPRESA\n"
-               "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-               "   AND (P.SITUACAO = 'V'\n"
-               "        OR P.SITUACAO = DECODE(NVL(PE.UTILIZA_PROCESSO_WEB_PROFORMA, 0), 1, 'O', 'F'))\n"
-               "   AND NVL(P.SITUACAO_APROVACAO, 'A') = 'A'\n"
-               "   AND NVL(P.REGULARIZADO, 'N') = 'S'\n") +
-           kProformaLivre + " ORDER BY P.ID_PROFORMA";
+    std::string sql("SELECT /*PRG# 8159*/ P.ID_PROFORMA \"Código\", P.NUMERO_PROFORMA \"Proforma\",\n"
+                    "       NVL(P.IMPORTADOR, E.NOME) \"Importador\"\n"
+                    "  FROM NOVRA_VEN.PROFORMA P, NOVRA_VEN.ENTIDADE E, NOVRA_VEN.PARAMETRO_EXPORTACAO PE\n"
+                    " WHERE E.CODIGO_ENTIDADE(+) = P.CODIGO_IMPORTADOR\n"
+                    "   AND PE.CODIGO_EMPRESA(+) = P.CODIGO_EMPRESA\n"
+                    "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                    "   AND (P.SITUACAO = 'V'\n"
+                    "        OR P.SITUACAO = DECODE(NVL(PE.UTILIZA_PROCESSO_WEB_PROFORMA, 0), 1, 'O', 'F'))\n"
+                    "   AND NVL(P.SITUACAO_APROVACAO, 'A') = 'A'\n"
+                    "   AND NVL(P.REGULARIZADO, 'N') = 'S'\n");
+    sql += kProformaLivre;
+    sql += " ORDER BY P.ID_PROFORMA";
+    return sql;
 }
 
 std::string SelectFluxoProforma() {

@@ -36,6 +36,8 @@ protected:
         exportorders::InstalaOrdemVendaExportacaoDetalhe();
         app.createForm(forms::F_PesquisaGlobal5);
         exec("UPDATE NOVRA_VEN.PARAMETRO_EXPORTACAO SET OBRIGA_COMPRADOR_ORDEM_VENDA = 0");
+        // A linked proforma locks the fields it fixes: the lookups are typed on orders without one.
+        exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_PROFORMA = NULL");
     }
     ~OrdemVendaCampos() override {
         if (lista != nullptr) ui::freeComponent(lista);
@@ -53,7 +55,9 @@ protected:
             auto& d = dynamic_cast<TF_OrdemVendaExportacaoDetalhe&>(f);
             acao(d);
             tabela().Cancel();
-            f.clickControl(*d.B_Sair);
+            // Closed without "&Sair", whose move to the description would run the exit of the field
+            // the case left refused.
+            f.close();
         });
         lista->clickControl(*lista->B_Altera);
         EXPECT_EQ(errors, "");

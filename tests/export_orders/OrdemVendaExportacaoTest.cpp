@@ -178,6 +178,8 @@ TEST_F(OrdemVendaExportacao, ANewOrderStartsWithItsDefaultsAndIsStoredChangedAnd
             id = tabela().FieldByName("ID_ORDEM_VENDA").AsString();
             EXPECT_EQ(detalhe->chamadas, std::vector<std::string>{"reinicia"});
             tabela().FieldByName("DESCRICAO").setAsString("nova");
+            tabela().FieldByName("codigo_pais").setAsString("BR");
+            tabela().FieldByName("codigo_incoterms").setAsString("FOB"); // company 2 integrates
             f.clickControl(*detalhe->B_Grava);
         });
         lista->clickControl(*lista->B_Novo);

@@ -81,7 +81,8 @@ protected:
         exportorders::FabricaLocalizadorInvoice() = nullptr;
     }
 
-    // Companies, users' permissions and rights, the national currency and countries, and the orders:
+    // Companies, users' permissions and rights, the national currency, a country and an Incoterms, and
+    // the orders (each with the country):
     // company 1: 11 open and 12 closed with a contract, 13 open and 14 closed without; 21 of company 2;
     // 31 of company 3.
     static std::vector<const char*> linhasBase() {
@@ -101,6 +102,9 @@ protected:
             "INSERT INTO NOVRA.CONFIG_NOVRA (ID_CONFIG, MOEDA_NACIONAL) VALUES (1, 1)",
             "INSERT INTO NOVRA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'REAL', 'R$')",
             "INSERT INTO NOVRA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (2, 'DOLAR', 'US$')",
+            "INSERT INTO NOVRA_FIS.PAIS (ID_PAIS, DESCRICAO, CODIGO_PAIS) VALUES (55, 'BRASIL', 'BR')",
+            "INSERT INTO NOVRA_VEN.INCOTERMS (ID_INCOTERMS, CODIGO_INCOTERMS, DESCRICAO) VALUES (1, 'FOB', "
+            "'FREE ON BOARD')",
             "INSERT INTO NOVRA_VEN.PARAMETRO_EXPORTACAO (CODIGO_EMPRESA, VALIDA_PRE_PAGTO_FATURAMENTO, "
             "UTILIZA_INTEGRACAO_OSGT, MASCARA_REFERENCIA_FRIGORIFICO, MASCARA_CONTRATO_CAMBIO) "
             "VALUES (1, 1, 0, '9999/99', ' 999.999 ')",
@@ -119,6 +123,13 @@ protected:
             "VALUES (21, 2, 'integrada', 'C')",
             "INSERT INTO NOVRA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, DESCRICAO, CATEGORIA) "
             "VALUES (31, 3, 'sem parâmetros', 'C')",
+            // What every save asks of a header: a country; with integration an Incoterms; with the
+            // production tab a production company.
+            "UPDATE NOVRA_VEN.ORDEM_VENDA SET PAIS_DESTINO = 55",
+            "UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_INCOTERMS = 1 WHERE ID_ORDEM_VENDA = 21",
+            "INSERT INTO NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO (ID_ORDEM_VENDA_LINHA_PRODUCAO, "
+            "ID_ORDEM_VENDA, "
+            "CODIGO_EMPRESA) VALUES (21, 21, 2)",
         };
     }
 
