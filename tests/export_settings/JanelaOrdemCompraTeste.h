@@ -35,7 +35,7 @@ protected:
         item = detalhe->F_OrdemCompraDiretaDetalheItem;
     }
     ~JanelaOrdemCompra() override {
-        ui::freeComponent(lista);
+        if (lista != nullptr) ui::freeComponent(lista);
         exportsettings::FabricaDetalheOrdemCompra() = nullptr;
         frame::LiberaGlobalLibrary();
     }
