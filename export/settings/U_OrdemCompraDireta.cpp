@@ -1,6 +1,8 @@
 // The direct purchase-order list: connection, list query, defaults, numbering and header checks.
 #include "export/settings/U_OrdemCompraDireta.h"
 
+#include "export/settings/ExecucaoCompra.h"
+
 #include "frame/Application.h"
 #include "frame/Global_Library.h"
 #include "frame/RotinasBancoXE.h"
@@ -21,17 +23,6 @@ namespace {
 
 const char* const SequenciaOrdem = "NOVRA_MAT.SQ_NUMERO_ORDEM_COMPRA";
 
-// Runs `sql` on the purchase connection with the named parameters and tells whether it gave a row.
-bool temLinha(const std::string& sql, const std::vector<std::pair<const char*, rtl::Variant>>& parametros) {
-    data::TFDQuery query;
-    query.setConnection(&frame::DBXConnection());
-    query.SQL().setText(sql);
-    for (const auto& [nome, valor] : parametros)
-        query.ParamByName(nome).setValue(valor);
-    query.Open();
-    return !query.IsEmpty();
-}
-
 std::string numeroOrdem(double ano, double numero) {
     return rtl::FloatToStr(ano) + "/" + rtl::FloatToStr(numero);
 }
@@ -44,9 +35,10 @@ TFabricaDetalheOrdemCompra& FabricaDetalheOrdemCompra() {
 }
 
 bool ExisteOrdemCompra(double ano, double numero) {
-    return temLinha("SELECT 1 FROM NOVRA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA AND "
-                    "NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA",
-                    {{"ANO_ORDEM_COMPRA", ano}, {"NUMERO_ORDEM_COMPRA", numero}});
+    return compra::TemLinha(
+        "SELECT 1 FROM NOVRA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA AND "
+        "NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA",
+        {{"ANO_ORDEM_COMPRA", ano}, {"NUMERO_ORDEM_COMPRA", numero}});
 }
 
 TF_OrdemCompraDireta::TF_OrdemCompraDireta(bool destroiConexao)
@@ -156,11 +148,12 @@ void TF_OrdemCompraDireta::B_LocalizaClick(ui::TComponent*) {
 }
 
 bool TF_OrdemCompraDireta::possuiItens(double numeroOrdemCompra, double anoOrdemCompra) {
-    return temLinha("SELECT 1 \n"
-                    "  FROM NOVRA_MAT.ITEM_COMPRA IC \n"
-                    " WHERE IC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA \n"
-                    "   AND IC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA ",
-                    {{"ANO_ORDEM_COMPRA", anoOrdemCompra}, {"NUMERO_ORDEM_COMPRA", numeroOrdemCompra}});
+    return compra::TemLinha(
+        "SELECT 1 \n"
+        "  FROM NOVRA_MAT.ITEM_COMPRA IC \n"
+        " WHERE IC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA \n"
+        "   AND IC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA ",
+        {{"ANO_ORDEM_COMPRA", anoOrdemCompra}, {"NUMERO_ORDEM_COMPRA", numeroOrdemCompra}});
 }
 
 // Draws the next number of the sequence, with the server clock's year.
@@ -250,8 +243,9 @@ void TF_OrdemCompraDireta::MainTableBeforePost(data::TDataSet& DataSet) {
     }
     data::TField& local = campo("SEQUENCIAL_LOCAL_ENTREGA");
     if (!local.IsNull() && local.AsFloat() > 0 &&
-        !temLinha("SELECT 1 FROM NOVRA_MAT.LOCAL_ENTREGA WHERE SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL",
-                  {{"SEQUENCIAL", local.AsFloat()}})) {
+        !compra::TemLinha(
+            "SELECT 1 FROM NOVRA_MAT.LOCAL_ENTREGA WHERE SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL",
+            {{"SEQUENCIAL", local.AsFloat()}})) {
         campo("LOCAL_ENTREGA").Clear();
         recusa("ATENÇÃO! Local de Entrega não localizado. Por favor verifique.");
     }

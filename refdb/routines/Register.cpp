@@ -15,6 +15,8 @@ void registerRoutines(db::Server& server) {
     routines::addPkgContaContabil(server);
     routines::addDescricaoEquipamento(server);
     routines::addPkgNotaSaida(server);
+    routines::addPkgFinanceiro(server);
+    routines::addPkgFornecedor(server);
 }
 
 } // namespace refdb

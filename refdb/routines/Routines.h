@@ -18,6 +18,8 @@ void addPkgPedido(db::Server& server);                 // NOVRA_VEN.PKG_PEDIDO
 void addPkgContaContabil(db::Server& server);          // NOVRA_FIS.PKG_CONTA_CONTABIL
 void addDescricaoEquipamento(db::Server& server);      // NOVRA_FRO.DESCRICAO_EQUIPAMENTO
 void addPkgNotaSaida(db::Server& server);              // NOVRA_VEN.PKG_NOTA_SAIDA
+void addPkgFinanceiro(db::Server& server);             // NOVRA_FIN.PKG_FINANCEIRO
+void addPkgFornecedor(db::Server& server);             // NOVRA_MAT.PKG_FORNECEDOR
 
 // The first column's values of the rows, nulls left out, joined by `separador`; null when none is left.
 inline db::Value juntaPrimeiraColuna(const db::Result& result, const std::string& separador) {
