@@ -1,7 +1,7 @@
-// The export order window on the demo database with one more order of 300 items, 40 invoices and 120
-// containers: opening the order (the window's opening sequence, then its "Produtos" and "Invoices"
-// tabs) and saving a changed header with all its rules, each against the statements it sent, recorded
-// on the window's connection and run again directly on the engine. Prints the ratios after the runs.
+// The export order window on the demo database, its order 802 grown to 300 more items, 40 more invoices
+// and 120 more containers: opening the order (the window's opening sequence, then its "Produtos" and
+// "Invoices" tabs) and saving a changed header with all its rules, each against the statements it sent,
+// recorded on the window's connection and run again directly on the engine. Prints the ratios after the runs.
 #include "bench/Figures.h"
 
 #include "export/orders/U_OrdemVendaExportacao.h"
@@ -29,7 +29,7 @@ namespace {
 using exportorders::TF_OrdemVendaExportacao;
 using exportorders::TF_OrdemVendaExportacaoDetalhe;
 
-constexpr int kOrderBenchOrder = 9001;
+constexpr int kOrderBenchOrder = 802; // a complete demo order: its header passes every rule
 constexpr int kOrderBenchItems = 300;
 constexpr int kOrderBenchInvoices = 40;
 constexpr int kOrderBenchContainersPerInvoice = 3;
@@ -61,7 +61,10 @@ public:
     // Opens the order in its window, runs `acao` there and leaves as the script says.
     void naJanela(const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& acao) {
         if (!lista_->MainTable->Locate("ID_ORDEM_VENDA", kOrderBenchOrder))
-            throw std::runtime_error("the list lacks the benchmark's order");
+            throw std::runtime_error(
+                "the list lacks the benchmark's order (" + std::to_string(lista_->MainTable->RecordCount()) +
+                " rows, company " +
+                lista_->MainTable->Params().ParamByName("codigo_empresa").Value().asString() + ")");
         script_.window("TF_OrdemVendaExportacaoDetalhe",
                        [&](ui::TCustomForm& f) { acao(dynamic_cast<TF_OrdemVendaExportacaoDetalhe&>(f)); });
         lista_->clickControl(*lista_->B_Altera);
@@ -75,8 +78,7 @@ public:
         naJanela([this](TF_OrdemVendaExportacaoDetalhe& d) {
             d.PageControl1->selectTab(*d.TabProdutos);
             d.PageControl1->selectTab(*d.TabInvoices);
-            if (d.Q_Produto->RecordCount() != kOrderBenchItems ||
-                d.Q_Container->RecordCount() != kOrderBenchInvoices * kOrderBenchContainersPerInvoice)
+            if (d.Q_Produto->RecordCount() != itens_ || d.Q_Container->RecordCount() != containers_)
                 throw std::runtime_error("the order's tabs did not load every row");
             // Entering "Produtos" posted the header into the cache: leaving asks, and No drops it.
             script_.box(ui::BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?", ui::mrNo);
@@ -116,6 +118,13 @@ private:
         // The host's hand-over: the head office is the session's company.
         connection_->execute("INSERT INTO NOVRA.SESSAO_NOVRA (ID_SESSAO, CODIGO_EMPRESA) VALUES (1, 1)");
         addOrder(*connection_);
+        const auto conta = [this](const char* sql) {
+            return static_cast<int>(connection_->execute(sql).rows.at(0).at(0).asInteger());
+        };
+        itens_ = conta("SELECT COUNT(*) FROM NOVRA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 802");
+        containers_ =
+            conta("SELECT COUNT(*) FROM NOVRA_VEN.CONTAINER C, NOVRA_VEN.INVOICE I WHERE C.ID_INVOICE = "
+                  "I.ID_INVOICE AND I.ID_ORDEM_VENDA = 802");
         app_.setTitle("Orvalis");
         app_.setModalDriver(&script_);
         app_.OnException = [this](ui::TComponent*, const std::exception& e) {
@@ -128,15 +137,13 @@ private:
         exportorders::InstalaOrdemVendaExportacaoDetalhe();
         lista_ = ui::createForm<TF_OrdemVendaExportacao>(app_);
         lista_->show();
+        lista_->clickControl(*lista_->RdBtnAmbas); // 802's shipping is closed
     }
 
     static void addOrder(db::Connection& c) {
         c.startTransaction();
         const auto run = [&](const char* text, db::Params params) { c.execute(text, params); };
         const auto n = [](long long v) { return db::Value(std::int64_t{v}); };
-        run("INSERT INTO NOVRA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, DESCRICAO, CATEGORIA, TIPO, "
-            "PAIS_DESTINO, CODIGO_MOEDA) VALUES (:ID, 1, 'CORTES CONGELADOS - LOTE A', 'C', 'ED', 351, 2)",
-            {{"ID", n(kOrderBenchOrder)}});
         for (int i = 1; i <= kOrderBenchItems; ++i) {
             run("INSERT INTO NOVRA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (:P, "
                 ":C, "
@@ -176,6 +183,8 @@ private:
     std::string error_;
     TF_OrdemVendaExportacao* lista_ = nullptr;
     bool alterna_ = false;
+    int itens_ = 0;
+    int containers_ = 0;
 };
 
 void OrderWindowStep(benchmark::State& state, void (OrderBenchWindows::*passo)()) {
