@@ -15,6 +15,7 @@ void registerRoutines(db::Server& server) {
     routines::addPkgContaContabil(server);
     routines::addDescricaoEquipamento(server);
     routines::addPkgNotaSaida(server);
+    routines::addPkgMovimentoContratoCambio(server);
 }
 
 } // namespace refdb

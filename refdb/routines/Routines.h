@@ -18,6 +18,8 @@ void addPkgPedido(db::Server& server);                 // NOVRA_VEN.PKG_PEDIDO
 void addPkgContaContabil(db::Server& server);          // NOVRA_FIS.PKG_CONTA_CONTABIL
 void addDescricaoEquipamento(db::Server& server);      // NOVRA_FRO.DESCRICAO_EQUIPAMENTO
 void addPkgNotaSaida(db::Server& server);              // NOVRA_VEN.PKG_NOTA_SAIDA
+// NOVRA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO, NOVRA_FIN.VALOR_INDICE
+void addPkgMovimentoContratoCambio(db::Server& server);
 
 // The first column's values of the rows, nulls left out, joined by `separador`; null when none is left.
 inline db::Value juntaPrimeiraColuna(const db::Result& result, const std::string& separador) {
