@@ -160,7 +160,7 @@ void TF_MovimentoContratoCambioDetalhe::montaEventos() {
         {DBEdit1, SpeedButton1}, {DBEdit2, SpeedButton2}, {edtNotaFiscal, btnNotaFiscal}};
     for (auto [edit, botao] : buscas)
         edit->OnKeyDown = [botao](ui::TComponent*, ui::Key& key, ui::ShiftState) {
-            if (key == ui::VK_F3) botao->click();
+            if (key == ui::VK_F3 && botao->enabled()) botao->click();
         };
     Q_Parametro->BeforeOpen = [this](data::TDataSet& dataSet) { Q_ParametroBeforeOpen(dataSet); };
     Q_Total->BeforeOpen = [this](data::TDataSet& dataSet) { Q_TotalBeforeOpen(dataSet); };
@@ -278,10 +278,12 @@ void TF_MovimentoContratoCambioDetalhe::FormShow(ui::TComponent* sender) {
 
     const bool edita =
         !(parametro("UTILIZA_INTEGRACAO_OSGT") != 0 && parametro("OSGT_PERMITE_EDITAR_CONTRATO") != 1);
-    for (ui::TControl* controle : std::initializer_list<ui::TControl*>{
-             DBEdit1, DBEdit2, DBEdit3, cxDBDateEdit1, cxDBDateEdit2, SpeedButton1, SpeedButton2, DBCheckBox1,
-             B_Novo, B_Grava, edtCotacao})
+    for (ui::TControl* controle :
+         std::initializer_list<ui::TControl*>{DBEdit1, DBEdit2, DBEdit3, cxDBDateEdit1, cxDBDateEdit2,
+                                              SpeedButton1, DBCheckBox1, B_Novo, B_Grava, edtCotacao})
         controle->setEnabled(edita);
+    // In invoice mode the movement belongs to the caller's invoice: its search stays off.
+    SpeedButton2->setEnabled(edita && !invoice);
     Novo1->setEnabled(edita);
     Grava1->setEnabled(edita);
     if (edita) {

@@ -139,9 +139,10 @@ public:
         campo("VALOR").setAsFloat(1500);
     }
     // Expects the search window and confirms the row whose first column reads `escolha`.
-    void escolhe(const std::string& escolha, std::string* colunas = nullptr) {
-        script.window("TF_PesquisaGlobal5", [this, escolha, colunas](TCustomForm& f) {
+    void escolhe(const std::string& escolha, std::string* colunas = nullptr, std::string* sql = nullptr) {
+        script.window("TF_PesquisaGlobal5", [this, escolha, colunas, sql](TCustomForm& f) {
             auto& p = *forms::F_PesquisaGlobal5;
+            if (sql != nullptr) *sql = p.Query.SQL().Text();
             int linha = 0;
             bool achou = false;
             for (p.Query.First(); !p.Query.Eof(); p.Query.Next(), ++linha)
@@ -198,7 +199,10 @@ TEST_F(MovimentoContratoCambio, ThePackageGivesTheOpenAmountsLeavingOutTheMoveme
 
 TEST_F(MovimentoContratoCambio, InInvoiceModeTheListHoldsTheCallersMovementWhateverItsCompany) {
     empresa = 2; // the selected company is not the movement's
+    exec("UPDATE NOVRA_VEN.PARAMETRO_EXPORTACAO SET PERMITE_INVOICE_OUTRA_EMPRESA = 1 WHERE CODIGO_EMPRESA = "
+         "1");
     usaInvoice(Modo::Altera, 101, [&](TCustomForm& f) {
+        EXPECT_TRUE(janela().pnlTop2->visible()) << "the invoice's company differs from the selected one";
         data::TQuery& m = *lista->MainTable;
         EXPECT_EQ(m.RecordCount(), 1);
         EXPECT_EQ(campo("ID_MOVIMENTO_CONTRATO_CAMBIO").AsString(), "101");
@@ -254,8 +258,12 @@ TEST_F(MovimentoContratoCambio,
             EXPECT_TRUE(janela().DBEdit2->readOnly());
             EXPECT_FALSE(janela().pnlTop2->visible());
             EXPECT_EQ(campo("VALOR").AsFloat(), 0);
-            escolhe(c.contrato, &colunas);
+            EXPECT_FALSE(janela().SpeedButton2->enabled());
+            std::string sql;
+            escolhe(c.contrato, &colunas, &sql);
             f.clickControl(*janela().SpeedButton1);
+            EXPECT_NE(sql.find("(:ID_MOVIMENTO,"), std::string::npos) << sql;
+            EXPECT_NE(sql.find("C.CODIGO_EMPRESA = :CODIGO_EMPRESA"), std::string::npos) << sql;
             EXPECT_EQ(campo("ID_CONTRATO_CAMBIO").AsString(), c.contrato);
             EXPECT_EQ(campo("VALOR").AsString(), c.proposto);
             EXPECT_EQ(janela().Q_Total->FieldByName("VALOR_SALDO_FINANCEIRO").DisplayText(), c.saldoInvoice);
