@@ -36,6 +36,10 @@ public:
 
     MovimentoContratoCambio() {
         exec("BEGIN NOVRA.PKG_NOVRA.SET_EMPRESA(1); END;");
+        // The nota of the shipment of container NDMU4011580 gets its number.
+        exec("UPDATE NOVRA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 4501, SERIE = '1', VALOR_TOTAL = 58200, "
+             "CODIGO_INDICE = 2"
+             " WHERE SEQUENCIAL_NOTA_SAIDA = 7010");
         app.createForm(forms::F_PesquisaGlobal5);
     }
     ~MovimentoContratoCambio() override {
@@ -212,7 +216,7 @@ TEST_F(MovimentoContratoCambio, InInvoiceModeTheListHoldsTheCallersMovementWhate
         EXPECT_EQ(campo("DATA_MOVIMENTO").DisplayText(), "05/04/2024");
         EXPECT_EQ(campo("TAXA_CONVERSAO").DisplayText(), "5,0500");
         EXPECT_EQ(campo("VALOR").DisplayText(), "8.000,00");
-        EXPECT_EQ(campo("DESC_NOTA_SAIDA").AsString(), "NF: 4501 Serie: 1 Valor: US$ 58.200,");
+        EXPECT_EQ(campo("DESC_NOTA_SAIDA").AsString(), "NF: 4602 Serie: 1 Valor: US$ 12.500,5");
         EXPECT_EQ(campo("EMPRESA_INVOICE_ORDEM").AsString(), "(1) Frigorífico Tarvena Ltda");
         EXPECT_EQ(janela().Label6->caption(), "Valor (US$)");
         // The saldo edits traded places with the contract and invoice rows.
@@ -346,7 +350,7 @@ TEST_F(MovimentoContratoCambio, TheSaveChecksRunInOrderAndARefusedMovementStaysI
         {"the whole contract balance", nullptr, nullptr, define("VALOR", 20000.0), std::nullopt, "", true,
          "22:901:20000:1:aberto:~"},
         {"liquidated on the link day with the invoice's nota", nullptr, nullptr, liquida("10/04/2024", 4501),
-         std::nullopt, "", true, "22:901:1500:1:liquidado:7012"},
+         std::nullopt, "", true, "22:901:1500:1:liquidado:7010"},
         {"liquidated with the re-invoiced nota", nullptr, nullptr, liquida("11/04/2024", 4602), std::nullopt,
          "", true, "22:901:1500:1:liquidado:7040"},
         {"an unknown nota without liquidation is dropped", nullptr, nullptr, define("NOTA_SAIDA", 9999),
@@ -498,7 +502,7 @@ TEST_F(MovimentoContratoCambio, InInvoiceModeLiquidatingAndUndoingFollowThePermi
             sai(f);
         });
         EXPECT_EQ(errors, "");
-        EXPECT_EQ(movimentos(), "101:21:901:8000:1:liquidado:7012 102:21:901:5000:0:aberto:~");
+        EXPECT_EQ(movimentos(), "101:21:901:8000:0:liquidado:7040 102:21:901:5000:0:aberto:~");
     }
 }
 
@@ -521,7 +525,7 @@ TEST_F(MovimentoContratoCambio, UndoingALiquidationStoresItAtOnceAndTheNextSaveC
                                        db::Connection::kInjectedFailure);
         f.clickControl(*d.B_DesfazLiquidacao);
         conexao().clearStatementFailure();
-        EXPECT_EQ(movimentos(), "101:21:901:8000:1:liquidado:7012 102:21:901:5000:0:aberto:~");
+        EXPECT_EQ(movimentos(), "101:21:901:8000:0:liquidado:7040 102:21:901:5000:0:aberto:~");
         EXPECT_TRUE(d.B_DesfazLiquidacao->enabled());
         lista->MainTable->CancelUpdates();
         lista->MainTable->Edit();
@@ -529,7 +533,7 @@ TEST_F(MovimentoContratoCambio, UndoingALiquidationStoresItAtOnceAndTheNextSaveC
         script.box(BoxKind::Confirmation, "Deseja Desfazer a Liquidação do Movimento de Contrato de Câmbio?",
                    ui::mrYes);
         f.clickControl(*d.B_DesfazLiquidacao);
-        EXPECT_EQ(movimentos(), "101:21:901:8000:1:aberto:7012 102:21:901:5000:0:aberto:~");
+        EXPECT_EQ(movimentos(), "101:21:901:8000:0:aberto:7040 102:21:901:5000:0:aberto:~");
         EXPECT_EQ(
             valor(
                 "SELECT NVL(TO_CHAR(TAXA_CONVERSAO), 'nula') FROM NOVRA_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE "
@@ -617,7 +621,7 @@ TEST_F(MovimentoContratoCambio, EachStatementOfTheSaveAndTheDeleteFailsInTurnAnd
             if (f.modalResult() != ui::mrNone) break; // fewer statements than `passo`: the retry stored it
             ++falhas;
             EXPECT_EQ(errors, db::Connection::kInjectedFailure);
-            EXPECT_EQ(movimentos(), "101:21:901:8000:1:liquidado:7012 102:21:901:5000:0:aberto:~");
+            EXPECT_EQ(movimentos(), "101:21:901:8000:0:liquidado:7040 102:21:901:5000:0:aberto:~");
             EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
             EXPECT_TRUE(forms::EmEdicao(*lista->MainTable));
             EXPECT_EQ(campo("VALOR").AsString(), "1500");
@@ -626,7 +630,7 @@ TEST_F(MovimentoContratoCambio, EachStatementOfTheSaveAndTheDeleteFailsInTurnAnd
     });
     EXPECT_GE(falhas, 4) << "the checks' lookups, the insert and the commit";
     EXPECT_EQ(movimentos(),
-              "101:21:901:8000:1:liquidado:7012 102:21:901:5000:0:aberto:~ 1001:22:901:1500:1:aberto:~");
+              "101:21:901:8000:0:liquidado:7040 102:21:901:5000:0:aberto:~ 1001:22:901:1500:1:aberto:~");
 
     falhas = 0;
     for (int passo = 1;; ++passo) {
@@ -644,7 +648,7 @@ TEST_F(MovimentoContratoCambio, EachStatementOfTheSaveAndTheDeleteFailsInTurnAnd
         EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
     }
     EXPECT_GE(falhas, 3) << "the rights, the delete and the commit";
-    EXPECT_EQ(movimentos(), "101:21:901:8000:1:liquidado:7012 102:21:901:5000:0:aberto:~");
+    EXPECT_EQ(movimentos(), "101:21:901:8000:0:liquidado:7040 102:21:901:5000:0:aberto:~");
 }
 
 } // namespace
