@@ -25,6 +25,9 @@ TF_MovimentoContratoCambio::TF_MovimentoContratoCambio() {
     F_MovimentoContratoCambio = this;
 
     MainTable->SQL().setText(cambio::SelectMovimentos());
+    // No company and no period until they are chosen: the base's first opening finds nothing.
+    for (const char* parametro : {"CODIGO_EMPRESA", "DATA_INICIAL", "DATA_FINAL"})
+        MainTable->ParamByName(parametro).setValue(rtl::Null());
     UPD_MainTable->InsertSQL().setText(cambio::InsertMovimento());
     UPD_MainTable->ModifySQL().setText(cambio::UpdateMovimento());
     UPD_MainTable->DeleteSQL().setText(cambio::DeleteMovimento());

@@ -233,6 +233,37 @@ TEST_F(MovimentoContratoCambio, InInvoiceModeTheListHoldsTheCallersMovementWhate
     });
 }
 
+TEST_F(MovimentoContratoCambio, ShownTheListFindsTheSelectedCompanysMovementsOfThePeriod) {
+    auto* tela = ui::createForm<TF_MovimentoContratoCambio>(app);
+    tela->show();
+    EXPECT_EQ(tela->caption(), "Movimento de Contratos de Câmbio");
+    EXPECT_FALSE(tela->B_Print->visible());
+    EXPECT_EQ(tela->DBLookupComboBox1->displayText(), "( 01) Frigorífico Tarvena Ltda");
+    EXPECT_EQ(tela->MainTable->RecordCount(), 0) << "the last 30 days";
+    const struct {
+        const char* name;
+        int empresa;
+        const char* inicio;
+        int linhas;
+        const char* soma;
+    } cases[] = {
+        {"head office since January", 1, "01/01/2024", 2, "13.000,00"},
+        {"head office from the open one's day", 1, "10/04/2024", 1, "5.000,00"},
+        {"branch", 2, "01/01/2024", 0, "0,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tela->DBLookupComboBox1->setKeyVariant(c.empresa);
+        tela->cxDateEdit1->setText(c.inicio);
+        tela->cxDateEdit2->setFocus();
+        tela->cxDateEdit1->setFocus(); // leaving the end date looks the movements up
+        EXPECT_EQ(tela->MainTable->RecordCount(), c.linhas);
+        EXPECT_EQ(tela->cxGrid1DBTableView1->footerSummaryText(0), c.soma);
+    }
+    ui::freeComponent(tela);
+    EXPECT_EQ(errors, "");
+}
+
 TEST_F(MovimentoContratoCambio,
        ANewMovementTakesTheInvoiceValuesAndTheContractSearchProposesTheSmallerBalance) {
     const struct {
