@@ -197,6 +197,12 @@ void TF_MovimentoContratoCambio::B_ExcluiClick(ui::TComponent* sender) {
 }
 
 void TF_MovimentoContratoCambio::B_LocalizaClick(ui::TComponent* sender) {
+    if (localizando_) return;
+    struct Localizando {
+        bool& flag;
+        explicit Localizando(bool& f) : flag(f) { flag = true; }
+        ~Localizando() { flag = false; }
+    } localizando(localizando_);
     TF_EntryGrid5::B_LocalizaClick(sender);
     MainTable->Close();
     MainTable->ParamByName("CODIGO_EMPRESA").setValue(EmpresaSelecionada());

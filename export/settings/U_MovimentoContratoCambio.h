@@ -84,6 +84,9 @@ private:
     // The rights of the connection's user, read now; `acao` names the action in the refusal.
     void exigeDireito(bool negado, const char* acao);
     bool restricoes_ = false;
+    // Set while B_LocalizaClick runs: the base takes the focus away, and leaving the end date would
+    // search again inside this search.
+    bool localizando_ = false;
 };
 
 // The list window while it exists (the invoice window's one in invoice mode).

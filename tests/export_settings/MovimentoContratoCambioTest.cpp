@@ -249,7 +249,7 @@ TEST_F(MovimentoContratoCambio, ShownTheListFindsTheSelectedCompanysMovementsOfT
     } cases[] = {
         {"head office since January", 1, "01/01/2024", 2, "13.000,00"},
         {"head office from the open one's day", 1, "10/04/2024", 1, "5.000,00"},
-        {"branch", 2, "01/01/2024", 0, "0,00"},
+        {"branch", 2, "01/01/2024", 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
