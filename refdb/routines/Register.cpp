@@ -17,6 +17,7 @@ void registerRoutines(db::Server& server) {
     routines::addPkgNotaSaida(server);
     routines::addPkgFinanceiro(server);
     routines::addPkgFornecedor(server);
+    routines::addPkgMovimentoContratoCambio(server);
 }
 
 } // namespace refdb

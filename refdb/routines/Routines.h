@@ -20,6 +20,8 @@ void addDescricaoEquipamento(db::Server& server);      // NOVRA_FRO.DESCRICAO_EQ
 void addPkgNotaSaida(db::Server& server);              // NOVRA_VEN.PKG_NOTA_SAIDA
 void addPkgFinanceiro(db::Server& server);             // NOVRA_FIN.PKG_FINANCEIRO
 void addPkgFornecedor(db::Server& server);             // NOVRA_MAT.PKG_FORNECEDOR
+// NOVRA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO, NOVRA_FIN.VALOR_INDICE
+void addPkgMovimentoContratoCambio(db::Server& server);
 
 // The first column's values of the rows, nulls left out, joined by `separador`; null when none is left.
 inline db::Value juntaPrimeiraColuna(const db::Result& result, const std::string& separador) {

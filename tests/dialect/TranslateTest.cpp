@@ -285,6 +285,11 @@ TEST(Translate, ColumnHints) {
                   .stmt.columnHints,
               (std::vector<H>{H::Date, H::Integer}));
     EXPECT_TRUE(db::translate("select t.*, sysdate from novra.t", testContext()).stmt.columnHints.empty());
+    EXPECT_EQ(db::translate("select * from (select trunc(d, 'DD') d, length(x) n from novra.t) where n > 0",
+                            testContext())
+                  .stmt.columnHints,
+              (std::vector<H>{H::Date, H::Integer}))
+        << "an inline view under a star keeps its kinds";
     EXPECT_TRUE(db::translate("delete novra.t", testContext()).stmt.columnHints.empty());
 }
 

@@ -136,6 +136,10 @@ ColumnHint hintOf(const Expr& e) {
 
 std::vector<ColumnHint> columnHints(const Query& q) {
     const Select* s = firstBlock(q);
+    // "SELECT * FROM (inline view)" has the view's columns, in its order.
+    if (s->items.size() == 1 && s->items[0].expr->kind == ExprKind::Star && s->from.size() == 1 &&
+        s->from[0].subquery)
+        return columnHints(*s->from[0].subquery);
     std::vector<ColumnHint> hints;
     for (const auto& item : s->items) {
         if (item.expr->kind == ExprKind::Star) return {};
