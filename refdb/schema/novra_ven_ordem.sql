@@ -2,13 +2,6 @@
 -- contracts, proformas, label languages), its items, the catalogue of requirement texts, the
 -- production-order items that tie an order, its trade-integration queue rows, and the sequences of its
 -- keys.
-CREATE TABLE NOVRA_MAT.FORNECEDOR (
-    CODIGO_FORNECEDOR NUMBER(10) NOT NULL,
-    ID_ENTIDADE       NUMBER(10),
-    RAZAO_SOCIAL      VARCHAR2(60) NOT NULL,
-    CONSTRAINT PK_FORNECEDOR PRIMARY KEY (CODIGO_FORNECEDOR)
-)
-/
 CREATE TABLE NOVRA_FIN.CONTRATO_CAMBIO (
     ID_CONTRATO_CAMBIO NUMBER(10) NOT NULL,
     CODIGO_EMPRESA     NUMBER(4) NOT NULL,

@@ -30,26 +30,8 @@ protected:
         connection->execute("BEGIN NOVRA.PKG_NOVRA.SET_EMPRESA(1); END;");
         hoje = std::floor(connection->execute("SELECT SYSDATE FROM DUAL").rows[0][0].asReal());
         ano = rtl::YearOf(hoje);
-        // Stands in for the database's view of the orders, whose table lacks the header's columns.
-        connection->execute(
-            "CREATE TABLE NOVRA_MAT.V_ORDEM_COMPRA_DIRETA (ANO_ORDEM_COMPRA NUMBER(4), "
-            "NUMERO_ORDEM_COMPRA NUMBER(10), SEQUENCIAL_ORDEM_COMPRA NUMBER(10), NUMERO_ORDEM "
-            "VARCHAR2(20), CODIGO_EMPRESA NUMBER(4), RAZAO_SOCIAL_EMPRESA VARCHAR2(60), "
-            "CODIGO_FORNECEDOR NUMBER(10), RAZAO_SOCIAL_FORNECEDOR VARCHAR2(60), "
-            "ID_CATEGORIA_COMPRA_DIRETA NUMBER(6), CODIGO_CATEGORIA VARCHAR2(10), "
-            "DESCRICAO_CATEGORIA VARCHAR2(60), SOLICITA_JUSTIFICATIVA NUMBER(1), APLICACAO "
-            "VARCHAR2(10), CODIGO_INDICE NUMBER(4), CIFRA VARCHAR2(5), DESCRICAO_MOEDA "
-            "VARCHAR2(40), DATA_EMISSAO DATE, DATA_FATURAMENTO DATE, DATA_CRIACAO DATE, "
-            "USUARIO_CRIACAO VARCHAR2(30), SITUACAO_COMPRA VARCHAR2(30), ORIGEM VARCHAR2(1), "
-            "ORIGEM_DESCRICAO VARCHAR2(20), ID_ORDEM_VENDA NUMBER(10), DIRETA NUMBER(1), "
-            "WORKFLOW NUMBER(1), ENVIADA NUMBER(1), TIPO_DESCONTO VARCHAR2(1), DESCONTO "
-            "NUMBER(15,2), DESCONTO2 NUMBER(15,2), TIPO_ACRESCIMO VARCHAR2(1), ACRESCIMOS "
-            "NUMBER(15,2), IPI NUMBER(15,2), FRETE NUMBER(15,2), TIPO_FRETE VARCHAR2(1), "
-            "VALOR_TOTAL NUMBER(15,2), PREVISAO_ENTREGA DATE, PRAZO_ENTREGA NUMBER(6), "
-            "SEQUENCIAL_LOCAL_ENTREGA NUMBER(6), LOCAL_ENTREGA VARCHAR2(60), "
-            "SEQUENCIAL_TRANSPORTADORA NUMBER(10), RAZAO_SOCIAL_TRANSPORTADORA VARCHAR2(60), "
-            "REDESPACHO NUMBER(1), ID_CONDICAO_PAGAMENTO_COMPRA NUMBER(10), OBSERVACAO "
-            "VARCHAR2(2000))");
+        connection->execute("DELETE NOVRA_MAT.ITEM_COMPRA");
+        connection->execute("DELETE NOVRA_MAT.ORDEM_COMPRA");
     }
     ~OrdemCompra() override {
         if (lista != nullptr) ui::freeComponent(lista);
@@ -57,8 +39,7 @@ protected:
         frame::LiberaGlobalLibrary();
     }
 
-    // The window as the export order drives it, its company list read without the e-mail and currency
-    // columns the company table does not have yet, and a row for "every company".
+    // The window as the export order drives it, its company list with a row for "every company".
     TF_OrdemCompraDireta& abre(const std::string& origem = "C", double ordemVenda = 0, int empresa = 0) {
         lista = ui::createForm<TF_OrdemCompraDireta>(app);
         lista->qryEmpresa->SQL().setText(
@@ -72,11 +53,11 @@ protected:
         return *lista;
     }
     void ordem(int anoOrdem, int numero, int empresa, int diasAtras, const char* ordemVenda) {
-        connection->execute(
-            "INSERT INTO NOVRA_MAT.V_ORDEM_COMPRA_DIRETA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
-            "CODIGO_EMPRESA, DATA_EMISSAO, ID_ORDEM_VENDA) VALUES (" +
-            std::to_string(anoOrdem) + ", " + std::to_string(numero) + ", " + std::to_string(empresa) +
-            ", TRUNC(SYSDATE) - " + std::to_string(diasAtras) + ", " + ordemVenda + ")");
+        connection->execute("INSERT INTO NOVRA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+                            "CODIGO_EMPRESA, DATA_EMISSAO, ID_ORDEM_VENDA) VALUES (" +
+                            std::to_string(anoOrdem) + ", " + std::to_string(numero) + ", " +
+                            std::to_string(empresa) + ", TRUNC(SYSDATE) - " + std::to_string(diasAtras) +
+                            ", " + ordemVenda + ")");
     }
     std::vector<std::string> numeros() {
         std::vector<std::string> lidos;
@@ -191,9 +172,9 @@ TEST_F(OrdemCompra, ANewOrderStartsWithItsNumberCompanyCategoryAndPlace) {
 TEST_F(OrdemCompra, PostingDrawsNumbersUntilThePairIsFree) {
     for (int numero : {1, 2})
         connection->execute(
-            "INSERT INTO NOVRA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, CODIGO_EMPRESA, ANO_ORDEM_COMPRA, "
-            "NUMERO_ORDEM_COMPRA) VALUES (" +
-            std::to_string(numero) + ", 1, " + std::to_string(ano) + ", " + std::to_string(numero) + ")");
+            "INSERT INTO NOVRA_MAT.ORDEM_COMPRA (CODIGO_EMPRESA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) "
+            "VALUES (1, " +
+            std::to_string(ano) + ", " + std::to_string(numero) + ")");
     abre();
     lista->MainTable->Append();
     EXPECT_EQ(campo("NUMERO_ORDEM_COMPRA").AsString(), "1");
@@ -281,11 +262,11 @@ TEST_F(OrdemCompra, HeaderChecksRefuseWithTheirMessageAndKeepTheRow) {
 
 TEST_F(OrdemCompra, ExistenceOfAnOrderAndOfItsItems) {
     connection->execute(
-        "INSERT INTO NOVRA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, CODIGO_EMPRESA, ANO_ORDEM_COMPRA, "
-        "NUMERO_ORDEM_COMPRA) VALUES (1, 1, 2026, 12)");
+        "INSERT INTO NOVRA_MAT.ORDEM_COMPRA (CODIGO_EMPRESA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) "
+        "VALUES (1, 2026, 12)");
     connection->execute(
-        "INSERT INTO NOVRA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, SEQUENCIAL_ITEM) "
-        "VALUES (2026, 12, 1)");
+        "INSERT INTO NOVRA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) "
+        "VALUES (1, 2026, 12)");
     EXPECT_TRUE(exportsettings::ExisteOrdemCompra(2026, 12));
     EXPECT_FALSE(exportsettings::ExisteOrdemCompra(2025, 12));
     EXPECT_FALSE(exportsettings::ExisteOrdemCompra(2026, 13));
@@ -321,3 +302,35 @@ TEST_F(OrdemCompra, TheExportOrdersConstructorLeavesTheConnectionToTheWindow) {
 }
 
 } // namespace
+
+TEST_F(OrdemCompra, TheViewDerivesTheSituationFromTheFlags) {
+    struct Case {
+        const char* flags; // WORKFLOW, ENVIADA, APROVADO, PREVISAO_ENTREGA relative to today
+        const char* expected;
+    };
+    int numero = 0;
+    for (const Case& c : std::vector<Case>{
+             {"0, 0, NULL, 5", "Pendente"},
+             {"NULL, NULL, NULL, NULL", "Pendente"},
+             {"1, 0, NULL, 5", "Liberado Aprovação"},
+             {"1, 0, 'N', 5", "Reprovado"},
+             {"1, 0, 'S', 5", "Aprovado"},
+             {"0, 1, 'S', 0", "Aguardando Recebimento"},
+             {"0, 1, 'S', NULL", "Aguardando Recebimento"},
+             {"0, 1, 'S', -1", "Recebimento em Atraso"},
+         }) {
+        SCOPED_TRACE(c.flags);
+        ++numero;
+        connection->execute("INSERT INTO NOVRA_MAT.ORDEM_COMPRA (CODIGO_EMPRESA, ANO_ORDEM_COMPRA, "
+                            "NUMERO_ORDEM_COMPRA, WORKFLOW, ENVIADA, APROVADO, PREVISAO_ENTREGA) "
+                            "SELECT 1, 2026, " +
+                            std::to_string(numero) + ", " + c.flags + " + TRUNC(SYSDATE) FROM DUAL");
+        EXPECT_EQ(connection
+                      ->execute("SELECT SITUACAO_COMPRA FROM NOVRA_MAT.V_ORDEM_COMPRA_DIRETA WHERE "
+                                "NUMERO_ORDEM_COMPRA = " +
+                                std::to_string(numero))
+                      .rows[0][0]
+                      .asText(),
+                  c.expected);
+    }
+}
