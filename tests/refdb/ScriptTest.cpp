@@ -49,15 +49,17 @@ TEST(Script, BuildsTheScriptsIntoTheLibraryInFileOrder) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{
                          "novra.sql", "novra_fin.sql", "novra_fin_pagamento.sql", "novra_fis.sql",
-                         "novra_mat_compra.sql", "novra_pec.sql", "novra_ven.sql", "novra_ven_embarque.sql",
-                         "novra_ven_ficha.sql", "novra_ven_invoice.sql", "novra_ven_ordem.sql",
-                         "novra_ven_ordem_detalhe.sql", "novra_ven_parametro.sql", "novra_ven_proforma.sql",
+                         "novra_mat_compra.sql", "novra_mat_compra_envio.sql", "novra_notificacao.sql",
+                         "novra_pec.sql", "novra_ven.sql", "novra_ven_embarque.sql", "novra_ven_ficha.sql",
+                         "novra_ven_invoice.sql", "novra_ven_ordem.sql", "novra_ven_ordem_detalhe.sql",
+                         "novra_ven_parametro.sql", "novra_ven_proforma.sql", "novra_ven_remetente.sql",
                          "novra_ven_romaneio.sql"}));
     std::vector<std::string> demo;
     for (const auto& script : refdb::demoScripts())
         demo.emplace_back(script.name);
     ASSERT_EQ(demo, (std::vector<std::string>{"demo.sql", "despachante.sql", "ficha.sql", "ordens.sql",
-                                              "ordens_cabecalho.sql", "ordens_compra.sql", "parametros.sql",
+                                              "ordens_cabecalho.sql", "ordens_compra.sql",
+                                              "ordens_compra_envio.sql", "parametros.sql",
                                               "pedidos_embarque.sql"}));
     EXPECT_NE(refdb::demoScripts().front().text.find("Frigorífico Tarvena Ltda"), std::string_view::npos);
 }
