@@ -185,14 +185,8 @@ TEST_F(OrdemCompraEnvio, TheSendButtonRefusesWithoutSelectionOrWhenTheCurrentRow
                "OPERAÇÃO NÃO PERMITIDA! É obrigatório é necessário Selecionar uma Ordem de "
                "Compra. Por favor verifique.");
     EXPECT_THROW(lista->Acoes->btnEnviarOrdemCompraClick(nullptr), rtl::Abort);
-    ASSERT_TRUE(vai("2019/10"));
-    lista->Acoes->cxGridPrincipalDBTVSELECIONADOPropertiesValidate(true);
     connection->execute(
         "UPDATE NOVRA_MAT.ORDEM_COMPRA SET PREVISAO_ENTREGA = NULL WHERE NUMERO_ORDEM_COMPRA = 900");
-    ASSERT_TRUE(vai("2026/900"));
-    lista->MainTable->Edit();
-    lista->MainTable->FieldByName("PREVISAO_ENTREGA").Clear();
-    lista->MainTable->Cancel();
     lista->B_LocalizaClick(nullptr);
     ASSERT_TRUE(vai("2019/10"));
     lista->Acoes->cxGridPrincipalDBTVSELECIONADOPropertiesValidate(true);
