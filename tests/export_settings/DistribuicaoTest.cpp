@@ -4,8 +4,10 @@
 #include "export/settings/U_OrdemCompraDiretaDetalheItemDistribuicao.h"
 #include "tests/export_settings/JanelaCompraTeste.h"
 
+#include "frame/RotinasBancoXE.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Error.h"
+#include "platform/ui/ModalResult.h"
 
 #include <string>
 
@@ -21,9 +23,9 @@ protected:
             "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, TIPO_APLICACAO) VALUES (21, "
             "2026, 900, 601, 1, 300, 300, 'A')");
         connection->execute("INSERT INTO NOVRA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, "
-                            "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (1, 21, 41201, 1, 100)");
+                            "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (901, 21, 41201, 1, 100)");
         connection->execute("INSERT INTO NOVRA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, "
-                            "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (2, 21, 41201, 1, 50)");
+                            "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (902, 21, 41201, 1, 50)");
         item.setConnection(&frame::DBXConnection());
         item.SQL().setText("SELECT * FROM NOVRA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 21");
         item.Open();
@@ -33,12 +35,28 @@ protected:
             "C.CODIGO_EMPENHO) DESCRICAO_EMPENHO, (SELECT O.DESCRICAO FROM NOVRA_GER.OBJETO_CUSTO "
             "O WHERE O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO) DESCRICAO_OBJ FROM "
             "NOVRA_MAT.ITEM_COMPRA_CUSTO C WHERE C.ID_ITEM_COMPRA = 21 ORDER BY 1");
-        distrib.Open();
+        distrib.setUpdateTableName("NOVRA_MAT.ITEM_COMPRA_CUSTO");
+        distrib.setCachedUpdates(true);
+        distrib.AfterOpen = [this](data::TDataSet& d) {
+            janela->SetFlagKey(d, {"ID_ITEM_COMPRA_CUSTO"});
+            janela->SetFlagField(d, {"DESCRICAO_EMPENHO", "DESCRICAO_OBJ"}, {});
+        };
+        distrib.AfterInsert = [](data::TDataSet& d) {
+            d.FieldByName("ID_ITEM_COMPRA_CUSTO")
+                .setAsFloat(frame::ProximoSequencialXE("NOVRA_MAT.SQ_ITEM_COMPRA_CUSTO"));
+            d.FieldByName("ID_ITEM_COMPRA").setAsFloat(21);
+            d.FieldByName("VALOR").setAsFloat(0);
+        };
+        totais.setConnection(&frame::DBXConnection());
+        totais.SQL().setText("SELECT SUM(VALOR) VALOR_DISTRIBUIDO, 300 - SUM(VALOR) VALOR_A_DISTRIBUIR FROM "
+                             "NOVRA_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = 21");
         janela = ui::createForm<TF_OrdemCompraDiretaDetalheItemDistribuicao>(app);
         janela->Liga(dsDistrib, dsTotais);
         janela->ItemCompra = &item;
         janela->MainTable = &distrib;
         janela->Empresa = 1;
+        distrib.Open();
+        totais.Open();
     }
     ~Distribuicao() override { ui::freeComponent(janela); }
 
@@ -143,23 +161,56 @@ TEST_F(Distribuicao, AnUnknownOrInactiveCostObjectIsTold) {
 TEST_F(Distribuicao, TheSharesGoOnlyInsideTheItemsSaveAndComeBackWhenItRollsBack) {
     data::TFDConnection& conexao = frame::DBXConnection();
     EXPECT_THROW(exportsettings::ExcluiDistribuicaoItem(21), rtl::Error) << "outside a save";
-    EXPECT_EQ(partes(), "1|100;2|50");
+    EXPECT_EQ(partes(), "901|100;902|50");
 
     conexao.StartTransaction();
     connection->failStatement(1);
     EXPECT_THROW(exportsettings::ExcluiDistribuicaoItem(21), rtl::DatabaseError);
     conexao.Rollback();
-    EXPECT_EQ(partes(), "1|100;2|50") << "the failing delete";
+    EXPECT_EQ(partes(), "901|100;902|50") << "the failing delete";
 
     conexao.StartTransaction();
     exportsettings::ExcluiDistribuicaoItem(21);
     conexao.Rollback();
-    EXPECT_EQ(partes(), "1|100;2|50") << "the item's save failed after the delete";
+    EXPECT_EQ(partes(), "901|100;902|50") << "the item's save failed after the delete";
 
     conexao.StartTransaction();
     exportsettings::ExcluiDistribuicaoItem(21);
     conexao.Commit();
     EXPECT_EQ(partes(), "");
+}
+
+TEST_F(Distribuicao, NovoSavesTheShareAndTheTotalsFollowAFailureAtEachStepStoresNothing) {
+    script.window("TF_OrdemCompraDiretaDetalheItemDistribuicao", [&](ui::TCustomForm& f) {
+        EXPECT_EQ(janela->dbLbl_ADistribuir->caption(), "150");
+        digita(f, *janela->dbValor, "25");
+        // Each statement of the save fails in turn: nothing stored, the typed value stays, the window
+        // stays open; then "&Novo" stores it and starts the next share.
+        const std::string antes = partes();
+        const int passos = 2; // the insert of the share, then the commit
+        for (int passo = 1; passo <= passos; ++passo) {
+            SCOPED_TRACE("failing statement " + std::to_string(passo));
+            errors.clear();
+            connection->failStatement(passo);
+            f.clickControl(*janela->B_Novo);
+            EXPECT_NE(errors.find(db::Connection::kInjectedFailure), std::string::npos) << errors;
+            EXPECT_EQ(partes(), antes);
+            EXPECT_FALSE(frame::DBXConnection().InTransaction());
+            EXPECT_EQ(janela->dbValor->text(), "25");
+        }
+        connection->clearStatementFailure();
+        errors.clear();
+        f.clickControl(*janela->B_Novo);
+        EXPECT_EQ(errors, "");
+        EXPECT_EQ(janela->dbLbl_Distribuido->caption(), "175");
+        EXPECT_EQ(janela->dbLbl_ADistribuir->caption(), "125");
+        EXPECT_EQ(distrib.State(), data::TDataSetState::dsInsert) << "the next share";
+        EXPECT_EQ(campo("VALOR").AsString(), "0");
+        f.clickControl(*janela->B_Sair);
+    });
+    janela->NovoRegistro(distrib);
+    script.verifyDone();
+    EXPECT_EQ(partes(), "1|25;901|100;902|50") << "the share left with Sair is not stored";
 }
 
 } // namespace
