@@ -27,7 +27,7 @@ std::string SelectContaContabil() {
            "                                 WHERE E.CODIGO_EMPRESA_FILIAL = :codigo_empresa))";
 }
 
-std::string SelectEmpenhoMaterial() {
+std::string ListaEmpenhoMaterial() {
     return "/*PRG# 5049*/\n"
            "SELECT X.DESCRICAO \"Descrição\", X.CODIGO_EMPENHO \"Conta Contábil\" FROM (\n"
            "SELECT P.DESCRICAO, P.CODIGO_EMPENHO FROM NOVRA_MAT.GRUPO G, NOVRA_MAT.MATERIAL M, "
@@ -52,10 +52,10 @@ std::string SelectEmpenhoMaterial() {
            " WHERE G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
            "   AND M.CODIGO_MATERIAL = :codigo_material AND g.permite_todas_contas_consumo = 1 AND p.ativo = "
            "1\n"
-           ") X WHERE X.CODIGO_EMPENHO = :empenho";
+           ") X";
 }
 
-std::string SelectEmpenhoContaUnificada() {
+std::string ListaEmpenhoContaUnificada() {
     return "/*PRG# 5049*/\n"
            "SELECT P.DESCRICAO \"Descrição\", P.CODIGO_EMPENHO \"Conta Contábil\"\n"
            "  FROM NOVRA_GER.EMPENHO P, NOVRA_GER.GRUPO_EMPENHO G, NOVRA_FIS.CONTA_CONTABIL CC\n"
@@ -65,11 +65,10 @@ std::string SelectEmpenhoContaUnificada() {
            "   AND P.ATIVO = 1 AND P.TIPO_EMPENHO_FINANCEIRO = 1\n"
            "   AND (CC.CODIGO_EMPRESA = :empresa OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM "
            "NOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :empresa))\n"
-           "   AND NOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
-           "   AND P.CODIGO_EMPENHO = :empenho";
+           "   AND NOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0";
 }
 
-std::string SelectEmpenhoUsuario() {
+std::string ListaEmpenhoUsuario() {
     return "/*PRG# 5049*/\n"
            "SELECT DISTINCT P.DESCRICAO \"Descrição\", P.CODIGO_EMPENHO \"Código Empenho\"\n"
            "  FROM NOVRA_GER.OBJETO_CUSTO_FUNCIONARIO O, NOVRA_GER.EMPENHO_CONTA E, NOVRA_RH.FUNCIONARIO F,\n"
@@ -77,8 +76,40 @@ std::string SelectEmpenhoUsuario() {
            " WHERE O.ID_FUNCIONARIO = F.ID_FUNCIONARIO AND f.username = user\n"
            "   AND E.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND e.codigo_empresa = :empresa\n"
            "   AND P.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND p.tipo_empenho_financeiro = 1 AND P.ATIVO = 1\n"
-           "   AND G.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D','I')\n"
-           "   AND P.CODIGO_EMPENHO = :empenho";
+           "   AND G.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D','I')";
+}
+
+namespace {
+
+std::string distribuicaoDaConta(const std::string& lista, const char* coluna) {
+    return "SELECT * FROM (" + lista + ") L WHERE L.\"" + coluna + "\" = :empenho";
+}
+
+} // namespace
+
+std::string SelectEmpenhoMaterial() {
+    return distribuicaoDaConta(ListaEmpenhoMaterial(), "Conta Contábil");
+}
+
+std::string SelectEmpenhoContaUnificada() {
+    return distribuicaoDaConta(ListaEmpenhoContaUnificada(), "Conta Contábil");
+}
+
+std::string SelectEmpenhoUsuario() {
+    return distribuicaoDaConta(ListaEmpenhoUsuario(), "Código Empenho");
+}
+
+std::string ListaObjetosDaConta() {
+    return "SELECT T.CODIGO_OBJETO_CUSTO \"Objeto Custo\", T.DESCRICAO \"Descrição\"\n"
+           "  FROM NOVRA_GER.OBJETO_CUSTO T, NOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C\n"
+           " WHERE C.CODIGO_OBJETO_CUSTO = T.CODIGO_OBJETO_CUSTO AND T.ATIVO = 1\n"
+           "   AND C.CODIGO_CONTA_CONTABIL = :codigo_conta_contabil";
+}
+
+std::string ListaObjetosAtivos() {
+    return "SELECT T.CODIGO_OBJETO_CUSTO \"Código\", T.DESCRICAO \"Descrição\" FROM NOVRA_GER.OBJETO_CUSTO "
+           "T\n"
+           " WHERE T.ATIVO = 1 ORDER BY T.CODIGO_OBJETO_CUSTO";
 }
 
 std::string SelectObjetoCusto() {

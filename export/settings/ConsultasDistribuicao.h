@@ -12,6 +12,16 @@ std::string SelectContaContabil();
 // :codigo_material (direct application); an active leaf financial account of :empresa (stock item,
 // unified chart); a financial commitment of a cost object of the database user in :empresa.
 std::string SelectEmpenhoMaterial();
+// The account searches of the same three cases, without the :empenho condition (material
+// :codigo_material, company :empresa): columns "Descrição" and "Conta Contábil" ("Código Empenho" for
+// the user's commitments).
+std::string ListaEmpenhoMaterial();
+std::string ListaEmpenhoContaUnificada();
+std::string ListaEmpenhoUsuario();
+// The cost-object searches: the active objects linked to :codigo_conta_contabil ("Objeto Custo",
+// "Descrição"), or every active object ("Código", "Descrição") by code.
+std::string ListaObjetosDaConta();
+std::string ListaObjetosAtivos();
 std::string SelectEmpenhoContaUnificada();
 std::string SelectEmpenhoUsuario();
 // The cost object :CODIGO_OBJETO_CUSTO with its ATIVO flag.

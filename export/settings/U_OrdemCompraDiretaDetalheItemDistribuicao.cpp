@@ -3,6 +3,7 @@
 
 #include "export/settings/ConsultasDistribuicao.h"
 #include "export/settings/U_OrdemCompraDireta.h"
+#include "forms/base/U_PesquisaGlobalXE.h"
 #include "frame/Global_Library.h"
 #include "frame/RotinasBancoXE.h"
 #include "platform/data/Field.h"
@@ -40,6 +41,12 @@ TF_OrdemCompraDiretaDetalheItemDistribuicao::TF_OrdemCompraDiretaDetalheItemDist
         dbObjCustoKeyDown(s, k, sh);
     };
     B_Novo->OnClick = [this](ui::TComponent* s) { B_NovoClick(s); };
+    b_Empenho->OnClick = [this](ui::TComponent* s) { b_EmpenhoClick(s); };
+    b_ObjCusto->OnClick = [this](ui::TComponent* s) { b_ObjCustoClick(s); };
+}
+
+bool TF_OrdemCompraDiretaDetalheItemDistribuicao::estoque() const {
+    return ItemCompra != nullptr && ItemCompra->FieldByName("TIPO_APLICACAO").AsString() == "E";
 }
 
 TF_OrdemCompraDiretaDetalheItemDistribuicao::~TF_OrdemCompraDiretaDetalheItemDistribuicao() = default;
@@ -118,11 +125,10 @@ void TF_OrdemCompraDiretaDetalheItemDistribuicao::dbEmpenhoExit(ui::TComponent*)
         return;
     }
     if (plano_contas_unificado == 1) verifica_conta_contabil(empenho.AsFloat());
-    const bool estoque = ItemCompra != nullptr && ItemCompra->FieldByName("TIPO_APLICACAO").AsString() == "E";
     data::TFDQuery valida("qryValidaEmpenho");
     valida.setConnection(&frame::DBXConnection());
     const char* recusa = nullptr;
-    if (!estoque) {
+    if (!estoque()) {
         valida.SQL().setText(SelectEmpenhoMaterial());
         valida.ParamByName("codigo_material")
             .setValue(ItemCompra != nullptr ? ItemCompra->FieldByName("CODIGO_MATERIAL").Value()
@@ -182,6 +188,56 @@ void TF_OrdemCompraDiretaDetalheItemDistribuicao::dbObjCustoExit(ui::TComponent*
         return;
     }
     MainTable->FieldByName("DESCRICAO_OBJ").setValue(consulta.FieldByName("DESCRICAO").Value());
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::b_EmpenhoClick(ui::TComponent*) {
+    if (visible() && dbEmpenho->canFocus()) focusControl(dbEmpenho);
+    std::string lista;
+    forms::TParametrosPesquisa parametros;
+    if (!estoque()) {
+        lista = ListaEmpenhoMaterial();
+        parametros.push_back({"codigo_material", ItemCompra != nullptr
+                                                     ? ItemCompra->FieldByName("CODIGO_MATERIAL").Value()
+                                                     : rtl::Null()});
+    } else {
+        lista = plano_contas_unificado != 0 ? ListaEmpenhoContaUnificada() : ListaEmpenhoUsuario();
+        parametros.push_back({"empresa", Empresa});
+    }
+    const rtl::Variant conta =
+        forms::F_PesquisaGlobalXE->Open(lista, 2, 2, 1, forms::pgWordSearch, "", parametros);
+    if (conta.isNull()) return;
+    if (MainTable->State() != data::TDataSetState::dsEdit &&
+        MainTable->State() != data::TDataSetState::dsInsert)
+        MainTable->Edit();
+    MainTable->FieldByName("CODIGO_EMPENHO").setValue(conta);
+    MainTable->FieldByName("DESCRICAO_EMPENHO")
+        .setValue(
+            frame::BuscaCampoXE("NOVRA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "ATIVO = 1", conta));
+    dbEmpenhoExit(dbEmpenho);
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::b_ObjCustoClick(ui::TComponent*) {
+    if (visible() && dbObjCusto->canFocus()) focusControl(dbObjCusto);
+    if (plano_contas_unificado == 1)
+        verifica_conta_contabil(MainTable->FieldByName("CODIGO_EMPENHO").AsFloat());
+    std::string lista = ListaObjetosAtivos();
+    forms::TParametrosPesquisa parametros;
+    if (plano_contas_unificado == 1 && Q_ContaContabil->Active() && !Q_ContaContabil->IsEmpty() &&
+        Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO").AsFloat() >= 2) {
+        lista = ListaObjetosDaConta();
+        parametros.push_back(
+            {"codigo_conta_contabil", Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL").Value()});
+    }
+    const rtl::Variant objeto =
+        forms::F_PesquisaGlobalXE->Open(lista, 1, 2, 1, forms::pgWordSearch, "", parametros);
+    if (objeto.isNull()) return;
+    if (MainTable->State() != data::TDataSetState::dsEdit &&
+        MainTable->State() != data::TDataSetState::dsInsert)
+        MainTable->Edit();
+    MainTable->FieldByName("CODIGO_OBJETO_CUSTO").setValue(objeto);
+    MainTable->FieldByName("DESCRICAO_OBJ")
+        .setValue(frame::BuscaCampoXE("NOVRA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO",
+                                      " ATIVO = 1 ", objeto));
 }
 
 void TF_OrdemCompraDiretaDetalheItemDistribuicao::B_NovoClick(ui::TComponent* sender) {

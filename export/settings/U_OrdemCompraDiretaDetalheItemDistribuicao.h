@@ -49,7 +49,11 @@ public:
     // item's kind and chart; a refusal shows its warning and keeps the focus on the field.
     void dbEmpenhoExit(ui::TComponent* sender);
     void dbEmpenhoKeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    // The account search of the item's kind and chart; a pick fills the account and runs its check.
+    void b_EmpenhoClick(ui::TComponent* sender);
     void dbObjCustoExit(ui::TComponent* sender);
+    // The cost objects of the share's account when it has several, else every active one.
+    void b_ObjCustoClick(ui::TComponent* sender);
     void dbObjCustoKeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
     // The base "&Novo", then the totals are read again so that they hold the saved share.
     void B_NovoClick(ui::TComponent* sender);
@@ -60,6 +64,7 @@ public:
 private:
     data::TDataSource* totais_ = nullptr;
     void travaObjeto(bool travado);
+    bool estoque() const;
     [[noreturn]] void recusaConta(const char* texto);
 };
 

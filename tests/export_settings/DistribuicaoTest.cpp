@@ -4,6 +4,7 @@
 #include "export/settings/U_OrdemCompraDiretaDetalheItemDistribuicao.h"
 #include "tests/export_settings/JanelaCompraTeste.h"
 
+#include "forms/base/U_PesquisaGlobalXE.h"
 #include "frame/RotinasBancoXE.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Error.h"
@@ -109,6 +110,21 @@ TEST_F(Distribuicao, TheAccountsCostObjectRuleFillsClearsOrOpensTheCostObject) {
     distrib.Cancel();
 }
 
+TEST_F(Distribuicao, TheUnifiedChartNamesTheAccountAnAccountingAccount) {
+    for (const auto& [plano, rotulo] : {std::pair{0, "Empenho"}, std::pair{1, "Conta Contábil"}}) {
+        connection->execute("UPDATE NOVRA.CONFIG_NOVRA SET PLANO_CONTAS_UNIFICADO = " +
+                            std::to_string(plano));
+        script.window("TF_OrdemCompraDiretaDetalheItemDistribuicao", [&](ui::TCustomForm& f) {
+            EXPECT_EQ(janela->plano_contas_unificado, plano);
+            EXPECT_EQ(janela->Label4->caption(), rotulo);
+            f.clickControl(*janela->B_Sair);
+        });
+        janela->NovoRegistro(distrib);
+        script.verifyDone();
+    }
+    EXPECT_EQ(partes(), "901|100;902|50");
+}
+
 TEST_F(Distribuicao, TheAccountCheckFollowsTheItemsMaterialGroup) {
     distrib.First();
     distrib.Edit();
@@ -178,6 +194,41 @@ TEST_F(Distribuicao, TheSharesGoOnlyInsideTheItemsSaveAndComeBackWhenItRollsBack
     exportsettings::ExcluiDistribuicaoItem(21);
     conexao.Commit();
     EXPECT_EQ(partes(), "");
+}
+
+TEST_F(Distribuicao, TheSearchesListTheAccountsOfTheMaterialAndTheActiveCostObjects) {
+    connection->execute(
+        "UPDATE NOVRA_MAT.GRUPO SET PERMITE_TODAS_CONTAS_CONSUMO = 1 WHERE CODIGO_FAMILIA = 20");
+    auto* pesquisa = app.createForm(forms::F_PesquisaGlobalXE);
+    distrib.First();
+    distrib.Edit();
+    campo("CODIGO_EMPENHO").Clear();
+    campo("CODIGO_OBJETO_CUSTO").Clear();
+    struct Case {
+        ui::TSpeedButton* botao;
+        const char* titulos; // the columns the search shows
+        const char* escolhido;
+    };
+    const Case cases[] = {{janela->b_Empenho, "Descrição,Conta Contábil", "41201|Despesas de exportação"},
+                          {janela->b_ObjCusto, "Código,Descrição", "1|Exportação"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.titulos);
+        script.window("TF_PesquisaGlobalXE", [&](ui::TCustomForm& f) {
+            std::string titulos;
+            for (int i = 0; i < pesquisa->ClientDataSet1->FieldCount(); ++i)
+                titulos += (i ? "," : "") + pesquisa->ClientDataSet1->Fields()[i].FieldName();
+            EXPECT_EQ(titulos, c.titulos);
+            f.clickControl(*pesquisa->B_OK);
+        });
+        c.botao->click();
+        script.verifyDone();
+    }
+    EXPECT_EQ(campo("CODIGO_EMPENHO").AsString() + "|" + campo("DESCRICAO_EMPENHO").AsString(),
+              cases[0].escolhido);
+    EXPECT_EQ(campo("CODIGO_OBJETO_CUSTO").AsString() + "|" + campo("DESCRICAO_OBJ").AsString(),
+              cases[1].escolhido);
+    distrib.Cancel();
+    frame::FreeGlobal(forms::F_PesquisaGlobalXE);
 }
 
 TEST_F(Distribuicao, NovoSavesTheShareAndTheTotalsFollowAFailureAtEachStepStoresNothing) {
