@@ -201,28 +201,27 @@ TEST_F(OrdemCompraEnvio, TheSendButtonRefusesWithoutSelectionOrWhenTheCurrentRow
 TEST_F(OrdemCompraEnvio, EMailsAreQueuedWithTheirOrdersPdfAndOnlyQueuedOrPrintedOrdersAreMarkedSent) {
     struct Case {
         const char* name;
-        bool sim;     // the answer to the e-mail question
-        bool imprime; // the user prints the previewed batch
-        bool semRemetente;
+        bool sim;             // the answer to the e-mail question
+        bool imprime;         // the user prints the previewed batch
         const char* fila;     // the queued notifications
         const char* enviadas; // the orders marked sent
     };
     const Case cases[] = {
-        {"both e-mails queued, batch printed", true, true, false,
+        {"both e-mails queued, batch printed", true, true,
          "201910|vendas@serraazul.example;pedidos@serraazul.example|Ordem de compra 2019/10 - Frigorífico "
          "Tarvena "
          "Ltda|ORDEM_COMPRA.PDF;202011|vendas@serraazul.example;pedidos@serraazul.example|Ordem de compra "
          "2020/11 "
          "- Frigorífico Tarvena Ltda|ORDEM_COMPRA.PDF",
          "2019/10;2019/11;2020/10;2020/11"},
-        {"preview only marks nothing printed", true, false, false,
+        {"preview only marks nothing printed", true, false,
          "201910|vendas@serraazul.example;pedidos@serraazul.example|Ordem de compra 2019/10 - Frigorífico "
          "Tarvena "
          "Ltda|ORDEM_COMPRA.PDF;202011|vendas@serraazul.example;pedidos@serraazul.example|Ordem de compra "
          "2020/11 "
          "- Frigorífico Tarvena Ltda|ORDEM_COMPRA.PDF",
          "2019/10;2020/11"},
-        {"e-mail question answered No", false, true, false, "", "2019/11;2020/10"},
+        {"e-mail question answered No", false, true, "", "2019/11;2020/10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,6 +289,29 @@ TEST_F(OrdemCompraEnvio, AnAttachmentAboveTheLimitIsLeftOutAfterAWarning) {
     EXPECT_EQ(rows("SELECT COUNT(*) FROM NOVRA.NOTIFICACAO_ANEXO"), "0");
     EXPECT_NE(rows("SELECT MENSAGEM FROM NOVRA.NOTIFICACAO").find("Anexos: ."), std::string::npos);
     EXPECT_EQ(enviadas(), "2019/10");
+}
+
+TEST_F(OrdemCompraEnvio, ASupplierWhoseOrdersWereAllSentStartsUntickedAndSelectAllTicksEveryOrder) {
+    connection->execute("UPDATE NOVRA_MAT.ORDEM_COMPRA SET ENVIADA = 1 WHERE CODIGO_FORNECEDOR = 8002");
+    connection->execute("UPDATE NOVRA_MAT.ORDEM_COMPRA SET ENVIADA = 1 WHERE ANO_ORDEM_COMPRA = 2019 AND "
+                        "NUMERO_ORDEM_COMPRA = 10");
+    TF_OrdemCompraDiretaEnviar& j = abreEnvio({"2019/10", "2020/11", "2019/11", "2020/10"});
+    auto envios = [](data::TDataSet& d, const char* chave) {
+        std::string texto;
+        for (d.First(); !d.Eof(); d.Next())
+            texto += (texto.empty() ? "" : ";") + d.FieldByName(chave).AsString() + "=" +
+                     d.FieldByName("ENVIAR_ORDEM").AsString();
+        return texto;
+    };
+    EXPECT_EQ(envios(*j.Q_FornecedorGrid, "CODIGO_FORNECEDOR"), "8001=1;8002=0");
+    EXPECT_EQ(envios(*j.Q_Fornecedor, "ORDEM_COMPRA_FORNECEDOR"), "2019/10=0;2020/11=1;2019/11=0;2020/10=0");
+    j.Q_FornecedorGrid->Locate("CODIGO_FORNECEDOR", 8002);
+    j.DBTVFornecedorENVIAR_ORDEMPropertiesValidate(true);
+    EXPECT_EQ(envios(*j.Q_Fornecedor, "ORDEM_COMPRA_FORNECEDOR"), "2019/10=0;2020/11=1;2019/11=1;2020/10=1");
+    j.b_SelecionarTodosClick(nullptr);
+    EXPECT_EQ(envios(*j.Q_Fornecedor, "ORDEM_COMPRA_FORNECEDOR"), "2019/10=1;2020/11=1;2019/11=1;2020/10=1");
+    EXPECT_EQ(envios(*j.Q_FornecedorGrid, "CODIGO_FORNECEDOR"), "8001=1;8002=1");
+    EXPECT_EQ(enviadas(), "2019/10;2019/11;2020/10;2026/902") << "the grid's ticks are never written";
 }
 
 TEST_F(OrdemCompraEnvio, NoSupplierTickedIsRefused) {
