@@ -2,6 +2,7 @@
 #include "export/settings/U_OrdemCompraDireta.h"
 
 #include "export/settings/ExecucaoCompra.h"
+#include "export/settings/U_OrdemCompraDiretaAcoes.h"
 
 #include "frame/Application.h"
 #include "frame/Global_Library.h"
@@ -87,6 +88,7 @@ TF_OrdemCompraDireta::TF_OrdemCompraDireta(bool destroiConexao)
     MainTable->AfterInsert = [this](data::TDataSet& dataSet) { MainTableAfterInsert(dataSet); };
     MainTable->BeforePost = [this](data::TDataSet& dataSet) { MainTableBeforePost(dataSet); };
     MainTable->AfterOpen = [this](data::TDataSet& dataSet) { MainTableAfterOpen(dataSet); };
+    Acoes = std::make_unique<TAcoesOrdemCompraDireta>(*this);
 }
 
 TF_OrdemCompraDireta::~TF_OrdemCompraDireta() {

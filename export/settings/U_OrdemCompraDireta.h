@@ -16,6 +16,7 @@
 namespace exportsettings {
 
 class TF_OrdemCompraDireta;
+class TAcoesOrdemCompraDireta;
 
 // The record window as the list uses it. `janela` is owned by the list.
 struct TDetalheOrdemCompra {
@@ -53,6 +54,8 @@ public:
     int vCodEmpresa = 0;
 
     TDetalheOrdemCompra F_OrdemCompraDiretaDetalhe;
+    // The window's own buttons: selection, sending, and the record window's operations.
+    std::unique_ptr<TAcoesOrdemCompraDireta> Acoes;
     // The maker FormCreate uses; FabricaDetalheOrdemCompra() unless a caller sets another first.
     TFabricaDetalheOrdemCompra CriaDetalhe;
 

@@ -114,6 +114,22 @@ TEST(Ddl, CreateTableAsSelect) {
               "CREATE TABLE \"NOVRA.COPIA\" AS SELECT A AS \"A\", B AS \"X\" FROM \"NOVRA.T\" T WHERE 1 = 0");
 }
 
+TEST(Ddl, AlterTableAddsColumnsWithTheirDeclaredTypes) {
+    const auto one = tr("ALTER TABLE NOVRA.T ADD C VARCHAR2(10) DEFAULT 'N'");
+    EXPECT_EQ(one.kind, db::StatementKind::Ddl);
+    EXPECT_EQ(one.stmt.sql, "ALTER TABLE \"NOVRA.T\" ADD COLUMN C VARCHAR2(10) DEFAULT 'N'");
+    const auto list = tr("ALTER TABLE NOVRA.T ADD (D NUMBER(15,2), E DATE)");
+    EXPECT_EQ(list.stmt.sql, "ALTER TABLE \"NOVRA.T\" ADD COLUMN D NUMBER(15,2); ALTER TABLE \"NOVRA.T\" ADD "
+                             "COLUMN E DATE");
+
+    StandInDb db;
+    db.exec(tr("CREATE TABLE NOVRA.T (A NUMBER(4))").stmt.sql);
+    db.exec(one.stmt.sql);
+    db.exec(list.stmt.sql);
+    EXPECT_EQ(db.declaredTypes("SELECT * FROM \"NOVRA.T\""),
+              (std::vector<std::string>{"NUMBER(4)", "VARCHAR2(10)", "NUMBER(15,2)", "DATE"}));
+}
+
 TEST(Ddl, StatementsWithNothingToPrint) {
     EXPECT_EQ(tr("COMMIT").kind, db::StatementKind::Commit);
     EXPECT_EQ(tr("commit work;").kind, db::StatementKind::Commit);

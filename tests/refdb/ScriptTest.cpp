@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct SplitCase {
@@ -41,25 +47,34 @@ INSTANTIATE_TEST_SUITE_P(
                               {"BEGIN\n  NOVRA.SET_NLS_PARAMETERS;\nEND;"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The scripts of a source folder, in file-name order: what the library must hold.
+std::vector<std::string> scriptFilesOf(const char* folder) {
+    const char* source = std::getenv("ORVALIS_SOURCE");
+    const std::filesystem::path dir =
+        std::filesystem::path(source != nullptr ? source : ".") / "refdb" / folder;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".sql") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(Script, BuildsTheScriptsIntoTheLibraryInFileOrder) {
     std::vector<std::string> names;
     for (const auto& script : refdb::schemaScripts()) {
         names.emplace_back(script.name);
         EXPECT_FALSE(refdb::splitStatements(script.text).empty()) << script.name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "novra.sql", "novra_fin.sql", "novra_fin_contrato_cambio.sql",
-                         "novra_fin_pagamento.sql", "novra_fis.sql", "novra_mat_compra.sql", "novra_pec.sql",
-                         "novra_ven.sql", "novra_ven_embarque.sql", "novra_ven_ficha.sql",
-                         "novra_ven_invoice.sql", "novra_ven_ordem.sql", "novra_ven_ordem_detalhe.sql",
-                         "novra_ven_parametro.sql", "novra_ven_proforma.sql", "novra_ven_romaneio.sql"}));
+    const std::vector<std::string> schema = scriptFilesOf("schema");
+    ASSERT_GT(schema.size(), 10u);
+    EXPECT_EQ(names, schema);
+    EXPECT_EQ(names.front(), "novra.sql");
     std::vector<std::string> demo;
     for (const auto& script : refdb::demoScripts())
         demo.emplace_back(script.name);
-    ASSERT_EQ(demo, (std::vector<std::string>{
-                        "demo.sql", "despachante.sql", "ficha.sql", "ordens.sql", "ordens_cabecalho.sql",
-                        "ordens_campos.sql", "ordens_compra.sql", "ordens_contratos_cambio.sql",
-                        "ordens_proforma.sql", "parametros.sql", "pedidos_embarque.sql"}));
+    EXPECT_EQ(demo, scriptFilesOf("demo"));
+    ASSERT_FALSE(demo.empty());
+    EXPECT_EQ(demo.front(), "demo.sql"); // the base rows the other scripts build on come first
     EXPECT_NE(refdb::demoScripts().front().text.find("Frigorífico Tarvena Ltda"), std::string_view::npos);
 }
 

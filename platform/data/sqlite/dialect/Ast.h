@@ -305,6 +305,7 @@ struct Statement {
         Update,
         Delete,
         CreateTable,
+        AlterTableAdd, // the added columns in createTable
         CreateIndex,
         CreateView,
         CreateSequence,

@@ -88,6 +88,29 @@ Statement Parser::createTable(bool temporary) {
     return s;
 }
 
+// ALTER TABLE name ADD column, or ADD (column, ...): new nullable columns; nothing else is altered.
+Statement Parser::alterStatement() {
+    advance();
+    if (!acceptWord("TABLE")) unsupported("ALTER " + peek().text);
+    auto table = std::make_unique<CreateTable>();
+    table->table = dottedName();
+    if (table->table.size() > 2) unexpected();
+    if (!acceptWord("ADD")) unsupported("ALTER TABLE " + peek().text);
+    const bool list = acceptSymbol("(");
+    do {
+        if (atWord("CONSTRAINT") || atWord("PRIMARY") || atWord("UNIQUE") || atWord("FOREIGN") ||
+            atWord("CHECK"))
+            unsupported("ALTER TABLE ADD CONSTRAINT");
+        table->columns.push_back(columnDef());
+    } while (list && acceptSymbol(","));
+    if (list) expectSymbol(")");
+    endOfStatement();
+    Statement s;
+    s.kind = Statement::Kind::AlterTableAdd;
+    s.createTable = std::move(table);
+    return s;
+}
+
 ColumnDef Parser::columnDef() {
     ColumnDef column;
     column.name = identifier().text;

@@ -155,13 +155,14 @@ Statement Parser::statement() {
     if (word == "TRUNCATE") return truncateStatement();
     if (word == "CREATE") return createStatement();
     if (word == "DROP") return dropStatement();
+    if (word == "ALTER") return alterStatement();
     if (word == "COMMENT") return commentStatement();
     if (word == "COMMIT") return commitOrRollback(Statement::Kind::Commit);
     if (word == "ROLLBACK") return commitOrRollback(Statement::Kind::Rollback);
     if (word == "BEGIN" || word == "DECLARE" || word == "CALL") return blockStatement();
     if (word == "SET" && peek(1).kind == TokenKind::Word) unsupported("SET " + peek(1).text);
-    for (auto known : {"MERGE", "ALTER", "GRANT", "REVOKE", "LOCK", "SAVEPOINT", "EXPLAIN", "RENAME",
-                       "EXECUTE", "EXEC", "AUDIT", "ANALYZE", "FLASHBACK", "PURGE"})
+    for (auto known : {"MERGE", "GRANT", "REVOKE", "LOCK", "SAVEPOINT", "EXPLAIN", "RENAME", "EXECUTE",
+                       "EXEC", "AUDIT", "ANALYZE", "FLASHBACK", "PURGE"})
         if (word == known) unsupported(word);
     unexpected();
 }

@@ -122,6 +122,7 @@ private:
     Statement createView(bool orReplace);
     Statement createSequence();
     Statement dropStatement();
+    Statement alterStatement();
     Statement commentStatement();
     ColumnDef columnDef();
     std::string typeText();

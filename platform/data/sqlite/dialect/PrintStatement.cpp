@@ -95,55 +95,70 @@ std::string Printer::remove(const Delete& s) {
     return out;
 }
 
+std::string Printer::constraintText(const Constraint& c, bool tableLevel) {
+    if (c.kind == Constraint::Kind::Null) return std::string();
+    std::string text = c.name.empty() ? "" : " CONSTRAINT " + identifier(c.name);
+    switch (c.kind) {
+    case Constraint::Kind::NotNull:
+        text += " NOT NULL";
+        break;
+    case Constraint::Kind::Null:
+        break;
+    case Constraint::Kind::PrimaryKey:
+        text += " PRIMARY KEY";
+        break;
+    case Constraint::Kind::Unique:
+        text += " UNIQUE";
+        break;
+    case Constraint::Kind::ForeignKey:
+        if (tableLevel) text += " FOREIGN KEY " + columnList(c.columns);
+        text += " REFERENCES " + objectName(c.references);
+        if (!c.refColumns.empty()) text += " " + columnList(c.refColumns);
+        if (!c.onDelete.empty()) text += " ON DELETE " + c.onDelete;
+        return text;
+    case Constraint::Kind::Check:
+        return text + " CHECK (" + expression(*c.check) + ")";
+    }
+    if (tableLevel) text += " " + columnList(c.columns);
+    return text;
+}
+
+std::string Printer::columnText(const ColumnDef& column) {
+    std::string out =
+        identifier(column.name) + " " + (plainType(column.type) ? column.type : quoted(column.type));
+    if (column.defaultValue) {
+        const auto value = expression(*column.defaultValue);
+        out += literalDefault(*column.defaultValue) ? " DEFAULT " + value : " DEFAULT (" + value + ")";
+    }
+    for (const auto& c : column.constraints)
+        out += constraintText(c, false);
+    return out;
+}
+
 std::string Printer::createTable(const CreateTable& s) {
     std::string out =
         (s.temporary ? "CREATE TEMP TABLE IF NOT EXISTS " : "CREATE TABLE ") + objectName(s.table);
     if (s.asQuery) return out + " AS " + query(*s.asQuery);
-    auto constraint = [this](const Constraint& c, bool tableLevel) {
-        if (c.kind == Constraint::Kind::Null) return std::string();
-        std::string text = c.name.empty() ? "" : " CONSTRAINT " + identifier(c.name);
-        switch (c.kind) {
-        case Constraint::Kind::NotNull:
-            text += " NOT NULL";
-            break;
-        case Constraint::Kind::Null:
-            break;
-        case Constraint::Kind::PrimaryKey:
-            text += " PRIMARY KEY";
-            break;
-        case Constraint::Kind::Unique:
-            text += " UNIQUE";
-            break;
-        case Constraint::Kind::ForeignKey:
-            if (tableLevel) text += " FOREIGN KEY " + columnList(c.columns);
-            text += " REFERENCES " + objectName(c.references);
-            if (!c.refColumns.empty()) text += " " + columnList(c.refColumns);
-            if (!c.onDelete.empty()) text += " ON DELETE " + c.onDelete;
-            return text;
-        case Constraint::Kind::Check:
-            return text + " CHECK (" + expression(*c.check) + ")";
-        }
-        if (tableLevel) text += " " + columnList(c.columns);
-        return text;
-    };
     out += " (";
     bool first = true;
     for (const auto& column : s.columns) {
-        out += (first ? "" : ", ") + identifier(column.name) + " " +
-               (plainType(column.type) ? column.type : quoted(column.type));
+        out += (first ? "" : ", ") + columnText(column);
         first = false;
-        if (column.defaultValue) {
-            const auto value = expression(*column.defaultValue);
-            out += literalDefault(*column.defaultValue) ? " DEFAULT " + value : " DEFAULT (" + value + ")";
-        }
-        for (const auto& c : column.constraints)
-            out += constraint(c, false);
     }
     for (const auto& c : s.constraints) {
         out += ",";
-        out += constraint(c, true);
+        out += constraintText(c, true);
     }
     return out + ")";
+}
+
+// SQLite adds one column per statement: one ALTER TABLE for each, run together.
+std::string Printer::alterTableAdd(const CreateTable& s) {
+    std::string out;
+    for (const auto& column : s.columns)
+        out += (out.empty() ? "" : "; ") + std::string("ALTER TABLE ") + objectName(s.table) +
+               " ADD COLUMN " + columnText(column);
+    return out;
 }
 
 std::string Printer::createIndex(const CreateIndex& s) {

@@ -38,6 +38,8 @@ public:
     std::string update(const Update& s);
     std::string remove(const Delete& s);
     std::string createTable(const CreateTable& s);
+    // ALTER TABLE ... ADD of the columns of `s` (no constraints of the table).
+    std::string alterTableAdd(const CreateTable& s);
     std::string createIndex(const CreateIndex& s);
     std::string createView(const CreateView& s);
     std::string drop(const Drop& s);
@@ -82,6 +84,9 @@ public:
 
 private:
     friend class SelectPrinter;
+
+    std::string constraintText(const Constraint& c, bool tableLevel);
+    std::string columnText(const ColumnDef& column);
 
     // Makes a FROM list visible to the names printed while it lives.
     class Scope {

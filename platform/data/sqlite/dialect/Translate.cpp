@@ -37,6 +37,10 @@ void translateStatement(const Statement& s, Printer& p, Translation& t) {
         t.kind = s.createTable->temporary ? StatementKind::CreateTempTable : StatementKind::Ddl;
         t.stmt.sql = p.createTable(*s.createTable);
         break;
+    case Statement::Kind::AlterTableAdd:
+        t.kind = StatementKind::Ddl;
+        t.stmt.sql = p.alterTableAdd(*s.createTable);
+        break;
     case Statement::Kind::CreateIndex:
         t.kind = StatementKind::Ddl;
         t.stmt.sql = p.createIndex(*s.createIndex);
