@@ -127,6 +127,12 @@ TEST_F(OrdemVendaGravacao, ANewOrderIsNeverQueuedForUpdate) {
         exec("INSERT INTO NOVRA_VEN.INTEGRACAO_OSGT (ID_INTEGRACAO_OSGT, CHAVE, DATA_TRANSACAO, TABELA, "
              "TIPO_TRANSACAO, STATUS_INTEGRACAO, CODIGO_EMPRESA) VALUES (900, " +
              std::to_string(id) + ", SYSDATE, 'ORDEM_VENDA', 'I', 'I', 1)");
+        // What every save asks: a country, and a production company while the production tab shows.
+        tabela().FieldByName("CODIGO_PAIS").setAsString("BR");
+        exec("INSERT INTO NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO (ID_ORDEM_VENDA_LINHA_PRODUCAO, "
+             "ID_ORDEM_VENDA, "
+             "CODIGO_EMPRESA) VALUES (901, " +
+             std::to_string(id) + ", 1)");
         digita(d, "nova");
         d.clickControl(*d.B_Grava);
         EXPECT_EQ(errors, "");

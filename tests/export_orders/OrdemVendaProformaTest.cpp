@@ -327,6 +327,10 @@ TEST_F(OrdemVendaProforma, ExitChecksRefuseInTheirOrderOrLinkTheProforma) {
 // production companies become the proforma's; clearing the number unlocks at once and keeps them.
 TEST_F(OrdemVendaProforma, LinkingCopiesTheTermsInOrderAndClearingUnlocks) {
     exec("UPDATE NOVRA_VEN.PROFORMA SET IMPORTADOR = 'KESSEL GMBH (HAMBURG)'");
+    // The order holds PF-2, so that the items tab's post of the header before the link meets the
+    // company's required proforma.
+    copia(502, "PF-2");
+    exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_PROFORMA = 502 WHERE ID_ORDEM_VENDA = 11");
     abreOrdem(11, [&](TF_OrdemVendaExportacaoDetalhe& d) {
         std::string ordem;
         const std::pair<ui::TDBEdit*, const char*> saidas[] = {
@@ -364,6 +368,11 @@ TEST_F(OrdemVendaProforma, LinkingCopiesTheTermsInOrderAndClearingUnlocks) {
         EXPECT_EQ(vinculo(d), "501|PF-1|KESSEL GMBH (HAMBURG)|PF-1");
         EXPECT_EQ(empresasProducao("11"), "1;2");
         EXPECT_EQ(travas(d), "ro");
+        // The visit posts the changed number: the items rebuild from PF-1 is accepted.
+        script.box(ui::BoxKind::Confirmation,
+                   "O número do proforma foi alterado, essa alteração irá alterar os produtos conforme a "
+                   "nova Proforma, deseja continuar? ",
+                   ui::mrYes);
         EXPECT_EQ(visitaProdutos(), 1);
 
         ordem.clear();
