@@ -1,7 +1,7 @@
 // The order's proforma link: the exit checks and their warnings, the search of linkable proformas and
 // F3, copying the proforma's terms with the fields' exit steps in order, the production companies
-// replaced, the field locks, a new order stored before it is linked (and a declined link), and the
-// link's statements failed by the database in turn.
+// replaced, the field locks, a new order linked at once and stored by its own save, and the link's
+// statements failed by the database in turn.
 #include "tests/export_orders/OrdemVendaFixture.h"
 
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
