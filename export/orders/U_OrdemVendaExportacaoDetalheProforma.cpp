@@ -159,8 +159,7 @@ void TF_OrdemVendaExportacaoDetalhe::edtProformaExit(ui::TComponent*) {
     }
     abriuProdutosInvoice = false;
     AplicaDadosProforma(numero, numeroProformaOld);
-    // A link declined while a new order was stored leaves the previous number in the header.
-    numeroProformaOld = h.FieldByName("NUMERO_PROFORMA").AsString();
+    numeroProformaOld = numero;
 }
 
 void TF_OrdemVendaExportacaoDetalhe::AplicaDadosProforma(const std::string& novo,
@@ -185,24 +184,13 @@ void TF_OrdemVendaExportacaoDetalhe::AplicaDadosProforma(const std::string& novo
                     proformavinculo::saida(*edit);
                 }
             }
-            // The production companies are rows of the order: a new order is stored first, so that
-            // they never name an order that was not saved.
-            if (ordemNaoGravada()) {
-                Grava();
-                h.Edit();
-            }
-            if (h.FieldByName("NUMERO_PROFORMA").AsString() == novo) {
-                Q_AtualizaEmpresaProducaoProforma->ParamByName("ID_ORDEM_VENDA")
-                    .setValue(h.FieldValues("ID_ORDEM_VENDA"));
-                Q_AtualizaEmpresaProducaoProforma->ParamByName("ID_PROFORMA")
-                    .setValue(h.FieldValues("ID_PROFORMA"));
-                Q_AtualizaEmpresaProducaoProforma->ExecSQL();
-            } else if (h.FieldByName("NUMERO_PROFORMA").AsString().empty()) {
-                // The item rebuild was declined while storing: the order keeps no proforma and its
-                // production companies stay as they were.
-                proformavinculo::limpa(h, "ID_PROFORMA");
-                proformavinculo::limpa(h, "IMPORTADOR_PROFORMA");
-            }
+            // The production companies are written at once, before the header is saved (a new order's
+            // rows name the id its insert holds already): the save's rules count them.
+            Q_AtualizaEmpresaProducaoProforma->ParamByName("ID_ORDEM_VENDA")
+                .setValue(h.FieldValues("ID_ORDEM_VENDA"));
+            Q_AtualizaEmpresaProducaoProforma->ParamByName("ID_PROFORMA")
+                .setValue(h.FieldValues("ID_PROFORMA"));
+            Q_AtualizaEmpresaProducaoProforma->ExecSQL();
         }
     }
     BloqueiaCamposProforma();

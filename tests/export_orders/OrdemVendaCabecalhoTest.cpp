@@ -357,6 +357,8 @@ TEST_F(OrdemVendaCabecalho, RulesStopTheSaveOneAtATimeInTheirOrder) {
             if (c.foco) {
                 EXPECT_EQ(d.activeControl(), c.foco(d));
             }
+            // The fix is made with the refused field left, as its exit would refuse it before the rule.
+            d.DBEdit1->setFocus();
             c.corrige(d);
         }
         script.box(ui::BoxKind::Confirmation,

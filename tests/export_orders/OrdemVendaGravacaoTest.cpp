@@ -9,6 +9,7 @@
 #include "platform/rtl/TextCase.h"
 #include "platform/ui/Buttons.h"
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,8 +25,12 @@ protected:
         exportorders::InstalaOrdemVendaExportacaoDetalhe();
         exec("INSERT INTO NOVRA_PCP.LINHA_PRODUCAO (ID_LINHA_PRODUCAO, CODIGO_EMPRESA, ATIVA) VALUES (1, 1, "
              "1)");
-        conexao.setStatementObserver(
-            [this](const std::string& texto, const db::Params&) { recebidos.push_back(texto); });
+        // The observer runs before the connection counts the statement; the counts it never saw are
+        // the connection's commits.
+        conexao.setStatementObserver([this](const std::string& texto, const db::Params&) {
+            recebidos.push_back(texto);
+            posicoes.push_back(conexao.statementsReceived() + 1);
+        });
     }
     ~OrdemVendaGravacao() override {
         conexao.setStatementObserver(nullptr);
@@ -69,23 +74,31 @@ protected:
             texto += (texto.empty() ? "" : ";") + (linha[0].isNull() ? std::string("~") : linha[0].asText());
         return texto;
     }
-    // The statements sent while `acao` runs, each cut to its first word (the observer does not see the
-    // connection's commits), and how many the connection received, commits included.
-    std::pair<std::vector<std::string>, int> palavras(const std::function<void()>& acao) {
+    // The statements the connection received while `acao` ran, each cut to its first word, the
+    // connection's commits as "COMMIT"; `textos` gets the observed statements' whole texts.
+    std::vector<std::string> palavras(const std::function<void()>& acao,
+                                      std::vector<std::string>* textos = nullptr) {
         recebidos.clear();
+        posicoes.clear();
         const int antes = conexao.statementsReceived();
         acao();
-        std::vector<std::string> curtas;
-        for (const std::string& texto : recebidos) {
+        std::vector<std::string> curtas(static_cast<std::size_t>(conexao.statementsReceived() - antes),
+                                        "COMMIT");
+        for (std::size_t i = 0; i < recebidos.size(); ++i) {
+            const std::string& texto = recebidos[i];
             const std::size_t inicio = texto.find_first_not_of(" \n");
-            curtas.push_back(
-                rtl::UpperCase(texto.substr(inicio, texto.find_first_of(" \n", inicio) - inicio)));
+            const auto onde = static_cast<std::size_t>(posicoes[i] - antes - 1);
+            if (onde < curtas.size())
+                curtas[onde] =
+                    rtl::UpperCase(texto.substr(inicio, texto.find_first_of(" \n", inicio) - inicio));
         }
-        return {curtas, conexao.statementsReceived() - antes};
+        if (textos != nullptr) *textos = recebidos;
+        return curtas;
     }
 
     db::Connection& conexao = frame::DataModule_Library->Database1().connection();
     std::vector<std::string> recebidos;
+    std::vector<int> posicoes; // each observed statement's count on the connection
 };
 
 // The queue history of order 21 before a changed save, and the rows after it.
@@ -127,6 +140,12 @@ TEST_F(OrdemVendaGravacao, ANewOrderIsNeverQueuedForUpdate) {
         exec("INSERT INTO NOVRA_VEN.INTEGRACAO_OSGT (ID_INTEGRACAO_OSGT, CHAVE, DATA_TRANSACAO, TABELA, "
              "TIPO_TRANSACAO, STATUS_INTEGRACAO, CODIGO_EMPRESA) VALUES (900, " +
              std::to_string(id) + ", SYSDATE, 'ORDEM_VENDA', 'I', 'I', 1)");
+        // What every save asks: a country, and a production company while the production tab shows.
+        tabela().FieldByName("CODIGO_PAIS").setAsString("BR");
+        exec("INSERT INTO NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO (ID_ORDEM_VENDA_LINHA_PRODUCAO, "
+             "ID_ORDEM_VENDA, "
+             "CODIGO_EMPRESA) VALUES (901, " +
+             std::to_string(id) + ", 1)");
         digita(d, "nova");
         d.clickControl(*d.B_Grava);
         EXPECT_EQ(errors, "");
@@ -137,17 +156,24 @@ TEST_F(OrdemVendaGravacao, ANewOrderIsNeverQueuedForUpdate) {
     });
 }
 
-// The save of a changed order 21 whose inclusion was processed, by "&Grava" and by "&Novo": the queue
-// checks, the update row's write, then the header's. Each statement fails in turn (a commit too); the
-// typed description stays in the window and the retry stores it with exactly one update row. An update
-// row written before a header save that fails stays queued, and the retry sees it pending.
+// The save of a changed order 21 whose inclusion was processed, by "&Grava" and by "&Novo": a
+// successful save is recorded (the queue checks, the update row's write, the header's rules and
+// write, the commits), then each of its statements fails in turn; the typed description stays in the
+// window and the retry stores it with exactly one update row. An update row written before a header
+// save that fails stays queued, and the retry sees it pending and writes none.
 TEST_F(OrdemVendaGravacao, EachStatementOfTheSaveFailsInTurnAndTheRetryStoresItOnce) {
-    // The statements in order, the commits where the connection commits.
-    const std::vector<std::string> passos = {"SELECT", "SELECT", "SELECT", "SELECT",
-                                             "INSERT", "COMMIT", "UPDATE", "COMMIT"};
-    auto semCommits = [](std::vector<std::string> lista) {
-        std::erase(lista, std::string("COMMIT"));
-        return lista;
+    auto prepara = [&] {
+        exec("DELETE FROM NOVRA_VEN.INTEGRACAO_OSGT");
+        exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET DESCRICAO = 'integrada' WHERE ID_ORDEM_VENDA = 21");
+        fila(900, "I", "I");
+        errors.clear();
+    };
+    auto fecha = [&](TF_OrdemVendaExportacaoDetalhe& d, bool novo) {
+        if (!novo) return;
+        // "&Novo" goes on in a new order.
+        EXPECT_EQ(tabela().State(), data::dsInsert);
+        tabela().Cancel();
+        d.clickControl(*d.B_Sair);
     };
     auto soEscritas = [](const std::vector<std::string>& lista) {
         std::vector<std::string> escritas;
@@ -155,35 +181,71 @@ TEST_F(OrdemVendaGravacao, EachStatementOfTheSaveFailsInTurnAndTheRetryStoresItO
             if (e != "SELECT" && e != "COMMIT") escritas.push_back(e);
         return escritas;
     };
-    // The update row stays after a failure from this statement on.
-    const std::size_t filaGravada = 7;
-    for (const bool novo : {false, true})
-        for (std::size_t passo = 1; passo <= passos.size(); ++passo) {
+    for (const bool novo : {false, true}) {
+        ui::TSpeedButton* TF_OrdemVendaExportacaoDetalhe::*botao =
+            novo ? &TF_OrdemVendaExportacaoDetalhe::B_Novo : &TF_OrdemVendaExportacaoDetalhe::B_Grava;
+        auto salva = [&](TF_OrdemVendaExportacaoDetalhe& d, std::vector<std::string>* textos = nullptr) {
+            return palavras([&] { d.clickControl(*(d.*botao)); }, textos);
+        };
+        std::vector<std::string> passos;
+        std::vector<std::string> textos;
+        std::vector<std::string> semFila; // the retry once the update row is queued
+        prepara();
+        abreOrdem(2, 21, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+            digita(d, "mudada");
+            passos = salva(d, &textos);
+            EXPECT_EQ(errors, "");
+            fecha(d, novo);
+        });
+        ASSERT_EQ(filaArmazenada(), "I I;U P");
+        ui::freeComponent(lista);
+        lista = nullptr;
+        // Each statement's role, by its position: the queue row's defaults fail with their own boxes,
+        // and from the statement after the queue row's commit on, that row stays.
+        // The header's own write: an UPDATE of the order table itself.
+        auto gravaCabecalho = [](const std::string& texto) {
+            const std::string t = rtl::UpperCase(texto);
+            const std::size_t onde = t.find("NOVRA_VEN.ORDEM_VENDA");
+            const std::size_t fim = onde + std::string("NOVRA_VEN.ORDEM_VENDA").size();
+            return t.starts_with("UPDATE") && onde != std::string::npos && fim < t.size() &&
+                   std::isspace(static_cast<unsigned char>(t[fim]));
+        };
+        std::vector<std::string> caixas(passos.size());
+        std::size_t filaGravada = 0;
+        std::size_t fim = 0; // the header's commit ends the save ("&Novo" opens the next order after it)
+        for (std::size_t i = 0, visto = 0; i < passos.size() && fim == 0; ++i) {
+            if (passos[i] == "COMMIT") {
+                if (visto > 0 && gravaCabecalho(textos[visto - 1])) fim = i + 1;
+                if (filaGravada == 0 && visto > 0 &&
+                    rtl::UpperCase(textos[visto - 1]).starts_with("INSERT INTO NOVRA_VEN.INTEGRACAO_OSGT"))
+                    filaGravada = i + 2;
+                continue;
+            }
+            const std::string texto = rtl::UpperCase(textos[visto++]);
+            if (texto.find("SQ_INTEGRACAO_OSGT.NEXTVAL") != std::string::npos)
+                caixas[i] = "Sequence novra_ven.sq_integracao_osgt não existe!";
+            else if (i > 0 && !caixas[i - 1].empty() && texto.find("SELECT USER") != std::string::npos)
+                caixas[i] = "falha injetada";
+        }
+        ASSERT_GT(filaGravada, 0U) << "the update row's write and commit";
+        ASSERT_GT(fim, filaGravada) << "the header's write and commit";
+        for (std::size_t passo = 1; passo <= fim; ++passo) {
             SCOPED_TRACE(std::string(novo ? "Novo" : "Grava") + ", failing statement " +
-                         std::to_string(passo));
-            ui::TSpeedButton* TF_OrdemVendaExportacaoDetalhe::*botao =
-                novo ? &TF_OrdemVendaExportacaoDetalhe::B_Novo : &TF_OrdemVendaExportacaoDetalhe::B_Grava;
-            exec("DELETE FROM NOVRA_VEN.INTEGRACAO_OSGT");
-            exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET DESCRICAO = 'integrada' WHERE ID_ORDEM_VENDA = 21");
-            fila(900, "I", "I");
-            errors.clear();
+                         std::to_string(passo) + " " + passos[passo - 1]);
+            prepara();
             abreOrdem(2, 21, [&](TF_OrdemVendaExportacaoDetalhe& d) {
                 digita(d, "mudada");
                 conexao.failStatement(static_cast<int>(passo), "falha injetada");
-                if (passo == 3)
-                    script.box(ui::BoxKind::Error, "Sequence novra_ven.sq_integracao_osgt não existe!");
-                if (passo == 4) script.box(ui::BoxKind::Error, "falha injetada");
-                const auto [enviados, total] = palavras([&] { d.clickControl(*(d.*botao)); });
-                ASSERT_GE(total, static_cast<int>(passo));
-                const std::vector<std::string> ate(passos.begin(), passos.begin() + static_cast<long>(passo));
-                // The failing statement is the last write sent (a message box may reopen a query after it).
-                EXPECT_EQ(soEscritas(enviados), soEscritas(ate));
-                if (passos[passo - 1] != "COMMIT") {
-                    ASSERT_GE(enviados.size(), semCommits(ate).size());
-                    EXPECT_EQ(enviados[semCommits(ate).size() - 1], passos[passo - 1]);
-                }
-                // The defaults' failures are the boxes above; the others reach the error window.
-                if (passo != 3 && passo != 4) {
+                const std::string& caixa = caixas[passo - 1];
+                if (!caixa.empty()) script.box(ui::BoxKind::Error, caixa);
+                const std::vector<std::string> enviados = salva(d);
+                ASSERT_GE(enviados.size(), passo);
+                // Up to the failing statement, the recorded save (a message box may reopen a query after it).
+                EXPECT_EQ(
+                    std::vector<std::string>(enviados.begin(), enviados.begin() + static_cast<long>(passo)),
+                    std::vector<std::string>(passos.begin(), passos.begin() + static_cast<long>(passo)));
+                // The defaults' failures are their boxes; the others reach the error window.
+                if (caixa.empty()) {
                     EXPECT_NE(errors.find("falha injetada"), std::string::npos) << errors;
                 }
                 EXPECT_EQ(d.modalResult(), ui::mrNone);
@@ -194,20 +256,19 @@ TEST_F(OrdemVendaGravacao, EachStatementOfTheSaveFailsInTurnAndTheRetryStoresItO
                           "integrada");
                 EXPECT_EQ(filaArmazenada(), passo >= filaGravada ? "I I;U P" : "I I");
                 errors.clear();
-                const auto [retry, totalRetry] = palavras([&] { d.clickControl(*(d.*botao)); });
+                const std::vector<std::string> retry = salva(d);
                 EXPECT_EQ(errors, "");
-                const std::vector<std::string> semFila = {"SELECT", "SELECT", "UPDATE", "COMMIT"};
-                const std::vector<std::string>& esperado = passo >= filaGravada ? semFila : passos;
-                EXPECT_EQ(soEscritas(retry), soEscritas(esperado)) << "the retry";
-                if (!novo) {
-                    EXPECT_EQ(retry, semCommits(esperado)) << "the retry";
-                    EXPECT_EQ(totalRetry, static_cast<int>(esperado.size()));
+                if (passo < filaGravada) {
+                    EXPECT_EQ(retry, passos) << "the retry";
                 } else {
-                    // "&Novo" goes on in a new order.
-                    EXPECT_EQ(tabela().State(), data::dsInsert);
-                    tabela().Cancel();
-                    d.clickControl(*d.B_Sair);
+                    // The queued row is seen pending: the retry writes the header only.
+                    if (semFila.empty()) semFila = retry;
+                    EXPECT_EQ(retry, semFila) << "the retry";
+                    std::vector<std::string> escritas = soEscritas(passos);
+                    escritas.erase(escritas.begin()); // the update row's insert
+                    EXPECT_EQ(soEscritas(retry), escritas) << "the retry";
                 }
+                fecha(d, novo);
             });
             EXPECT_EQ(valor("SELECT DESCRICAO FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 21"),
                       "mudada");
@@ -215,6 +276,7 @@ TEST_F(OrdemVendaGravacao, EachStatementOfTheSaveFailsInTurnAndTheRetryStoresItO
             ui::freeComponent(lista);
             lista = nullptr;
         }
+    }
 }
 
 // A child row its own rules refuse stops the save before the header; the production companies are

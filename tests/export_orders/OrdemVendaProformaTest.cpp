@@ -1,7 +1,7 @@
 // The order's proforma link: the exit checks and their warnings, the search of linkable proformas and
 // F3, copying the proforma's terms with the fields' exit steps in order, the production companies
-// replaced, the field locks, a new order stored before it is linked (and a declined link), and the
-// link's statements failed by the database in turn.
+// replaced, the field locks, a new order linked at once and stored by its own save, and the link's
+// statements failed by the database in turn.
 #include "tests/export_orders/OrdemVendaFixture.h"
 
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
@@ -10,6 +10,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Colors.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -327,6 +328,10 @@ TEST_F(OrdemVendaProforma, ExitChecksRefuseInTheirOrderOrLinkTheProforma) {
 // production companies become the proforma's; clearing the number unlocks at once and keeps them.
 TEST_F(OrdemVendaProforma, LinkingCopiesTheTermsInOrderAndClearingUnlocks) {
     exec("UPDATE NOVRA_VEN.PROFORMA SET IMPORTADOR = 'KESSEL GMBH (HAMBURG)'");
+    // The order holds PF-2, so that the items tab's post of the header before the link meets the
+    // company's required proforma.
+    copia(502, "PF-2");
+    exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_PROFORMA = 502 WHERE ID_ORDEM_VENDA = 11");
     abreOrdem(11, [&](TF_OrdemVendaExportacaoDetalhe& d) {
         std::string ordem;
         const std::pair<ui::TDBEdit*, const char*> saidas[] = {
@@ -364,6 +369,11 @@ TEST_F(OrdemVendaProforma, LinkingCopiesTheTermsInOrderAndClearingUnlocks) {
         EXPECT_EQ(vinculo(d), "501|PF-1|KESSEL GMBH (HAMBURG)|PF-1");
         EXPECT_EQ(empresasProducao("11"), "1;2");
         EXPECT_EQ(travas(d), "ro");
+        // The visit posts the changed number: the items rebuild from PF-1 is accepted.
+        script.box(ui::BoxKind::Confirmation,
+                   "O número do proforma foi alterado, essa alteração irá alterar os produtos conforme a "
+                   "nova Proforma, deseja continuar? ",
+                   ui::mrYes);
         EXPECT_EQ(visitaProdutos(), 1);
 
         ordem.clear();
@@ -477,103 +487,113 @@ TEST_F(OrdemVendaProforma, SearchOffersOnlyLinkableProformasAndF3FollowsTheButto
     });
 }
 
-// A new order is stored before its production companies are written; a link declined while storing
-// leaves neither the proforma nor production companies.
-TEST_F(OrdemVendaProforma, ANewOrderIsStoredBeforeItIsLinked) {
+// A new order's link writes its production companies at once under the id its insert holds, storing
+// nothing of the header; its save then meets the production rule and asks for the items rebuild.
+TEST_F(OrdemVendaProforma, ANewOrderIsLinkedAtOnceAndStoredByItsSave) {
     abre();
     filtra(1, "A", "C");
-    for (const bool recusa : {false, true}) {
-        SCOPED_TRACE(recusa ? "declined" : "accepted");
-        exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_PROFORMA = NULL");
-        // The rebuild question of the header's post answered No: the previous (empty) number back, and
-        // the save goes on without the proforma.
-        if (recusa)
-            tabela().AfterPost = [](data::TDataSet& cabecalho) {
-                if (cabecalho.FieldByName("NUMERO_PROFORMA").AsString().empty()) return;
-                cabecalho.Edit();
-                cabecalho.FieldByName("NUMERO_PROFORMA").Clear();
-            };
+    {
+        std::string id;
         abreOrdem(0, [&](TF_OrdemVendaExportacaoDetalhe& d) {
-            const std::string id = tabela().FieldByName("ID_ORDEM_VENDA").AsString();
+            id = tabela().FieldByName("ID_ORDEM_VENDA").AsString();
             d.DBEdit1->setFocus();
             d.typeText("nova com proforma");
             informa(d, "PF-1");
             EXPECT_EQ(errors, "");
-            EXPECT_EQ(tabela().State(), data::dsEdit);
-            EXPECT_EQ(valor("SELECT DESCRICAO FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + id),
-                      "nova com proforma");
-            if (recusa) {
-                EXPECT_EQ(vinculo(d), "~|~|~|");
-                EXPECT_EQ(empresasProducao(id), "");
-                EXPECT_EQ(travas(d), "rw");
-            } else {
-                EXPECT_EQ(vinculo(d), "501|PF-1|Kessel Fleischimport|PF-1");
-                EXPECT_EQ(empresasProducao(id), "1;2");
-                EXPECT_EQ(travas(d), "ro");
-            }
+            EXPECT_EQ(tabela().State(), data::dsInsert);
+            EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + id), "0");
+            EXPECT_EQ(vinculo(d), "501|PF-1|Kessel Fleischimport|PF-1");
+            EXPECT_EQ(empresasProducao(id), "1;2");
+            EXPECT_EQ(travas(d), "ro");
+            script.box(ui::BoxKind::Confirmation,
+                       "O número do proforma foi alterado, essa alteração irá alterar os produtos conforme a "
+                       "nova Proforma, deseja continuar? ",
+                       ui::mrYes);
+            d.clickControl(*d.B_Grava);
+            EXPECT_EQ(errors, "");
         });
         EXPECT_EQ(errors, "");
+        EXPECT_EQ(valor("SELECT DESCRICAO || '|' || ID_PROFORMA FROM NOVRA_VEN.ORDEM_VENDA WHERE "
+                        "ID_ORDEM_VENDA = " +
+                        id),
+                  "nova com proforma|501");
+        EXPECT_EQ(empresasProducao(id), "1;2");
     }
 }
 
-// The link's statements fail in turn, for an order already stored and for a new one (stored first):
-// the typed number stays in the field, the production companies stay as they were, and leaving the
-// field again links the proforma once.
+// The link's statements, recorded from a successful link, fail in turn for an order already stored and
+// for a new one: the typed number stays in the field, the production companies stay as they were,
+// nothing of the header is stored, and leaving the field again links the proforma once.
 TEST_F(OrdemVendaProforma, EachStatementOfTheLinkFailsInTurnAndLeavingAgainLinksOnce) {
-    struct Case {
-        const char* name;
-        int ordem;
-        std::vector<std::string> passos;
-        std::size_t gravada; // from this failing statement on, the new order is already stored
-    };
-    const std::vector<Case> cases = {
-        {"StoredOrder", 11, {"SELECT", "SELECT", "SELECT", "BEGIN"}, 99},
-        {"NewOrder", 0, {"SELECT", "SELECT", "SELECT", "INSERT", "COMMIT", "BEGIN"}, 6},
-    };
     abre();
     filtra(1, "A", "C");
-    for (const Case& c : cases) {
-        for (std::size_t passo = 1; passo <= c.passos.size(); ++passo) {
-            SCOPED_TRACE(std::string(c.name) + ", failing statement " + std::to_string(passo));
-            exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_PROFORMA = NULL");
-            abreOrdem(c.ordem, [&](TF_OrdemVendaExportacaoDetalhe& d) {
-                const std::string id = tabela().FieldByName("ID_ORDEM_VENDA").AsString();
+    // Opens order `ordem` (0: a new one) and runs `acao` on it with the statement count before the link.
+    auto naOrdem = [&](int ordem,
+                       const std::function<void(TF_OrdemVendaExportacaoDetalhe&, const std::string&)>& acao) {
+        exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_PROFORMA = NULL");
+        abreOrdem(ordem, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+            const std::string id = tabela().FieldByName("ID_ORDEM_VENDA").AsString();
+            if (ordem == 0) {
+                d.DBEdit1->setFocus();
+                d.typeText("nova");
+            }
+            errors.clear();
+            recebidos.clear();
+            acao(d, id);
+        });
+        exec("DELETE FROM NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA <> 11");
+        exec("UPDATE NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO SET CODIGO_EMPRESA = 4 WHERE ID_ORDEM_VENDA = 11");
+        exec("DELETE FROM NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 11 AND "
+             "ID_ORDEM_VENDA_LINHA_PRODUCAO <> (SELECT MIN(ID_ORDEM_VENDA_LINHA_PRODUCAO) FROM "
+             "NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 11)");
+    };
+    for (const int ordem : {11, 0}) {
+        const char* nome = ordem == 0 ? "NewOrder" : "StoredOrder";
+        std::vector<std::string> passos;
+        int total = 0;
+        naOrdem(ordem, [&](TF_OrdemVendaExportacaoDetalhe& d, const std::string&) {
+            const int antes = conexao.statementsReceived();
+            informa(d, "PF-1");
+            ASSERT_EQ(errors, "");
+            ASSERT_EQ(vinculo(d), "501|PF-1|Kessel Fleischimport|PF-1");
+            passos = recebidos;
+            total = conexao.statementsReceived() - antes;
+        });
+        ASSERT_GT(total, 0) << nome;
+        for (int passo = 1; passo <= total; ++passo) {
+            SCOPED_TRACE(std::string(nome) + ", failing statement " + std::to_string(passo));
+            naOrdem(ordem, [&](TF_OrdemVendaExportacaoDetalhe& d, const std::string& id) {
                 const std::string antes = empresasProducao(id);
-                if (c.ordem == 0) {
-                    d.DBEdit1->setFocus();
-                    d.typeText("nova");
-                }
-                errors.clear();
                 recebidos.clear();
-                conexao.failStatement(static_cast<int>(passo), "falha injetada");
+                conexao.failStatement(passo, "falha injetada");
                 informa(d, "PF-1");
+                conexao.clearStatementFailure();
                 EXPECT_NE(errors.find("falha injetada"), std::string::npos) << errors;
-                ASSERT_GE(recebidos.size() + 1, passo);
-                if (passo <= recebidos.size()) {
-                    EXPECT_EQ(rtl::UpperCase(recebidos[passo - 1].substr(0, c.passos[passo - 1].size())),
-                              c.passos[passo - 1]);
-                }
+                // The statements up to the failing one are the recorded run's.
+                const std::size_t vistos = std::min(recebidos.size(), static_cast<std::size_t>(passo));
+                EXPECT_EQ(std::vector<std::string>(recebidos.begin(),
+                                                   recebidos.begin() + static_cast<long>(vistos)),
+                          std::vector<std::string>(passos.begin(),
+                                                   passos.begin() +
+                                                       static_cast<long>(std::min(vistos, passos.size()))));
                 EXPECT_EQ(d.activeControl(), d.edtProforma);
                 EXPECT_EQ(d.edtProforma->text(), "PF-1");
                 EXPECT_EQ(d.numeroProformaOld, "");
                 EXPECT_EQ(empresasProducao(id), antes);
                 EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
+                const std::string guardada = ordem == 0 ? "0" : "1";
                 EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + id),
-                          c.ordem != 0 || passo >= c.gravada ? "1" : "0");
+                          guardada);
                 errors.clear();
+                recebidos.clear();
                 d.clickControl(*d.DBEdit1);
                 EXPECT_EQ(errors, "");
+                EXPECT_EQ(recebidos, passos) << "the retry";
                 EXPECT_EQ(vinculo(d), "501|PF-1|Kessel Fleischimport|PF-1");
                 EXPECT_EQ(empresasProducao(id), "1;2");
                 EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + id),
-                          "1");
+                          guardada);
             });
-            exec("DELETE FROM NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA <> 11");
-            exec("UPDATE NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO SET CODIGO_EMPRESA = 4 WHERE ID_ORDEM_VENDA = "
-                 "11");
-            exec("DELETE FROM NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 11 AND "
-                 "ID_ORDEM_VENDA_LINHA_PRODUCAO <> (SELECT MIN(ID_ORDEM_VENDA_LINHA_PRODUCAO) FROM "
-                 "NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 11)");
         }
     }
 }
