@@ -1,0 +1,74 @@
+// The common part of every control's view, and the choice of a view for a control.
+#include "desk/ControlView.h"
+
+#include "desk/FormWindow.h"
+#include "desk/GridViews.h"
+#include "desk/QtModel.h"
+#include "desk/ViewKinds.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/CxEdits.h"
+#include "platform/ui/DBCxChoices.h"
+#include "platform/ui/DBCxGrid.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/LookupComboBox.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/RadioGroup.h"
+
+#include <QPalette>
+#include <QStyle>
+#include <QWidget>
+
+namespace desk {
+
+void ControlView::refresh() {
+    ui::TControl* control = control_.get();
+    if (control == nullptr) return;
+    // A tab sheet's page shows as its tab widget decides.
+    const bool sheet = control->inheritsFrom("TTabSheet");
+    if (!sheet && widget_->isVisibleTo(widget_->parentWidget()) != control->visible())
+        widget_->setVisible(control->visible());
+    widget_->setEnabled(control->enabled());
+    const QString hint = qText(control->hint());
+    if (widget_->toolTip() != hint) widget_->setToolTip(hint);
+    QPalette palette = widget_->palette();
+    const QPalette style = widget_->style() != nullptr ? widget_->style()->standardPalette() : QPalette();
+    const std::optional<QColor> back = qColor(control->color());
+    const std::optional<QColor> text = qColor(control->fontColor());
+    palette.setColor(QPalette::Base, back.value_or(style.color(QPalette::Base)));
+    palette.setColor(QPalette::Window, back.value_or(style.color(QPalette::Window)));
+    palette.setColor(QPalette::Text, text.value_or(style.color(QPalette::Text)));
+    palette.setColor(QPalette::WindowText, text.value_or(style.color(QPalette::WindowText)));
+    palette.setColor(QPalette::ButtonText, text.value_or(style.color(QPalette::ButtonText)));
+    if (palette != widget_->palette()) widget_->setPalette(palette);
+    if (back && !widget_->autoFillBackground()) widget_->setAutoFillBackground(true);
+}
+
+bool ControlView::press(QObject*, QMouseEvent&, FormWindow& window) {
+    if (ui::TControl* control = control_.get()) window.click(*control);
+    return true;
+}
+
+std::unique_ptr<ControlView> makeControlView(ui::TControl& control, QWidget* parent) {
+    if (control.inheritsFrom("TcxGrid") || control.inheritsFrom("TCustomDBGrid"))
+        return std::make_unique<GridTreeView>(control, parent);
+    if (control.inheritsFrom("TPageControl")) return std::make_unique<PageView>(control, parent);
+    if (control.inheritsFrom("TCustomRadioGroup")) return std::make_unique<RadioGroupView>(control, parent);
+    if (control.inheritsFrom("TCustomCombo") || control.inheritsFrom("TDBLookupControl"))
+        return std::make_unique<ComboView>(control, parent);
+    if (control.inheritsFrom("TCustomMemo") || control.inheritsFrom("TcxCustomMemo"))
+        return std::make_unique<MemoView>(control, parent);
+    if (control.inheritsFrom("TCustomEdit") || control.inheritsFrom("TcxCustomEdit"))
+        return std::make_unique<EditView>(control, parent);
+    if (control.inheritsFrom("TButtonControl") || control.inheritsFrom("TSpeedButton") ||
+        control.inheritsFrom("TcxCustomCheckBox"))
+        return std::make_unique<ButtonView>(control, parent);
+    if (control.inheritsFrom("TCustomLabel") || control.inheritsFrom("TCustomStatusBar"))
+        return std::make_unique<LabelView>(control, parent);
+    return std::make_unique<ContainerView>(control, parent);
+}
+
+} // namespace desk

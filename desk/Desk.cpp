@@ -1,0 +1,164 @@
+// The desk: the libraries bound on one connection, their windows on the screen, their modal runs.
+#include "desk/Desk.h"
+
+#include "desk/FormWindow.h"
+#include "desk/MessageBoxes.h"
+#include "desk/PreviewPane.h"
+#include "host/HostDatabase.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/OpenDialog.h"
+#include "refdb/RefDb.h"
+
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace desk {
+
+Desk::Desk(DeskOptions options) : options_(std::move(options)) {
+    refdb::registerRoutines(*db::Server::shared());
+    connection_ = host::openHostDatabase(options_.database, options_.user);
+    for (const char* name : {"libOrvalis.so", "libOrvalis_2.so"}) {
+        auto plugIn = std::make_unique<host::PlugIn>(host::findLibrary(name, {options_.libraryFolder}));
+        host::writeHandOver(*connection_, host::handOverRows({}, options_.database, options_.user));
+        plugIn->dbSync(connection_.get());
+        if (ui::TApplication* app = plugIn->application()) {
+            app->setModalDriver(this);
+            const int id = app->addChangeListener(
+                [this](ui::TComponent& component, std::string_view property) { heard(component, property); });
+            listeners_.emplace_back(app, id);
+        }
+        plugIns_.push_back(std::move(plugIn));
+    }
+}
+
+Desk::~Desk() {
+    windows_.clear();
+    for (auto& [app, id] : listeners_)
+        app->removeChangeListener(id);
+    printDesk_.reset();
+    for (auto it = plugIns_.rbegin(); it != plugIns_.rend(); ++it) {
+        try {
+            (*it)->unload();
+        } catch (const std::exception&) {
+            // The library's own exit failing leaves nothing the desk could still do.
+        }
+    }
+}
+
+host::PrintDesk& Desk::printDesk() {
+    if (!printDesk_) printDesk_ = std::make_unique<host::PrintDesk>(*connection_);
+    return *printDesk_;
+}
+
+void Desk::openWindow(host::PlugIn& plugIn, const std::string& exportName) {
+    ui::TApplication* app = plugIn.application();
+    if (app == nullptr) return;
+    app->input(app, [&plugIn, &exportName] { plugIn.callFlag(exportName, false); });
+    sync();
+}
+
+FormWindow* Desk::windowOf(const ui::TCustomForm& form) const {
+    for (const auto& window : windows_)
+        if (window->form() == &form) return window.get();
+    return nullptr;
+}
+
+std::vector<FormWindow*> Desk::windows() const {
+    std::vector<FormWindow*> all;
+    for (const auto& window : windows_)
+        all.push_back(window.get());
+    return all;
+}
+
+std::vector<ui::TCustomForm*> Desk::shownForms() const {
+    std::vector<ui::TCustomForm*> forms;
+    for (const auto& plugIn : plugIns_)
+        if (ui::TApplication* app = plugIn->application())
+            for (ui::TCustomForm* form : app->shownForms())
+                forms.push_back(form);
+    return forms;
+}
+
+void Desk::heard(ui::TComponent& component, std::string_view property) {
+    for (ui::TComponent* at = &component; at != nullptr; at = at->owner())
+        if (auto* form = dynamic_cast<ui::TCustomForm*>(at)) {
+            if (FormWindow* window = windowOf(*form)) window->changed(component, property);
+            break;
+        }
+    scheduleSync();
+}
+
+void Desk::scheduleSync() {
+    if (syncPending_) return;
+    syncPending_ = true;
+    QTimer::singleShot(0, [this] {
+        syncPending_ = false;
+        sync();
+    });
+}
+
+void Desk::sync() {
+    if (syncing_) return;
+    syncing_ = true;
+    const std::vector<ui::TCustomForm*> shown = shownForms();
+    // Windows of forms freed or hidden go; the forms newly shown get theirs.
+    std::erase_if(windows_, [&](const std::unique_ptr<FormWindow>& window) {
+        return window->form() == nullptr || std::find(shown.begin(), shown.end(), window->form()) == shown.end();
+    });
+    for (ui::TCustomForm* form : shown)
+        if (windowOf(*form) == nullptr) {
+            auto window = std::make_unique<FormWindow>(*this, *form);
+            if (form->inheritsFrom("TF_Preview")) addPreviewPane(*window, *form);
+            window->show();
+            windows_.push_back(std::move(window));
+        }
+    for (const auto& window : windows_)
+        window->refresh(true);
+    syncing_ = false;
+    // The innermost modal run ends once its form says so (closing may still be refused there).
+    if (!runs_.empty()) {
+        ModalRun& run = runs_.back();
+        ui::TCustomForm* form = run.form.get();
+        bool ended = form == nullptr;
+        if (!run.ended && form != nullptr && form->modalResult() != ui::mrNone) {
+            ui::TApplication& app = form->requireApplication();
+            app.dispatch(form, [&] { ended = form->modalEnded(); });
+        }
+        if (ended) {
+            run.ended = true;
+            run.loop->quit();
+        }
+    }
+}
+
+void Desk::runModal(ui::TCustomForm& form) {
+    if (form.modalEnded()) return; // a result set while it showed
+    sync();
+    FormWindow* window = windowOf(form);
+    if (window != nullptr) {
+        window->setWindowModality(Qt::ApplicationModal);
+        window->hide();
+        window->show(); // modality is taken when the window shows
+        window->raise();
+        window->activateWindow();
+    }
+    QEventLoop loop;
+    runs_.push_back({ui::ComponentRef<ui::TCustomForm>(&form), &loop, false});
+    if (window != nullptr && onModalShown) onModalShown(*window);
+    if (!runs_.back().ended) loop.exec();
+    runs_.pop_back();
+}
+
+int Desk::messageBox(const ui::MessageBoxRequest& box) {
+    return showMessageBox(box, onBoxShown);
+}
+
+bool Desk::openDialog(ui::TOpenDialog& dialog) {
+    return showOpenDialog(dialog, onDialogShown);
+}
+
+} // namespace desk

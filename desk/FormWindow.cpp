@@ -1,0 +1,215 @@
+// A form's screen window: built from the form's tree, redrawn from its announcements, its input given
+// back to the form.
+#include "desk/FormWindow.h"
+
+#include "desk/Desk.h"
+#include "desk/QtModel.h"
+#include "desk/TreeLayout.h"
+#include "desk/ViewKinds.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBCxGrid.h"
+#include "platform/ui/Menus.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+namespace desk {
+
+FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form)
+    : QWidget(nullptr), desk_(desk), form_(&form), layout_(new QVBoxLayout(this)), client_(new QWidget(this)) {
+    setObjectName(qText(form.name()));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    buildMenu();
+    layout_->addWidget(client_, 1);
+    std::vector<ControlView*> children;
+    for (ui::TControl* child : form.controls()) {
+        build(*child, client_, nullptr);
+        children.push_back(views_.at(child).get());
+    }
+    layOutChildren(*client_, form, children);
+    watch(this);
+    refresh(true);
+    for (auto& [control, view] : views_)
+        if (view->costly()) view->refresh();
+    if (form.width() > 0 && form.height() > 0)
+        resize(form.width(), form.height());
+    else
+        resize(sizeHint().boundedTo(QSize(1280, 900)).expandedTo(QSize(480, 320)));
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::build(ui::TControl& control, QWidget* parent, ControlView* parentView) {
+    std::unique_ptr<ControlView> made = makeControlView(control, parent);
+    ControlView* view = made.get();
+    byWidget_[view->widget()] = view;
+    views_[&control] = std::move(made);
+    if (parentView != nullptr) parentView->adopt(*view);
+    const auto* windowed = dynamic_cast<const ui::TWinControl*>(&control);
+    if (windowed == nullptr || windowed->controlCount() == 0) return;
+    QWidget* area = view->childArea() != nullptr ? view->childArea() : view->widget();
+    std::vector<ControlView*> placed;
+    for (ui::TControl* child : windowed->controls()) {
+        build(*child, area, view);
+        ControlView* childView = views_.at(child).get();
+        if (childView->widget()->parentWidget() == area) placed.push_back(childView);
+    }
+    layOutChildren(*area, control, placed);
+}
+
+void FormWindow::watch(QWidget* widget) {
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void FormWindow::buildMenu() {
+    ui::TMainMenu* menu = form_->menu();
+    if (menu == nullptr) return;
+    menuBar_ = new QMenuBar(this);
+    layout_->setMenuBar(menuBar_);
+    std::function<void(QMenu&, ui::TMenuItem&)> fill = [&](QMenu& into, ui::TMenuItem& parent) {
+        for (ui::TMenuItem* item : parent.items()) {
+            if (item->isLine()) {
+                into.addSeparator();
+                continue;
+            }
+            if (!item->items().empty()) {
+                fill(*into.addMenu(qText(item->caption())), *item);
+                continue;
+            }
+            ui::ComponentRef<ui::TMenuItem> ref(item);
+            QAction* action = into.addAction(qText(item->caption()));
+            action->setEnabled(item->enabled());
+            action->setVisible(item->visible());
+            QObject::connect(action, &QAction::triggered, this, [this, ref] {
+                if (ui::TMenuItem* chosen = ref.get()) input([chosen] { chosen->click(); });
+            });
+        }
+    };
+    for (ui::TMenuItem* top : menu->items().items()) {
+        QMenu* sub = menuBar_->addMenu(qText(top->caption()));
+        fill(*sub, *top);
+    }
+}
+
+ControlView* FormWindow::viewOf(const ui::TComponent& control) const {
+    auto it = views_.find(&control);
+    return it != views_.end() ? it->second.get() : nullptr;
+}
+
+QWidget* FormWindow::widgetOf(const ui::TComponent& control) const {
+    ControlView* view = viewOf(control);
+    return view != nullptr ? view->widget() : nullptr;
+}
+
+ControlView* FormWindow::viewAt(QObject* widget) const {
+    for (QObject* at = widget; at != nullptr && at != this; at = at->parent()) {
+        auto it = byWidget_.find(at);
+        if (it != byWidget_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void FormWindow::changed(ui::TComponent& component, std::string_view) {
+    const ui::TComponent* shown = &component;
+    if (auto* view = dynamic_cast<ui::TcxGridDBTableView*>(&component))
+        shown = view->site();
+    else if (auto* column = dynamic_cast<ui::TcxGridDBColumn*>(&component))
+        shown = column->gridView() != nullptr ? column->gridView()->site() : nullptr;
+    else if (auto* level = dynamic_cast<ui::TcxGridLevel*>(&component))
+        shown = level->grid();
+    if (shown != nullptr) dirty_.insert(shown);
+}
+
+void FormWindow::refresh(bool everything) {
+    ui::TCustomForm* form = form_.get();
+    if (form == nullptr) return;
+    for (auto& [control, view] : views_)
+        if (view->control() != nullptr && (dirty_.count(control) != 0 || (everything && !view->costly())))
+            view->refresh();
+    dirty_.clear();
+    const QString title = qText(form->caption());
+    if (windowTitle() != title) setWindowTitle(title);
+    if (refreshPane_) refreshPane_();
+    syncFocus();
+}
+
+void FormWindow::syncFocus() {
+    ui::TWinControl* focused = form_->focusedControl();
+    ControlView* view = focused != nullptr ? viewOf(*focused) : nullptr;
+    QWidget* target = view != nullptr ? view->focusTarget() : nullptr;
+    if (target != nullptr && focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::input(const std::function<void()>& action) {
+    if (ui::TCustomForm* form = form_.get()) form->requireApplication().input(form, action);
+    desk_.sync();
+}
+
+void FormWindow::click(ui::TControl& control) {
+    if (ui::TCustomForm* form = form_.get()) form->clickControl(control);
+    desk_.sync();
+}
+
+void FormWindow::addPane(QWidget* pane, std::function<void()> redraw) {
+    layout_->setStretchFactor(client_, 0);
+    layout_->addWidget(pane, 1);
+    watch(pane);
+    refreshPane_ = std::move(redraw);
+    if (refreshPane_) refreshPane_();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    ui::TCustomForm* form = form_.get();
+    if (form == nullptr) return false;
+    try {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (std::optional<std::string> text = typedText(key)) {
+                form->typeText(*text);
+            } else if (std::optional<ModelKey> made = modelKey(key)) {
+                form->sendKey(made->key, made->shift);
+            } else {
+                return true;
+            }
+            desk_.sync();
+            return true;
+        }
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return true;
+        case QEvent::MouseButtonPress: {
+            auto& mouse = static_cast<QMouseEvent&>(*event);
+            if (mouse.button() != Qt::LeftButton) return true;
+            ControlView* view = viewAt(watched);
+            return view != nullptr && view->press(watched, mouse, *this);
+        }
+        case QEvent::MouseButtonDblClick: {
+            ControlView* view = viewAt(watched);
+            return view == nullptr || !view->costly();
+        }
+        default:
+            return false;
+        }
+    } catch (const std::exception& error) {
+        // Errors of the windows go to their application's handler; one here is the desk's own.
+        std::cerr << "orvalis-desk: " << error.what() << '\n';
+        return true;
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    // The model decides: its close may be refused; the window goes when the form hides.
+    if (ui::TCustomForm* form = form_.get()) input([form] { form->close(); });
+}
+
+} // namespace desk
