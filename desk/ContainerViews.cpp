@@ -44,6 +44,10 @@ PageView::PageView(ui::TControl& control, QWidget* parent)
     tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
 }
 
+QWidget* PageView::focusTarget() const {
+    return tabs_->tabBar(); // the tab widget hands its focus to its tab bar
+}
+
 bool PageView::adopt(ControlView& child) {
     if (dynamic_cast<ui::TTabSheet*>(child.control()) == nullptr) return false;
     tabs_->addTab(child.widget(), qText(plainCaption(child.control()->caption())));

@@ -12,25 +12,21 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QObject>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace desk {
 
-Desk::Desk(DeskOptions options) : options_(std::move(options)) {
+Desk::Desk(DeskOptions options) : options_(std::move(options)), context_(std::make_unique<QObject>()) {
     refdb::registerRoutines(*db::Server::shared());
     connection_ = host::openHostDatabase(options_.database, options_.user);
     for (const char* name : {"libOrvalis.so", "libOrvalis_2.so"}) {
         auto plugIn = std::make_unique<host::PlugIn>(host::findLibrary(name, {options_.libraryFolder}));
         host::writeHandOver(*connection_, host::handOverRows({}, options_.database, options_.user));
         plugIn->dbSync(connection_.get());
-        if (ui::TApplication* app = plugIn->application()) {
-            app->setModalDriver(this);
-            const int id = app->addChangeListener(
-                [this](ui::TComponent& component, std::string_view property) { heard(component, property); });
-            listeners_.emplace_back(app, id);
-        }
+        if (ui::TApplication* app = plugIn->application()) attach(*app);
         plugIns_.push_back(std::move(plugIn));
     }
 }
@@ -47,6 +43,13 @@ Desk::~Desk() {
             // The library's own exit failing leaves nothing the desk could still do.
         }
     }
+}
+
+void Desk::attach(ui::TApplication& app) {
+    app.setModalDriver(this);
+    const int id = app.addChangeListener(
+        [this](ui::TComponent& component, std::string_view property) { heard(component, property); });
+    listeners_.emplace_back(&app, id);
 }
 
 host::PrintDesk& Desk::printDesk() {
@@ -76,10 +79,9 @@ std::vector<FormWindow*> Desk::windows() const {
 
 std::vector<ui::TCustomForm*> Desk::shownForms() const {
     std::vector<ui::TCustomForm*> forms;
-    for (const auto& plugIn : plugIns_)
-        if (ui::TApplication* app = plugIn->application())
-            for (ui::TCustomForm* form : app->shownForms())
-                forms.push_back(form);
+    for (const auto& [app, id] : listeners_)
+        for (ui::TCustomForm* form : app->shownForms())
+            forms.push_back(form);
     return forms;
 }
 
@@ -95,7 +97,7 @@ void Desk::heard(ui::TComponent& component, std::string_view property) {
 void Desk::scheduleSync() {
     if (syncPending_) return;
     syncPending_ = true;
-    QTimer::singleShot(0, [this] {
+    QTimer::singleShot(0, context_.get(), [this] {
         syncPending_ = false;
         sync();
     });
@@ -107,7 +109,8 @@ void Desk::sync() {
     const std::vector<ui::TCustomForm*> shown = shownForms();
     // Windows of forms freed or hidden go; the forms newly shown get theirs.
     std::erase_if(windows_, [&](const std::unique_ptr<FormWindow>& window) {
-        return window->form() == nullptr || std::find(shown.begin(), shown.end(), window->form()) == shown.end();
+        return window->form() == nullptr ||
+               std::find(shown.begin(), shown.end(), window->form()) == shown.end();
     });
     for (ui::TCustomForm* form : shown)
         if (windowOf(*form) == nullptr) {
@@ -124,13 +127,16 @@ void Desk::sync() {
         ModalRun& run = runs_.back();
         ui::TCustomForm* form = run.form.get();
         bool ended = form == nullptr;
-        if (!run.ended && form != nullptr && form->modalResult() != ui::mrNone) {
-            ui::TApplication& app = form->requireApplication();
-            app.dispatch(form, [&] { ended = form->modalEnded(); });
+        // Closing may ask (a box in a loop of its own, which syncs again): one try at a time.
+        if (!run.ended && !run.closing && form != nullptr && form->modalResult() != ui::mrNone) {
+            const std::size_t at = runs_.size() - 1;
+            runs_[at].closing = true;
+            form->requireApplication().dispatch(form, [&] { ended = form->modalEnded(); });
+            runs_[at].closing = false;
         }
-        if (ended) {
-            run.ended = true;
-            run.loop->quit();
+        if (ended && !runs_.back().ended) {
+            runs_.back().ended = true;
+            runs_.back().loop->quit();
         }
     }
 }
@@ -147,7 +153,7 @@ void Desk::runModal(ui::TCustomForm& form) {
         window->activateWindow();
     }
     QEventLoop loop;
-    runs_.push_back({ui::ComponentRef<ui::TCustomForm>(&form), &loop, false});
+    runs_.push_back({ui::ComponentRef<ui::TCustomForm>(&form), &loop, false, false});
     if (window != nullptr && onModalShown) onModalShown(*window);
     if (!runs_.back().ended) loop.exec();
     runs_.pop_back();

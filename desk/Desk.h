@@ -15,6 +15,7 @@
 #include <vector>
 
 class QEventLoop;
+class QObject;
 class QMessageBox;
 class QFileDialog;
 
@@ -40,6 +41,10 @@ public:
     db::Connection& connection() const { return *connection_; }
     host::PlugIn& orders() const { return *plugIns_.at(0); }     // libOrvalis.so
     host::PlugIn& dispatcher() const { return *plugIns_.at(1); } // libOrvalis_2.so
+    // Draws the windows of another application object too and drives its modal runs; it must
+    // outlive the desk.
+    void attach(ui::TApplication& app);
+
     // The print desk of the host's certificate windows, made on first use.
     host::PrintDesk& printDesk();
 
@@ -70,7 +75,8 @@ private:
     struct ModalRun {
         ui::ComponentRef<ui::TCustomForm> form;
         QEventLoop* loop;
-        bool ended; // the form agreed to close: the loop stops (or never starts)
+        bool ended;   // the form agreed to close: the loop stops (or never starts)
+        bool closing; // the form is being asked whether it may close
     };
 
     void heard(ui::TComponent& component, std::string_view property);
@@ -78,6 +84,8 @@ private:
     std::vector<ui::TCustomForm*> shownForms() const;
 
     DeskOptions options_;
+    // The context of the desk's posted work: what is still pending goes with the desk.
+    std::unique_ptr<QObject> context_;
     std::unique_ptr<db::Connection> connection_;
     std::vector<std::unique_ptr<host::PlugIn>> plugIns_;
     std::vector<std::pair<ui::TApplication*, int>> listeners_;

@@ -21,7 +21,8 @@
 namespace desk {
 
 FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form)
-    : QWidget(nullptr), desk_(desk), form_(&form), layout_(new QVBoxLayout(this)), client_(new QWidget(this)) {
+    : QWidget(nullptr), desk_(desk), form_(&form), layout_(new QVBoxLayout(this)),
+      client_(new QWidget(this)) {
     setObjectName(qText(form.name()));
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);

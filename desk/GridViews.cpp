@@ -36,7 +36,8 @@ ui::TcxGridDBTableView* gridRootView(ui::TControl* control) {
 } // namespace
 
 GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
-    : ControlView(control, new QWidget(parent)), tree_(new QTreeWidget(widget_)), footer_(new QLabel(widget_)) {
+    : ControlView(control, new QWidget(parent)), tree_(new QTreeWidget(widget_)),
+      footer_(new QLabel(widget_)) {
     auto* layout = new QVBoxLayout(widget_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tree_, 1);
@@ -48,7 +49,8 @@ GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setMinimumHeight(120);
-    QObject::connect(tree_, &QTreeWidget::itemExpanded, tree_, [this](QTreeWidgetItem* item) { expansion(item, true); });
+    QObject::connect(tree_, &QTreeWidget::itemExpanded, tree_,
+                     [this](QTreeWidgetItem* item) { expansion(item, true); });
     QObject::connect(tree_, &QTreeWidget::itemCollapsed, tree_,
                      [this](QTreeWidgetItem* item) { expansion(item, false); });
     QObject::connect(tree_, &QTreeWidget::itemPressed, tree_,
@@ -70,7 +72,8 @@ QWidget* GridTreeView::focusTarget() const {
 }
 
 QTreeWidgetItem* GridTreeView::itemOfRow(int row) const {
-    return row >= 0 && row < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(row)] : nullptr;
+    return row >= 0 && row < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(row)]
+                                                             : nullptr;
 }
 
 void GridTreeView::refresh() {
@@ -125,9 +128,9 @@ void GridTreeView::fillCx() {
                 if (!row.view->column(c)->visible()) continue;
                 item->setText(shown++, qText(row.view->core().cellText(row.record, c)));
             }
-            if (row.view == root && hasDetails)
-                item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-            if (row.view == focused && row.record == focused->focusedRecordIndex()) tree_->setCurrentItem(item);
+            if (row.view == root && hasDetails) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+            if (row.view == focused && row.record == focused->focusedRecordIndex())
+                tree_->setCurrentItem(item);
         }
         parents.resize(level + 1);
         parents[level] = item;

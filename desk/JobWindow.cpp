@@ -48,7 +48,8 @@ JobWindow::JobWindow(std::unique_ptr<dotmatrix::PrintJob> job, const std::string
         if (!path.isEmpty()) writePdf(path);
     });
     QObject::connect(bytes, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, "Save printer bytes", {}, "Printer bytes (*.prn)");
+        const QString path =
+            QFileDialog::getSaveFileName(this, "Save printer bytes", {}, "Printer bytes (*.prn)");
         if (!path.isEmpty()) writePrinterBytes(path);
     });
     showPage(job_->pageCount() > 0 ? 1 : 0);
@@ -57,7 +58,8 @@ JobWindow::JobWindow(std::unique_ptr<dotmatrix::PrintJob> job, const std::string
 
 void JobWindow::showPage(int page) {
     if (pages_->value() != page) pages_->setValue(page);
-    text_->setPlainText(page > 0 ? qText(dotmatrix::pageText(dotmatrix::renderPage(*job_, page))) : QString());
+    text_->setPlainText(page > 0 ? qText(dotmatrix::pageText(dotmatrix::renderPage(*job_, page)))
+                                 : QString());
 }
 
 int JobWindow::page() const {

@@ -90,7 +90,8 @@ QString qtFileFilter(const std::string& filter) {
 }
 
 bool showOpenDialog(ui::TOpenDialog& dialog, const std::function<void(QFileDialog&)>& shown) {
-    QFileDialog files(nullptr, qText(dialog.title()), qText(dialog.initialDir()), qtFileFilter(dialog.filter()));
+    QFileDialog files(nullptr, qText(dialog.title()), qText(dialog.initialDir()),
+                      qtFileFilter(dialog.filter()));
     files.setFileMode(QFileDialog::ExistingFile);
     files.setAcceptMode(QFileDialog::AcceptOpen);
     if (!dialog.defaultExt().empty()) files.setDefaultSuffix(qText(dialog.defaultExt()));

@@ -22,13 +22,26 @@ ui::ShiftState qtModelShift(Qt::KeyboardModifiers modifiers) {
 
 ui::Key qtModelKeyCode(int key) {
     static constexpr std::array<std::pair<int, ui::Key>, 20> keys = {{
-        {Qt::Key_Return, ui::VK_RETURN},   {Qt::Key_Enter, ui::VK_RETURN}, {Qt::Key_Escape, ui::VK_ESCAPE},
-        {Qt::Key_Tab, ui::VK_TAB},         {Qt::Key_Backtab, ui::VK_TAB},  {Qt::Key_Backspace, ui::VK_BACK},
-        {Qt::Key_Delete, ui::VK_DELETE},   {Qt::Key_Insert, ui::VK_INSERT}, {Qt::Key_Home, ui::VK_HOME},
-        {Qt::Key_End, ui::VK_END},         {Qt::Key_Left, ui::VK_LEFT},    {Qt::Key_Right, ui::VK_RIGHT},
-        {Qt::Key_Up, ui::VK_UP},           {Qt::Key_Down, ui::VK_DOWN},    {Qt::Key_PageUp, ui::VK_PRIOR},
-        {Qt::Key_PageDown, ui::VK_NEXT},   {Qt::Key_Space, ui::VK_SPACE},  {Qt::Key_Shift, 0},
-        {Qt::Key_Control, 0},              {Qt::Key_Alt, 0},
+        {Qt::Key_Return, ui::VK_RETURN},
+        {Qt::Key_Enter, ui::VK_RETURN},
+        {Qt::Key_Escape, ui::VK_ESCAPE},
+        {Qt::Key_Tab, ui::VK_TAB},
+        {Qt::Key_Backtab, ui::VK_TAB},
+        {Qt::Key_Backspace, ui::VK_BACK},
+        {Qt::Key_Delete, ui::VK_DELETE},
+        {Qt::Key_Insert, ui::VK_INSERT},
+        {Qt::Key_Home, ui::VK_HOME},
+        {Qt::Key_End, ui::VK_END},
+        {Qt::Key_Left, ui::VK_LEFT},
+        {Qt::Key_Right, ui::VK_RIGHT},
+        {Qt::Key_Up, ui::VK_UP},
+        {Qt::Key_Down, ui::VK_DOWN},
+        {Qt::Key_PageUp, ui::VK_PRIOR},
+        {Qt::Key_PageDown, ui::VK_NEXT},
+        {Qt::Key_Space, ui::VK_SPACE},
+        {Qt::Key_Shift, 0},
+        {Qt::Key_Control, 0},
+        {Qt::Key_Alt, 0},
     }};
     for (const auto& [qt, model] : keys)
         if (qt == key) return model;

@@ -65,13 +65,16 @@ QAbstractButton* simpleViewButton(ui::TControl& control, QWidget* parent) {
 std::optional<Qt::CheckState> simpleViewCheck(const ui::TControl& control) {
     if (const auto* box = dynamic_cast<const ui::TCustomCheckBox*>(&control))
         return box->state() == ui::TCheckBoxState::cbGrayed ? Qt::PartiallyChecked
-                                                             : box->checked() ? Qt::Checked : Qt::Unchecked;
+               : box->checked()                             ? Qt::Checked
+                                                            : Qt::Unchecked;
     if (const auto* box = dynamic_cast<const ui::TcxCustomCheckBox*>(&control))
         return box->state() == ui::TcxCheckBoxState::cbsGrayed ? Qt::PartiallyChecked
-                                                                : box->checked() ? Qt::Checked : Qt::Unchecked;
+               : box->checked()                                ? Qt::Checked
+                                                               : Qt::Unchecked;
     if (const auto* radio = dynamic_cast<const ui::TRadioButton*>(&control))
         return radio->checked() ? Qt::Checked : Qt::Unchecked;
-    if (const auto* speed = dynamic_cast<const ui::TSpeedButton*>(&control); speed != nullptr && speed->down())
+    if (const auto* speed = dynamic_cast<const ui::TSpeedButton*>(&control);
+        speed != nullptr && speed->down())
         return Qt::Checked;
     return std::nullopt;
 }
@@ -79,7 +82,8 @@ std::optional<Qt::CheckState> simpleViewCheck(const ui::TControl& control) {
 } // namespace
 
 ButtonView::ButtonView(ui::TControl& control, QWidget* parent)
-    : ControlView(control, simpleViewButton(control, parent)), button_(static_cast<QAbstractButton*>(widget_)) {
+    : ControlView(control, simpleViewButton(control, parent)),
+      button_(static_cast<QAbstractButton*>(widget_)) {
     button_->setFocusPolicy(control.isWindowed() ? Qt::ClickFocus : Qt::NoFocus);
 }
 

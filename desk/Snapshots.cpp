@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include <algorithm>
 #include <filesystem>
-#include <set>
 #include <stdexcept>
 
 namespace desk {
@@ -33,13 +33,10 @@ public:
 
     // The modeless window the export opens.
     FormWindow& open(host::PlugIn& plugIn, const std::string& exportName) {
+        const std::vector<FormWindow*> before = desk_.windows();
         desk_.openWindow(plugIn, exportName);
         for (FormWindow* window : desk_.windows())
-            if (window->form() != nullptr && window->isVisible() && window->form()->name() != "" &&
-                opened_.count(window) == 0) {
-                opened_.insert(window);
-                return *window;
-            }
+            if (std::find(before.begin(), before.end(), window) == before.end()) return *window;
         throw std::runtime_error(exportName + " opened no window");
     }
 
@@ -57,7 +54,6 @@ public:
     std::string folder_;
     ModalScript script_;
     std::vector<std::string> written_;
-    std::set<FormWindow*> opened_;
 };
 
 } // namespace

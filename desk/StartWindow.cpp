@@ -50,13 +50,15 @@ StartWindow::StartWindow(Desk& desk)
     QObject::connect(dispatcher_, &QPushButton::clicked, this,
                      [this] { desk_.openWindow(desk_.dispatcher(), "Ex_F_RDavroSif"); });
     QObject::connect(print, &QPushButton::clicked, this, [this] {
-        printCertificate(modelText(shipment_->text()), loose_->isChecked(), modelText(exports_->currentText()));
+        printCertificate(modelText(shipment_->text()), loose_->isChecked(),
+                         modelText(exports_->currentText()));
     });
 }
 
 StartWindow::~StartWindow() = default;
 
-JobWindow* StartWindow::printCertificate(const std::string& orders, bool loose, const std::string& exportName) {
+JobWindow* StartWindow::printCertificate(const std::string& orders, bool loose,
+                                         const std::string& exportName) {
     const std::optional<host::ExportInfo> info = host::findExport(exportName);
     try {
         if (!info) throw host::BadInput("no print export " + exportName);

@@ -101,6 +101,7 @@ private:
 class PageView final : public ControlView {
 public:
     PageView(ui::TControl& control, QWidget* parent);
+    QWidget* focusTarget() const override;
     bool adopt(ControlView& child) override;
     void refresh() override;
     bool press(QObject* target, QMouseEvent& event, FormWindow& window) override;

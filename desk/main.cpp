@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     }
     if (options.database.empty()) return deskUsage();
     // Pictures need no screen.
-    if (!snapshots.empty() && std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!snapshots.empty() && std::getenv("QT_QPA_PLATFORM") == nullptr)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     try {
         desk::Desk desk(options);
