@@ -34,17 +34,25 @@ void ControlView::refresh() {
     widget_->setEnabled(control->enabled());
     const QString hint = qText(control->hint());
     if (widget_->toolTip() != hint) widget_->setToolTip(hint);
-    QPalette palette = widget_->palette();
-    const QPalette style = widget_->style() != nullptr ? widget_->style()->standardPalette() : QPalette();
-    const std::optional<QColor> back = qColor(control->color());
-    const std::optional<QColor> text = qColor(control->fontColor());
-    palette.setColor(QPalette::Base, back.value_or(style.color(QPalette::Base)));
-    palette.setColor(QPalette::Window, back.value_or(style.color(QPalette::Window)));
-    palette.setColor(QPalette::Text, text.value_or(style.color(QPalette::Text)));
-    palette.setColor(QPalette::WindowText, text.value_or(style.color(QPalette::WindowText)));
-    palette.setColor(QPalette::ButtonText, text.value_or(style.color(QPalette::ButtonText)));
-    if (palette != widget_->palette()) widget_->setPalette(palette);
-    if (back && !widget_->autoFillBackground()) widget_->setAutoFillBackground(true);
+    // Colours: the style's own until the model sets a plain one.
+    if (control->color() != appliedBack_ || control->fontColor() != appliedText_) {
+        appliedBack_ = control->color();
+        appliedText_ = control->fontColor();
+        QPalette palette = widget_->style()->standardPalette();
+        const std::optional<QColor> back = qColor(appliedBack_);
+        const std::optional<QColor> text = qColor(appliedText_);
+        if (back) {
+            palette.setColor(QPalette::Base, *back);
+            palette.setColor(QPalette::Window, *back);
+            widget_->setAutoFillBackground(true);
+        }
+        if (text) {
+            palette.setColor(QPalette::Text, *text);
+            palette.setColor(QPalette::WindowText, *text);
+            palette.setColor(QPalette::ButtonText, *text);
+        }
+        widget_->setPalette(palette);
+    }
 }
 
 bool ControlView::press(QObject*, QMouseEvent&, FormWindow& window) {

@@ -44,6 +44,11 @@ public:
 protected:
     ui::ComponentRef<ui::TControl> control_;
     QWidget* widget_;
+
+private:
+    // The colours last applied; the style's own at first.
+    ui::TColor appliedBack_ = ui::clBtnFace;
+    ui::TColor appliedText_ = ui::clWindowText;
 };
 
 // The view of a control of any kind, its widget made as a child of `parent`.

@@ -71,10 +71,10 @@ FormWindow* Desk::windowOf(const ui::TCustomForm& form) const {
 }
 
 std::vector<FormWindow*> Desk::windows() const {
-    std::vector<FormWindow*> all;
+    std::vector<FormWindow*> shown;
     for (const auto& window : windows_)
-        all.push_back(window.get());
-    return all;
+        if (window->isVisible()) shown.push_back(window.get());
+    return shown;
 }
 
 std::vector<ui::TCustomForm*> Desk::shownForms() const {
@@ -107,20 +107,27 @@ void Desk::sync() {
     if (syncing_) return;
     syncing_ = true;
     const std::vector<ui::TCustomForm*> shown = shownForms();
-    // Windows of forms freed or hidden go; the forms newly shown get theirs.
-    std::erase_if(windows_, [&](const std::unique_ptr<FormWindow>& window) {
-        return window->form() == nullptr ||
-               std::find(shown.begin(), shown.end(), window->form()) == shown.end();
-    });
-    for (ui::TCustomForm* form : shown)
-        if (windowOf(*form) == nullptr) {
-            auto window = std::make_unique<FormWindow>(*this, *form);
-            if (form->inheritsFrom("TF_Preview")) addPreviewPane(*window, *form);
-            window->show();
-            windows_.push_back(std::move(window));
-        }
+    // Windows of freed forms go; those of hidden forms hide and wait for their form's next showing.
+    std::erase_if(windows_,
+                  [](const std::unique_ptr<FormWindow>& window) { return window->form() == nullptr; });
     for (const auto& window : windows_)
-        window->refresh(true);
+        if (window->isVisible() && std::find(shown.begin(), shown.end(), window->form()) == shown.end())
+            window->hide();
+    for (ui::TCustomForm* form : shown) {
+        FormWindow* window = windowOf(*form);
+        if (window == nullptr) {
+            auto made = std::make_unique<FormWindow>(*this, *form);
+            if (form->inheritsFrom("TF_Preview")) addPreviewPane(*made, *form);
+            window = made.get();
+            windows_.push_back(std::move(made));
+        }
+        if (!window->isVisible()) {
+            window->refresh(true);
+            window->show();
+        }
+    }
+    for (const auto& window : windows_)
+        if (window->isVisible()) window->refresh(window->takeInput());
     syncing_ = false;
     // The innermost modal run ends once its form says so (closing may still be refused there).
     if (!runs_.empty()) {

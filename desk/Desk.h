@@ -51,11 +51,13 @@ public:
     // Calls a window export modelessly, as a person's input: an error goes to the library's handler.
     void openWindow(host::PlugIn& plugIn, const std::string& exportName);
 
-    // The screen window of a model window; nothing while it has none.
+    // The screen window of a model window (kept, hidden, while the form is hidden); nothing while it
+    // has none.
     FormWindow* windowOf(const ui::TCustomForm& form) const;
+    // The windows on the screen, in the order they were made.
     std::vector<FormWindow*> windows() const;
 
-    // Brings the screen in step with the model: a window for every shown form (none for the others),
+    // Brings the screen in step with the model: a window for every shown form (hidden for the others),
     // the changed controls redrawn, and the modal run whose window ended stopped. Runs after every
     // input a person gives and whenever a change is announced.
     void sync();

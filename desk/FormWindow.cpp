@@ -150,11 +150,13 @@ void FormWindow::syncFocus() {
 }
 
 void FormWindow::input(const std::function<void()>& action) {
+    hadInput_ = true;
     if (ui::TCustomForm* form = form_.get()) form->requireApplication().input(form, action);
     desk_.sync();
 }
 
 void FormWindow::click(ui::TControl& control) {
+    hadInput_ = true;
     if (ui::TCustomForm* form = form_.get()) form->clickControl(control);
     desk_.sync();
 }
@@ -173,6 +175,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     try {
         switch (event->type()) {
         case QEvent::KeyPress: {
+            hadInput_ = true;
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (std::optional<std::string> text = typedText(key)) {
                 form->typeText(*text);
@@ -190,6 +193,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress: {
             auto& mouse = static_cast<QMouseEvent&>(*event);
             if (mouse.button() != Qt::LeftButton) return true;
+            hadInput_ = true;
             ControlView* view = viewAt(watched);
             return view != nullptr && view->press(watched, mouse, *this);
         }

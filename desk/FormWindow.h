@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string_view>
+#include <utility>
 
 class QMenuBar;
 class QVBoxLayout;
@@ -40,6 +41,9 @@ public:
     // Redraws what changed, and every control whose state has no announcement of its own (all but
     // the costly ones) when `everything`; then the title, the menus and the keyboard focus.
     void refresh(bool everything);
+    // Whether the window took input since its last refresh (its controls' unannounced states, such
+    // as the caret, may have changed); cleared by the asking.
+    bool takeInput() { return std::exchange(hadInput_, false); }
 
     // A person's input to the form: run as the application runs input, then the screen follows.
     void input(const std::function<void()>& action);
@@ -67,6 +71,7 @@ private:
     std::map<const QObject*, ControlView*> byWidget_;
     std::set<const ui::TComponent*> dirty_;
     std::function<void()> refreshPane_;
+    bool hadInput_ = false;
 };
 
 } // namespace desk

@@ -88,85 +88,97 @@ void GridTreeView::refresh() {
         return;
     }
     ControlView::refresh();
+    GridShape shape = gridRootView(control_.get()) != nullptr ? shapeCx() : shapePlain();
+    if (shape == shown_) return;
     filling_ = true;
-    tree_->clear();
-    items_.clear();
-    columns_.clear();
-    if (gridRootView(control_.get()) != nullptr)
-        fillCx();
-    else
-        fillPlain();
+    if (shape.titles != shown_.titles || shape.rows != shown_.rows) {
+        tree_->clear();
+        items_.clear();
+        tree_->setHeaderLabels(shape.titles);
+        tree_->setRootIsDecorated(shape.decorated);
+        for (const GridShape::Row& row : shape.rows) {
+            QTreeWidgetItem* parent =
+                row.parent >= 0 ? items_[static_cast<std::size_t>(row.parent)] : nullptr;
+            auto* item = parent != nullptr ? new QTreeWidgetItem(parent, row.texts)
+                                           : new QTreeWidgetItem(tree_, row.texts);
+            item->setData(0, gridRowRole, static_cast<int>(items_.size()));
+            if (row.spanned) item->setFirstColumnSpanned(true);
+            if (row.indicator) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+            items_.push_back(item);
+        }
+        // Expansion after the children exist: Qt shows an item's children only once they are there.
+        for (std::size_t r = 0; r < shape.rows.size(); ++r)
+            if (shape.rows[r].expanded) items_[r]->setExpanded(true);
+    }
+    if (QTreeWidgetItem* current = itemOfRow(shape.current); current != tree_->currentItem())
+        tree_->setCurrentItem(current);
+    footer_->setText(shape.footer);
+    footer_->setVisible(!shape.footer.isEmpty());
     filling_ = false;
+    shown_ = std::move(shape);
 }
 
-void GridTreeView::fillCx() {
+GridShape GridTreeView::shapeCx() {
     ui::TcxGridDBTableView* root = gridRootView(control_.get());
     auto* grid = dynamic_cast<ui::TcxGrid*>(control_.get());
-    QStringList titles;
+    GridShape shape;
+    columns_.clear();
     for (int c = 0; c < root->columnCount(); ++c)
         if (root->column(c)->visible()) {
-            titles << qText(root->column(c)->caption());
+            shape.titles << qText(root->column(c)->caption());
             columns_.push_back(c);
         }
-    tree_->setHeaderLabels(titles);
     const bool hasDetails = !root->detailViews().empty();
-    std::vector<QTreeWidgetItem*> parents; // the last item at each level
-    const std::vector<ui::TcxGridViewRow> rows = root->viewRows();
+    std::vector<int> parents; // the last row at each level
     ui::TcxGridDBTableView* focused = grid->focusedView();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const ui::TcxGridViewRow& row = rows[r];
+    for (const ui::TcxGridViewRow& row : root->viewRows()) {
         const std::size_t level = static_cast<std::size_t>(std::max(row.level, 0));
-        QTreeWidgetItem* parent = level > 0 && level <= parents.size() ? parents[level - 1] : nullptr;
-        auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
-        item->setData(0, gridRowRole, static_cast<int>(r));
+        GridShape::Row made;
+        made.parent = level > 0 && level <= parents.size() ? parents[level - 1] : -1;
+        made.expanded = row.expanded;
         if (row.kind == ui::TcxGridRowKind::Group) {
-            item->setText(0, qText(row.text));
-            item->setFirstColumnSpanned(true);
+            made.texts << qText(row.text);
+            made.spanned = true;
         } else {
             // A detail row shows its own view's columns in the same places.
-            for (int c = 0, shown = 0; c < row.view->columnCount(); ++c) {
-                if (!row.view->column(c)->visible()) continue;
-                item->setText(shown++, qText(row.view->core().cellText(row.record, c)));
-            }
-            if (row.view == root && hasDetails) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+            for (int c = 0; c < row.view->columnCount(); ++c)
+                if (row.view->column(c)->visible())
+                    made.texts << qText(row.view->core().cellText(row.record, c));
+            made.indicator = row.view == root && hasDetails;
             if (row.view == focused && row.record == focused->focusedRecordIndex())
-                tree_->setCurrentItem(item);
+                shape.current = static_cast<int>(shape.rows.size());
         }
         parents.resize(level + 1);
-        parents[level] = item;
-        items_.push_back(item);
+        parents[level] = static_cast<int>(shape.rows.size());
+        shape.rows.push_back(std::move(made));
     }
-    // Expansion after the children exist: Qt shows an item's children only once they are there.
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        items_[r]->setExpanded(rows[r].expanded);
     QStringList footer;
     if (root->optionsView().footer)
         for (std::size_t i = 0; i < root->footerSummaryItems().size(); ++i)
             footer << qText(root->footerSummaryText(static_cast<int>(i)));
-    footer_->setText(footer.join("   "));
-    footer_->setVisible(!footer.isEmpty());
+    shape.footer = footer.join("   ");
+    return shape;
 }
 
-void GridTreeView::fillPlain() {
+GridShape GridTreeView::shapePlain() {
+    GridShape shape;
+    shape.decorated = false;
+    columns_.clear();
     auto* grid = dynamic_cast<ui::TCustomDBGrid*>(control_.get());
-    if (grid == nullptr) return;
-    tree_->setRootIsDecorated(false);
-    QStringList titles;
+    if (grid == nullptr) return shape;
     for (int c = 0; c < grid->columns().count(); ++c)
         if (grid->columns()[c].visible()) {
-            titles << qText(grid->columns()[c].caption());
+            shape.titles << qText(grid->columns()[c].caption());
             columns_.push_back(c);
         }
-    tree_->setHeaderLabels(titles);
     for (int r = 0; r < grid->rowCount(); ++r) {
-        auto* item = new QTreeWidgetItem(tree_);
-        item->setData(0, gridRowRole, r);
-        for (std::size_t c = 0; c < columns_.size(); ++c)
-            item->setText(static_cast<int>(c), qText(grid->cellText(r, columns_[c])));
-        if (r == grid->row()) tree_->setCurrentItem(item);
-        items_.push_back(item);
+        GridShape::Row row;
+        for (int column : columns_)
+            row.texts << qText(grid->cellText(r, column));
+        shape.rows.push_back(std::move(row));
     }
-    footer_->hide();
+    shape.current = grid->row();
+    return shape;
 }
 
 void GridTreeView::expansion(QTreeWidgetItem* item, bool expanded) {

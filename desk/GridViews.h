@@ -4,6 +4,8 @@
 
 #include "desk/ControlView.h"
 
+#include <QStringList>
+
 #include <vector>
 
 class QLabel;
@@ -11,6 +13,24 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace desk {
+
+// What the tree shows, compared with what it shows now so that an unchanged grid is left as it is.
+struct GridShape {
+    struct Row {
+        int parent = -1; // the row it is under; -1 at the top
+        QStringList texts;
+        bool spanned = false;   // a group row: its text across the columns
+        bool indicator = false; // a master row: it can open its details
+        bool expanded = false;
+        bool operator==(const Row&) const = default;
+    };
+    QStringList titles;
+    std::vector<Row> rows;
+    int current = -1;
+    bool decorated = true;
+    QString footer;
+    bool operator==(const GridShape&) const = default;
+};
 
 class GridTreeView final : public ControlView {
 public:
@@ -27,8 +47,8 @@ public:
     QTreeWidgetItem* itemOfRow(int row) const;
 
 private:
-    void fillCx();
-    void fillPlain();
+    GridShape shapeCx();
+    GridShape shapePlain();
     void expansion(QTreeWidgetItem* item, bool expanded);
     void pressed(QTreeWidgetItem* item, int column);
 
@@ -36,6 +56,7 @@ private:
     QLabel* footer_;
     std::vector<QTreeWidgetItem*> items_; // by row
     std::vector<int> columns_;            // the model column of each tree column
+    GridShape shown_;
     bool filling_ = false;
     // Inside one of the tree's own signals: its items must live until it returns, so a refresh then
     // waits for the event loop.

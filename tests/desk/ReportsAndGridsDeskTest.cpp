@@ -124,7 +124,8 @@ TEST_F(ReportsAndGridsDesk, AMasterRowOpensItsDetailLevelFromTheTree) {
     EXPECT_EQ(desktest::disagreements(*window), "");
     data.form->hide();
     theDesk().sync();
-    EXPECT_EQ(theDesk().windowOf(*data.form), nullptr);
+    EXPECT_FALSE(window->isVisible()); // kept for the form's next showing
+    EXPECT_EQ(theDesk().windows().size(), 0u);
 }
 
 TEST_F(ReportsAndGridsDesk, TheDemoWritesAPictureOfEachMainWindow) {
