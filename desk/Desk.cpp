@@ -34,7 +34,7 @@ Desk::Desk(DeskOptions options) : options_(std::move(options)), context_(std::ma
 Desk::~Desk() {
     windows_.clear();
     for (auto& [app, id] : listeners_)
-        app->removeChangeListener(id);
+        if (app) app->removeChangeListener(id);
     printDesk_.reset();
     for (auto it = plugIns_.rbegin(); it != plugIns_.rend(); ++it) {
         try {
@@ -49,7 +49,7 @@ void Desk::attach(ui::TApplication& app) {
     app.setModalDriver(this);
     const int id = app.addChangeListener(
         [this](ui::TComponent& component, std::string_view property) { heard(component, property); });
-    listeners_.emplace_back(&app, id);
+    listeners_.emplace_back(ui::ComponentRef<ui::TApplication>(&app), id);
 }
 
 host::PrintDesk& Desk::printDesk() {
@@ -80,8 +80,9 @@ std::vector<FormWindow*> Desk::windows() const {
 std::vector<ui::TCustomForm*> Desk::shownForms() const {
     std::vector<ui::TCustomForm*> forms;
     for (const auto& [app, id] : listeners_)
-        for (ui::TCustomForm* form : app->shownForms())
-            forms.push_back(form);
+        if (app)
+            for (ui::TCustomForm* form : app->shownForms())
+                forms.push_back(form);
     return forms;
 }
 

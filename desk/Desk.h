@@ -41,8 +41,7 @@ public:
     db::Connection& connection() const { return *connection_; }
     host::PlugIn& orders() const { return *plugIns_.at(0); }     // libOrvalis.so
     host::PlugIn& dispatcher() const { return *plugIns_.at(1); } // libOrvalis_2.so
-    // Draws the windows of another application object too and drives its modal runs; it must
-    // outlive the desk.
+    // Draws the windows of another application object too and drives its modal runs (until it goes).
     void attach(ui::TApplication& app);
 
     // The print desk of the host's certificate windows, made on first use.
@@ -90,7 +89,7 @@ private:
     std::unique_ptr<QObject> context_;
     std::unique_ptr<db::Connection> connection_;
     std::vector<std::unique_ptr<host::PlugIn>> plugIns_;
-    std::vector<std::pair<ui::TApplication*, int>> listeners_;
+    std::vector<std::pair<ui::ComponentRef<ui::TApplication>, int>> listeners_; // cleared when freed
     std::vector<std::unique_ptr<FormWindow>> windows_;
     std::vector<ModalRun> runs_;
     std::unique_ptr<host::PrintDesk> printDesk_;
