@@ -124,7 +124,12 @@ void Desk::sync() {
         }
         if (!window->isVisible()) {
             window->refresh(true);
+            // Modality is taken when a window shows; a modal form is modal as it shows.
+            window->setWindowModality(form->isModal() ? Qt::ApplicationModal : Qt::NonModal);
+            // One repaint of the whole window rather than one request per control.
+            window->setUpdatesEnabled(false);
             window->show();
+            window->setUpdatesEnabled(true);
         }
     }
     for (const auto& window : windows_)
@@ -154,9 +159,6 @@ void Desk::runModal(ui::TCustomForm& form) {
     sync();
     FormWindow* window = windowOf(form);
     if (window != nullptr) {
-        window->setWindowModality(Qt::ApplicationModal);
-        window->hide();
-        window->show(); // modality is taken when the window shows
         window->raise();
         window->activateWindow();
     }
