@@ -13,7 +13,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,18 +59,20 @@ StartWindow::~StartWindow() = default;
 JobWindow* StartWindow::printCertificate(const std::string& orders, bool loose,
                                          const std::string& exportName) {
     const std::optional<host::ExportInfo> info = host::findExport(exportName);
+    host::Step certificate{host::StepKind::Certificate, 1, {}};
+    host::Step print{host::StepKind::Print, 2, {exportName, "desk"}};
     try {
-        if (!info) throw host::BadInput("no print export " + exportName);
-        host::Step certificate{host::StepKind::Certificate, 1, {}};
+        if (!info || (info->kind != host::ExportKind::Print && info->kind != host::ExportKind::LoosePrint))
+            throw host::BadInput(exportName + " is no print export");
         if (loose) certificate.args.push_back("avulsa");
         std::istringstream words(orders);
         for (std::string word; words >> word;)
             certificate.args.push_back(word);
         // The page the layout needs ("RDprint1 50x160") follows the export and an unused file base.
-        host::Step print{host::StepKind::Print, 2, {exportName, "desk"}};
         std::istringstream page{std::string(info->page)};
         for (std::string word; page >> word;)
             print.args.push_back(word);
+        host::PrintDesk::orders(certificate); // refuses an empty or bad list before anything runs
         std::ostringstream log;
         desk_.printDesk().certificate(certificate, log);
         auto job = desk_.printDesk().printJob(desk_.orders(), print, log);
@@ -81,7 +82,16 @@ JobWindow* StartWindow::printCertificate(const std::string& orders, bool loose,
     } catch (const rtl::Abort&) {
         return nullptr; // the silent abort shows nothing
     } catch (const std::exception& error) {
-        QMessageBox::warning(this, "Print", qText(error.what()));
+        // The print desk names the step of a script ("line 1: certificate 50x: ..."); a person typed none.
+        std::string text = error.what();
+        for (const host::Step* step : {&certificate, &print})
+            if (text.rfind(step->where() + ": ", 0) == 0) text = text.substr(step->where().size() + 2);
+        ui::MessageBoxRequest box;
+        box.kind = ui::BoxKind::Warning;
+        box.caption = "Print";
+        box.text = text;
+        box.buttons = {{ui::BoxButton::OK, "OK", ui::mrOk}};
+        desk_.messageBox(box);
         return nullptr;
     }
 }
