@@ -2,6 +2,7 @@
 #include "desk/Desk.h"
 #include "desk/Snapshots.h"
 #include "desk/StartWindow.h"
+#include "host/HostDatabase.h"
 #include "host/Script.h"
 
 #include <QApplication>
@@ -41,9 +42,22 @@ int main(int argc, char** argv) {
             return deskUsage();
     }
     if (options.database.empty()) return deskUsage();
-    // Pictures need no screen.
+    try {
+        host::openHostDatabase(options.database, options.user); // a bad database is told before any window
+    } catch (const host::BadInput& error) {
+        std::cerr << "orvalis-desk: " << error.what() << '\n';
+        return 2;
+    }
+    // Pictures need no screen; the windows do.
     if (!snapshots.empty() && std::getenv("QT_QPA_PLATFORM") == nullptr)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (snapshots.empty() && std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        std::cerr
+            << "orvalis-desk: there is no screen (DISPLAY is not set); --snapshots FOLDER writes pictures "
+               "of the windows without one\n";
+        return 2;
+    }
     QApplication application(argc, argv);
     try {
         desk::Desk desk(options);
