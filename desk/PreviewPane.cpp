@@ -23,7 +23,7 @@ void addPreviewPane(FormWindow& window, ui::TCustomForm& preview) {
     page->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
-    scroll->setMinimumSize(480, 360);
+    scroll->setMinimumSize(820, 620);
     ui::ComponentRef<ui::TCustomForm> ref(&preview);
     report::Viewer* viewer = form.ppViewer1.get();
     auto shown = std::make_shared<std::pair<int, double>>(0, 0.0);
