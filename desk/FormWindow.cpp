@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -70,34 +71,55 @@ void FormWindow::watch(QWidget* widget) {
         child->installEventFilter(this);
 }
 
+void FormWindow::fillMenu(QMenu& into, ui::TMenuItem& parent) {
+    for (ui::TMenuItem* item : parent.items()) {
+        if (item->isLine()) {
+            into.addSeparator();
+            continue;
+        }
+        if (!item->items().empty()) {
+            fillMenu(*into.addMenu(qText(item->caption())), *item);
+            continue;
+        }
+        QAction* action = into.addAction(qText(item->caption()));
+        ui::ComponentRef<ui::TMenuItem> ref(item);
+        menuItems_.emplace_back(ref, action);
+        QObject::connect(action, &QAction::triggered, this, [this, ref] {
+            if (ui::TMenuItem* chosen = ref.get()) input([chosen] { chosen->click(); });
+        });
+    }
+}
+
 void FormWindow::buildMenu() {
     ui::TMainMenu* menu = form_->menu();
     if (menu == nullptr) return;
     menuBar_ = new QMenuBar(this);
     layout_->setMenuBar(menuBar_);
-    std::function<void(QMenu&, ui::TMenuItem&)> fill = [&](QMenu& into, ui::TMenuItem& parent) {
-        for (ui::TMenuItem* item : parent.items()) {
-            if (item->isLine()) {
-                into.addSeparator();
-                continue;
-            }
-            if (!item->items().empty()) {
-                fill(*into.addMenu(qText(item->caption())), *item);
-                continue;
-            }
-            ui::ComponentRef<ui::TMenuItem> ref(item);
-            QAction* action = into.addAction(qText(item->caption()));
-            action->setEnabled(item->enabled());
-            action->setVisible(item->visible());
-            QObject::connect(action, &QAction::triggered, this, [this, ref] {
-                if (ui::TMenuItem* chosen = ref.get()) input([chosen] { chosen->click(); });
-            });
-        }
-    };
-    for (ui::TMenuItem* top : menu->items().items()) {
-        QMenu* sub = menuBar_->addMenu(qText(top->caption()));
-        fill(*sub, *top);
+    for (ui::TMenuItem* top : menu->items().items())
+        fillMenu(*menuBar_->addMenu(qText(top->caption())), *top);
+}
+
+void FormWindow::refreshMenus() {
+    for (auto& [item, action] : menuItems_) {
+        if (!item) continue;
+        const QString caption = qText(item->caption());
+        if (action->text() != caption) action->setText(caption);
+        action->setEnabled(item->enabled());
+        action->setVisible(item->visible());
     }
+}
+
+void FormWindow::popUp(ui::TControl& control, const QPoint& at) {
+    ui::TPopupMenu* menu = nullptr;
+    for (ui::TControl* c = &control; c != nullptr && menu == nullptr; c = c->parent())
+        menu = c->popupMenu();
+    if (menu == nullptr) return;
+    QMenu shown;
+    const std::size_t before = menuItems_.size();
+    fillMenu(shown, menu->items());
+    refreshMenus();
+    shown.exec(at);
+    menuItems_.resize(before); // the entries went with the menu
 }
 
 ControlView* FormWindow::viewOf(const ui::TComponent& control) const {
@@ -138,6 +160,7 @@ void FormWindow::refresh(bool everything) {
     dirty_.clear();
     const QString title = qText(form->caption());
     if (windowTitle() != title) setWindowTitle(title);
+    if (everything) refreshMenus();
     if (refreshPane_) refreshPane_();
     syncFocus();
 }
@@ -192,6 +215,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::MouseButtonPress: {
             auto& mouse = static_cast<QMouseEvent&>(*event);
+            if (mouse.button() == Qt::RightButton) {
+                // The control's popup menu, or its container's.
+                if (ControlView* view = viewAt(watched); view != nullptr && view->control() != nullptr)
+                    popUp(*view->control(), mouse.globalPosition().toPoint());
+                return true;
+            }
             if (mouse.button() != Qt::LeftButton) return true;
             hadInput_ = true;
             ControlView* view = viewAt(watched);

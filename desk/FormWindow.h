@@ -15,8 +15,16 @@
 #include <set>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+class QAction;
+class QMenu;
 class QMenuBar;
+class QPoint;
+
+namespace ui {
+class TMenuItem;
+}
 class QVBoxLayout;
 
 namespace desk {
@@ -60,6 +68,10 @@ private:
     void build(ui::TControl& control, QWidget* parent, ControlView* parentView);
     void watch(QWidget* widget);
     void buildMenu();
+    void fillMenu(QMenu& into, ui::TMenuItem& parent);
+    void refreshMenus();
+    // Runs the popup menu of the control (or of the nearest container that has one) at the point.
+    void popUp(ui::TControl& control, const QPoint& at);
     void syncFocus();
 
     Desk& desk_;
@@ -71,6 +83,7 @@ private:
     std::map<const QObject*, ControlView*> byWidget_;
     std::set<const ui::TComponent*> dirty_;
     std::function<void()> refreshPane_;
+    std::vector<std::pair<ui::ComponentRef<ui::TMenuItem>, QAction*>> menuItems_;
     bool hadInput_ = false;
 };
 

@@ -6,8 +6,10 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBCxGrid.h"
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -131,16 +133,39 @@ TEST_F(OrderWindowsDesk, TheImportersInactivePartnerIsRefusedAndTheFocusStays) {
 
 TEST_F(OrderWindowsDesk, TheDeletionsQuestionShowsInABoxAndItsEscapeAnswersNo) {
     desk::FormWindow& orders = list();
-    std::string shown;
-    modal().box([&](QMessageBox& box) {
-        shown = desk::modelText(box.text()) + " (" + std::to_string(box.buttons().size()) + " buttons)";
-        EXPECT_EQ(box.icon(), QMessageBox::Question);
-        ASSERT_NE(box.escapeButton(), nullptr);
-        box.escapeButton()->click();
-    });
-    clickOn(orders, "B_Exclui");
-    EXPECT_EQ(shown, "Deseja excluir registro? (2 buttons)");
-    EXPECT_EQ(stored("COUNT(*)", 801), "1");
+    struct Case {
+        const char* how;
+        std::function<void()> ask;
+    };
+    const std::vector<Case> cases = {
+        {"the button", [&] { clickOn(orders, "B_Exclui"); }},
+        {"the window's popup menu",
+         [&] {
+             // The menu runs in a loop of its own: its entry is chosen from there.
+             QTimer::singleShot(0, [] {
+                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                 ASSERT_NE(menu, nullptr);
+                 for (QAction* action : menu->actions())
+                     if (action->text() == "&Exclui") action->trigger();
+                 menu->close();
+             });
+             QTest::mouseClick(&widget(orders, "cxGrid1"), Qt::RightButton);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::string shown;
+        modal().box([&](QMessageBox& box) {
+            shown = desk::modelText(box.text()) + " (" + std::to_string(box.buttons().size()) + " buttons)";
+            EXPECT_EQ(box.icon(), QMessageBox::Question);
+            ASSERT_NE(box.escapeButton(), nullptr);
+            box.escapeButton()->click();
+        });
+        c.ask();
+        QApplication::processEvents();
+        EXPECT_EQ(shown, "Deseja excluir registro? (2 buttons)");
+        EXPECT_EQ(stored("COUNT(*)", 801), "1");
+    }
     EXPECT_EQ(modal().problems(), std::vector<std::string>{});
     EXPECT_EQ(desktest::disagreements(orders), "");
     closeWindow(orders);
