@@ -1,7 +1,8 @@
 // orvalis-desk-bench: the cost of drawing the order detail window on the screen against the model's
 // own opening of it. Both open order 801 from the export order list and leave it at once; the model
 // alone runs it under a driver that ends every modal run as it starts, the desk draws and shows it.
-// The goal: the desk at most 1.5 times the model.
+// Opened again (the list's detail window is made once), and at the first opening (a new list and
+// detail window each time). The goal: the desk at most 1.5 times the model.
 #include "desk/Desk.h"
 #include "desk/FormWindow.h"
 #include "host/HostDatabase.h"
@@ -84,6 +85,42 @@ void BM_OrderDetailDesk(benchmark::State& state) {
     listWindow.input([&] { list.close(); });
 }
 BENCHMARK(BM_OrderDetailDesk)->Unit(benchmark::kMillisecond);
+
+// The first opening: a new list and its new detail window each time, both closed after.
+void BM_OrderWindowsFirstOpeningModel(benchmark::State& state) {
+    auto connection = host::openHostDatabase(benchDatabase, "NOVRA");
+    host::PlugIn plugIn(host::findLibrary("libOrvalis.so", {benchLibraries}));
+    host::writeHandOver(*connection, host::handOverRows({}, benchDatabase, "NOVRA"));
+    plugIn.dbSync(connection.get());
+    BenchClosingDriver driver;
+    ui::TApplication& app = *plugIn.application();
+    app.setModalDriver(&driver);
+    for (auto _ : state) {
+        ui::TCustomForm& list = benchOrderList(app, plugIn);
+        list.clickControl(benchControl(list, "B_Altera"));
+        app.input(&list, [&] { list.close(); });
+    }
+    plugIn.unload();
+}
+BENCHMARK(BM_OrderWindowsFirstOpeningModel)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_OrderWindowsFirstOpeningDesk(benchmark::State& state) {
+    desk::Desk desk({benchDatabase, "NOVRA", benchLibraries});
+    desk.onModalShown = [&](desk::FormWindow& window) {
+        window.form()->setModalResult(ui::mrCancel);
+        desk.sync();
+    };
+    ui::TApplication& app = *desk.orders().application();
+    for (auto _ : state) {
+        ui::TCustomForm& list = benchOrderList(app, desk.orders());
+        desk.sync();
+        desk::FormWindow& listWindow = *desk.windowOf(list);
+        listWindow.click(benchControl(list, "B_Altera"));
+        listWindow.input([&] { list.close(); });
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OrderWindowsFirstOpeningDesk)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DBCxGrid.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/PageControl.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -53,16 +54,59 @@ void FormWindow::build(ui::TControl& control, QWidget* parent, ControlView* pare
     byWidget_[view->widget()] = view;
     views_[&control] = std::move(made);
     if (parentView != nullptr) parentView->adopt(*view);
+    // A sheet not shown yet gets its controls when it first shows: most of a window's controls are on
+    // the sheets a person may never open.
+    if (const auto* sheet = dynamic_cast<const ui::TTabSheet*>(&control);
+        sheet != nullptr && sheet->pageControl() != nullptr && sheet->pageControl()->activePage() != sheet) {
+        unbuilt_.insert(&control);
+        return;
+    }
+    buildChildren(control, *view);
+}
+
+void FormWindow::buildChildren(ui::TControl& control, ControlView& view) {
     const auto* windowed = dynamic_cast<const ui::TWinControl*>(&control);
     if (windowed == nullptr || windowed->controlCount() == 0) return;
-    QWidget* area = view->childArea() != nullptr ? view->childArea() : view->widget();
+    QWidget* area = view.childArea() != nullptr ? view.childArea() : view.widget();
     std::vector<ControlView*> placed;
     for (ui::TControl* child : windowed->controls()) {
-        build(*child, area, view);
+        build(*child, area, &view);
         ControlView* childView = views_.at(child).get();
         if (childView->widget()->parentWidget() == area) placed.push_back(childView);
     }
     layOutChildren(*area, control, placed);
+}
+
+void FormWindow::buildShownSheets() {
+    std::vector<const ui::TComponent*> now;
+    for (auto it = unbuilt_.begin(); it != unbuilt_.end();) {
+        ControlView* view = viewOf(**it);
+        const auto* sheet = view != nullptr ? dynamic_cast<const ui::TTabSheet*>(view->control()) : nullptr;
+        if (sheet == nullptr) {
+            it = unbuilt_.erase(it);
+        } else if (sheet->pageControl() == nullptr || sheet->pageControl()->activePage() == sheet) {
+            now.push_back(*it);
+            it = unbuilt_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const ui::TComponent* sheet : now) {
+        ControlView& view = *viewOf(*sheet);
+        const std::size_t before = views_.size();
+        buildChildren(*view.control(), view);
+        if (views_.size() == before) continue;
+        watch(view.widget());
+        // Every control the sheet brought is drawn, the costly ones too.
+        std::function<void(const ui::TControl&)> draw = [&](const ui::TControl& control) {
+            if (ControlView* made = viewOf(control); made != nullptr && &control != view.control())
+                made->refresh();
+            if (const auto* windowed = dynamic_cast<const ui::TWinControl*>(&control))
+                for (const ui::TControl* child : windowed->controls())
+                    draw(*child);
+        };
+        draw(*view.control());
+    }
 }
 
 void FormWindow::watch(QWidget* widget) {
@@ -154,6 +198,7 @@ void FormWindow::changed(ui::TComponent& component, std::string_view) {
 void FormWindow::refresh(bool everything) {
     ui::TCustomForm* form = form_.get();
     if (form == nullptr) return;
+    if (!unbuilt_.empty()) buildShownSheets();
     for (auto& [control, view] : views_)
         if (view->control() != nullptr && (dirty_.count(control) != 0 || (everything && !view->costly())))
             view->refresh();

@@ -66,6 +66,9 @@ protected:
 
 private:
     void build(ui::TControl& control, QWidget* parent, ControlView* parentView);
+    void buildChildren(ui::TControl& control, ControlView& view);
+    // The controls of the sheets that became active since the window was made.
+    void buildShownSheets();
     void watch(QWidget* widget);
     void buildMenu();
     void fillMenu(QMenu& into, ui::TMenuItem& parent);
@@ -82,6 +85,7 @@ private:
     std::map<const ui::TComponent*, std::unique_ptr<ControlView>> views_;
     std::map<const QObject*, ControlView*> byWidget_;
     std::set<const ui::TComponent*> dirty_;
+    std::set<const ui::TComponent*> unbuilt_; // tab sheets whose controls are not made yet
     std::function<void()> refreshPane_;
     std::vector<std::pair<ui::ComponentRef<ui::TMenuItem>, QAction*>> menuItems_;
     bool hadInput_ = false;

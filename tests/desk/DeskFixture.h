@@ -9,6 +9,7 @@
 #include "desk/QtModel.h"
 #include "desk/ViewKinds.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/PageControl.h"
 #include "refdb/RefDb.h"
 
 #include <QApplication>
@@ -59,6 +60,11 @@ inline std::string disagreements(const desk::FormWindow& window) {
             label != nullptr && control.inheritsFrom("TCustomLabel") &&
             desk::modelText(label->text()) != desk::plainCaption(control.caption()))
             out += control.displayName() + ": caption\n";
+        // A sheet not shown yet has no controls on the screen.
+        if (const auto* sheet = dynamic_cast<const ui::TTabSheet*>(&control);
+            sheet != nullptr && sheet->pageControl() != nullptr &&
+            sheet->pageControl()->activePage() != sheet)
+            return;
         if (const auto* windowed = dynamic_cast<const ui::TWinControl*>(&control))
             for (const ui::TControl* child : windowed->controls())
                 check(*child);

@@ -5,10 +5,12 @@
 #include "desk/GridViews.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBCxGrid.h"
+#include "platform/ui/PageControl.h"
 
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -34,7 +36,13 @@ protected:
         desk::FormWindow& orders = list();
         modal().window("TF_OrdemVendaExportacaoDetalhe", [&](desk::FormWindow& detail) {
             act(detail);
-            if (detail.form() != nullptr && detail.isVisible()) clickOn(detail, "B_Sair");
+            if (detail.form() == nullptr || !detail.isVisible()) return;
+            // Leaving an order opened for a change asks whether to store it: no.
+            modal().box([](QMessageBox& box) {
+                for (QAbstractButton* button : box.buttons())
+                    if (box.buttonRole(button) == QMessageBox::NoRole) button->click();
+            });
+            clickOn(detail, "B_Sair");
         });
         clickOn(orders, "B_Altera");
         closeWindow(orders);
@@ -92,6 +100,25 @@ TEST_F(OrderWindowsDesk, AnOrderOpensInItsWindowAndAHeaderChangeIsSaved) {
     EXPECT_EQ(stored("DESCRICAO", 801), "CT-2024/119");
     EXPECT_EQ(desktest::disagreements(orders), "");
     closeWindow(orders);
+}
+
+TEST_F(OrderWindowsDesk, AClickOnATabShowsItsSheetWithItsControls) {
+    inOrder([&](desk::FormWindow& detail) {
+        auto& pages = control<ui::TPageControl>(detail, "PageControl1");
+        auto* bar = qobject_cast<QTabBar*>(&widget(detail, "PageControl1"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(detail.viewOf(control(detail, "cxGrdProduto")), nullptr); // not made before it shows
+        int produtos = -1;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == "Produtos") produtos = i;
+        ASSERT_GE(produtos, 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(produtos).center());
+        EXPECT_EQ(pages.activePage(), &control(detail, "TabProdutos"));
+        EXPECT_EQ(bar->currentIndex(), produtos);
+        EXPECT_NE(detail.viewOf(control(detail, "cxGrdProduto")), nullptr);
+        EXPECT_EQ(desktest::disagreements(detail), "");
+    });
+    EXPECT_EQ(modal().problems(), std::vector<std::string>{});
 }
 
 TEST_F(OrderWindowsDesk, F3InTheCountryEditOpensTheSearchWindow) {
