@@ -1,0 +1,82 @@
+// The common part of every control's view, and the choice of a view for a control.
+#include "desk/ControlView.h"
+
+#include "desk/FormWindow.h"
+#include "desk/GridViews.h"
+#include "desk/QtModel.h"
+#include "desk/ViewKinds.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/CxEdits.h"
+#include "platform/ui/DBCxChoices.h"
+#include "platform/ui/DBCxGrid.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/LookupComboBox.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/RadioGroup.h"
+
+#include <QPalette>
+#include <QStyle>
+#include <QWidget>
+
+namespace desk {
+
+void ControlView::refresh() {
+    ui::TControl* control = control_.get();
+    if (control == nullptr) return;
+    // A tab sheet's page shows as its tab widget decides.
+    const bool sheet = control->inheritsFrom("TTabSheet");
+    if (!sheet && widget_->isVisibleTo(widget_->parentWidget()) != control->visible())
+        widget_->setVisible(control->visible());
+    widget_->setEnabled(control->enabled());
+    const QString hint = qText(control->hint());
+    if (widget_->toolTip() != hint) widget_->setToolTip(hint);
+    // Colours: the style's own until the model sets a plain one.
+    if (control->color() != appliedBack_ || control->fontColor() != appliedText_) {
+        appliedBack_ = control->color();
+        appliedText_ = control->fontColor();
+        QPalette palette = widget_->style()->standardPalette();
+        const std::optional<QColor> back = qColor(appliedBack_);
+        const std::optional<QColor> text = qColor(appliedText_);
+        if (back) {
+            palette.setColor(QPalette::Base, *back);
+            palette.setColor(QPalette::Window, *back);
+            widget_->setAutoFillBackground(true);
+        }
+        if (text) {
+            palette.setColor(QPalette::Text, *text);
+            palette.setColor(QPalette::WindowText, *text);
+            palette.setColor(QPalette::ButtonText, *text);
+        }
+        widget_->setPalette(palette);
+    }
+}
+
+bool ControlView::press(QObject*, QMouseEvent&, FormWindow& window) {
+    if (ui::TControl* control = control_.get()) window.click(*control);
+    return true;
+}
+
+std::unique_ptr<ControlView> makeControlView(ui::TControl& control, QWidget* parent) {
+    if (control.inheritsFrom("TcxGrid") || control.inheritsFrom("TCustomDBGrid"))
+        return std::make_unique<GridTreeView>(control, parent);
+    if (control.inheritsFrom("TPageControl")) return std::make_unique<PageView>(control, parent);
+    if (control.inheritsFrom("TCustomRadioGroup")) return std::make_unique<RadioGroupView>(control, parent);
+    if (control.inheritsFrom("TCustomCombo") || control.inheritsFrom("TDBLookupControl"))
+        return std::make_unique<ComboView>(control, parent);
+    if (control.inheritsFrom("TCustomMemo") || control.inheritsFrom("TcxCustomMemo"))
+        return std::make_unique<MemoView>(control, parent);
+    if (control.inheritsFrom("TCustomEdit") || control.inheritsFrom("TcxCustomEdit"))
+        return std::make_unique<EditView>(control, parent);
+    if (control.inheritsFrom("TButtonControl") || control.inheritsFrom("TSpeedButton") ||
+        control.inheritsFrom("TcxCustomCheckBox"))
+        return std::make_unique<ButtonView>(control, parent);
+    if (control.inheritsFrom("TCustomLabel") || control.inheritsFrom("TCustomStatusBar"))
+        return std::make_unique<LabelView>(control, parent);
+    return std::make_unique<ContainerView>(control, parent);
+}
+
+} // namespace desk

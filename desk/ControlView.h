@@ -1,0 +1,57 @@
+// The widget of one model control: made from the control, redrawn from it when it changes, and the
+// input a person gives to it handed back to the model.
+#pragma once
+
+#include "platform/ui/ComponentRef.h"
+#include "platform/ui/Control.h"
+
+#include <memory>
+
+class QWidget;
+class QObject;
+class QMouseEvent;
+
+namespace desk {
+
+class FormWindow;
+
+class ControlView {
+public:
+    ControlView(ui::TControl& control, QWidget* widget) : control_(&control), widget_(widget) {}
+    virtual ~ControlView() = default;
+    ControlView(const ControlView&) = delete;
+    ControlView& operator=(const ControlView&) = delete;
+
+    // Nothing once the control is freed.
+    ui::TControl* control() const { return control_.get(); }
+    QWidget* widget() const { return widget_; }
+    // The widget that holds the keyboard focus while the control has it.
+    virtual QWidget* focusTarget() const { return widget_; }
+    // Where the widgets of the control's children go; nothing when it shows no children.
+    virtual QWidget* childArea() const { return nullptr; }
+    // Takes the widget of a child whose place is the view's own (a tab sheet in its page control);
+    // false when the child goes into the child area's layout.
+    virtual bool adopt(ControlView&) { return false; }
+    // Costly views (grids, pages of a preview) are redrawn only when they announce a change.
+    virtual bool costly() const { return false; }
+
+    // Redraws every property from the model: the common ones here, the kind's own in overrides.
+    virtual void refresh();
+    // A mouse press on the widget or one of its parts; true when the view gave it to the model (the
+    // widget must not act on it itself).
+    virtual bool press(QObject* target, QMouseEvent& event, FormWindow& window);
+
+protected:
+    ui::ComponentRef<ui::TControl> control_;
+    QWidget* widget_;
+
+private:
+    // The colours last applied; the style's own at first.
+    ui::TColor appliedBack_ = ui::clBtnFace;
+    ui::TColor appliedText_ = ui::clWindowText;
+};
+
+// The view of a control of any kind, its widget made as a child of `parent`.
+std::unique_ptr<ControlView> makeControlView(ui::TControl& control, QWidget* parent);
+
+} // namespace desk

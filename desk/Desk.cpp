@@ -1,0 +1,180 @@
+// The desk: the libraries bound on one connection, their windows on the screen, their modal runs.
+#include "desk/Desk.h"
+
+#include "desk/FormWindow.h"
+#include "desk/MessageBoxes.h"
+#include "desk/PreviewPane.h"
+#include "host/HostDatabase.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/OpenDialog.h"
+#include "refdb/RefDb.h"
+
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QObject>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace desk {
+
+Desk::Desk(DeskOptions options) : options_(std::move(options)), context_(std::make_unique<QObject>()) {
+    refdb::registerRoutines(*db::Server::shared());
+    connection_ = host::openHostDatabase(options_.database, options_.user);
+    for (const char* name : {"libOrvalis.so", "libOrvalis_2.so"}) {
+        auto plugIn = std::make_unique<host::PlugIn>(host::findLibrary(name, {options_.libraryFolder}));
+        host::writeHandOver(*connection_, host::handOverRows({}, options_.database, options_.user));
+        plugIn->dbSync(connection_.get());
+        if (ui::TApplication* app = plugIn->application()) attach(*app);
+        plugIns_.push_back(std::move(plugIn));
+    }
+}
+
+Desk::~Desk() {
+    windows_.clear();
+    for (auto& [app, id] : listeners_)
+        if (app) app->removeChangeListener(id);
+    printDesk_.reset();
+    for (auto it = plugIns_.rbegin(); it != plugIns_.rend(); ++it) {
+        try {
+            (*it)->unload();
+        } catch (const std::exception&) {
+            // The library's own exit failing leaves nothing the desk could still do.
+        }
+    }
+}
+
+void Desk::attach(ui::TApplication& app) {
+    app.setModalDriver(this);
+    const int id = app.addChangeListener(
+        [this](ui::TComponent& component, std::string_view property) { heard(component, property); });
+    listeners_.emplace_back(ui::ComponentRef<ui::TApplication>(&app), id);
+}
+
+host::PrintDesk& Desk::printDesk() {
+    if (!printDesk_) printDesk_ = std::make_unique<host::PrintDesk>(*connection_);
+    return *printDesk_;
+}
+
+void Desk::openWindow(host::PlugIn& plugIn, const std::string& exportName) {
+    ui::TApplication* app = plugIn.application();
+    if (app == nullptr) return;
+    app->input(app, [&plugIn, &exportName] { plugIn.callFlag(exportName, false); });
+    sync();
+}
+
+FormWindow* Desk::windowOf(const ui::TCustomForm& form) const {
+    for (const auto& window : windows_)
+        if (window->form() == &form) return window.get();
+    return nullptr;
+}
+
+std::vector<FormWindow*> Desk::windows() const {
+    std::vector<FormWindow*> shown;
+    for (const auto& window : windows_)
+        if (window->isVisible()) shown.push_back(window.get());
+    return shown;
+}
+
+std::vector<ui::TCustomForm*> Desk::shownForms() const {
+    std::vector<ui::TCustomForm*> forms;
+    for (const auto& [app, id] : listeners_)
+        if (app)
+            for (ui::TCustomForm* form : app->shownForms())
+                forms.push_back(form);
+    return forms;
+}
+
+void Desk::heard(ui::TComponent& component, std::string_view property) {
+    for (ui::TComponent* at = &component; at != nullptr; at = at->owner())
+        if (auto* form = dynamic_cast<ui::TCustomForm*>(at)) {
+            if (FormWindow* window = windowOf(*form)) window->changed(component, property);
+            break;
+        }
+    scheduleSync();
+}
+
+void Desk::scheduleSync() {
+    if (syncPending_) return;
+    syncPending_ = true;
+    QTimer::singleShot(0, context_.get(), [this] {
+        syncPending_ = false;
+        sync();
+    });
+}
+
+void Desk::sync() {
+    if (syncing_) return;
+    syncing_ = true;
+    const std::vector<ui::TCustomForm*> shown = shownForms();
+    // Windows of freed forms go; those of hidden forms hide and wait for their form's next showing.
+    std::erase_if(windows_,
+                  [](const std::unique_ptr<FormWindow>& window) { return window->form() == nullptr; });
+    for (const auto& window : windows_)
+        if (window->isVisible() && std::find(shown.begin(), shown.end(), window->form()) == shown.end())
+            window->hide();
+    for (ui::TCustomForm* form : shown) {
+        FormWindow* window = windowOf(*form);
+        if (window == nullptr) {
+            auto made = std::make_unique<FormWindow>(*this, *form);
+            if (form->inheritsFrom("TF_Preview")) addPreviewPane(*made, *form);
+            window = made.get();
+            windows_.push_back(std::move(made));
+        }
+        if (!window->isVisible()) {
+            window->refresh(true);
+            // Modality is taken when a window shows; a modal form is modal as it shows.
+            window->setWindowModality(form->isModal() ? Qt::ApplicationModal : Qt::NonModal);
+            // One repaint of the whole window rather than one request per control.
+            window->setUpdatesEnabled(false);
+            window->show();
+            window->setUpdatesEnabled(true);
+        }
+    }
+    for (const auto& window : windows_)
+        if (window->isVisible()) window->refresh(window->takeInput());
+    syncing_ = false;
+    // The innermost modal run ends once its form says so (closing may still be refused there).
+    if (!runs_.empty()) {
+        ModalRun& run = runs_.back();
+        ui::TCustomForm* form = run.form.get();
+        bool ended = form == nullptr;
+        // Closing may ask (a box in a loop of its own, which syncs again): one try at a time.
+        if (!run.ended && !run.closing && form != nullptr && form->modalResult() != ui::mrNone) {
+            const std::size_t at = runs_.size() - 1;
+            runs_[at].closing = true;
+            form->requireApplication().dispatch(form, [&] { ended = form->modalEnded(); });
+            runs_[at].closing = false;
+        }
+        if (ended && !runs_.back().ended) {
+            runs_.back().ended = true;
+            runs_.back().loop->quit();
+        }
+    }
+}
+
+void Desk::runModal(ui::TCustomForm& form) {
+    if (form.modalEnded()) return; // a result set while it showed
+    sync();
+    FormWindow* window = windowOf(form);
+    if (window != nullptr) {
+        window->raise();
+        window->activateWindow();
+    }
+    QEventLoop loop;
+    runs_.push_back({ui::ComponentRef<ui::TCustomForm>(&form), &loop, false, false});
+    if (window != nullptr && onModalShown) onModalShown(*window);
+    if (!runs_.back().ended) loop.exec();
+    runs_.pop_back();
+}
+
+int Desk::messageBox(const ui::MessageBoxRequest& box) {
+    return showMessageBox(box, onBoxShown);
+}
+
+bool Desk::openDialog(ui::TOpenDialog& dialog) {
+    return showOpenDialog(dialog, onDialogShown);
+}
+
+} // namespace desk

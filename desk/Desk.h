@@ -1,0 +1,100 @@
+// The desk: one database connection, both plug-in libraries loaded and bound as our host binds them,
+// a window on the screen for every window the libraries show, and the driver of their modal runs
+// (nested event loops, message boxes and file dialogs a person answers).
+#pragma once
+
+#include "host/PlugIn.h"
+#include "host/PrintDesk.h"
+#include "platform/data/sqlite/Connection.h"
+#include "platform/ui/ComponentRef.h"
+#include "platform/ui/ModalDriver.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QEventLoop;
+class QObject;
+class QMessageBox;
+class QFileDialog;
+
+namespace desk {
+
+class FormWindow;
+
+struct DeskOptions {
+    std::string database; // an existing reference database file
+    std::string user = "NOVRA";
+    std::string libraryFolder; // where libOrvalis.so and libOrvalis_2.so are
+};
+
+class Desk final : public ui::ModalDriver {
+public:
+    // Opens the connection, loads both libraries and binds them; raises host::BadInput naming what
+    // cannot be used (nothing is written to the database then).
+    explicit Desk(DeskOptions options);
+    ~Desk() override;
+    Desk(const Desk&) = delete;
+    Desk& operator=(const Desk&) = delete;
+
+    db::Connection& connection() const { return *connection_; }
+    host::PlugIn& orders() const { return *plugIns_.at(0); }     // libOrvalis.so
+    host::PlugIn& dispatcher() const { return *plugIns_.at(1); } // libOrvalis_2.so
+    // Draws the windows of another application object too and drives its modal runs (until it goes).
+    void attach(ui::TApplication& app);
+
+    // The print desk of the host's certificate windows, made on first use.
+    host::PrintDesk& printDesk();
+
+    // Calls a window export modelessly, as a person's input: an error goes to the library's handler.
+    void openWindow(host::PlugIn& plugIn, const std::string& exportName);
+
+    // The screen window of a model window (kept, hidden, while the form is hidden); nothing while it
+    // has none.
+    FormWindow* windowOf(const ui::TCustomForm& form) const;
+    // The windows on the screen, in the order they were made.
+    std::vector<FormWindow*> windows() const;
+
+    // Brings the screen in step with the model: a window for every shown form (hidden for the others),
+    // the changed controls redrawn, and the modal run whose window ended stopped. Runs after every
+    // input a person gives and whenever a change is announced.
+    void sync();
+
+    // The modal driver of both libraries.
+    void runModal(ui::TCustomForm& form) override;
+    int messageBox(const ui::MessageBoxRequest& box) override;
+    bool openDialog(ui::TOpenDialog& dialog) override;
+
+    // Seen just before a modal window's, a message box's or a file dialog's own loop starts, with
+    // everything drawn; the hooks of tests and the bench.
+    std::function<void(FormWindow&)> onModalShown;
+    std::function<void(QMessageBox&)> onBoxShown;
+    std::function<void(QFileDialog&)> onDialogShown;
+
+private:
+    struct ModalRun {
+        ui::ComponentRef<ui::TCustomForm> form;
+        QEventLoop* loop;
+        bool ended;   // the form agreed to close: the loop stops (or never starts)
+        bool closing; // the form is being asked whether it may close
+    };
+
+    void heard(ui::TComponent& component, std::string_view property);
+    void scheduleSync();
+    std::vector<ui::TCustomForm*> shownForms() const;
+
+    DeskOptions options_;
+    // The context of the desk's posted work: what is still pending goes with the desk.
+    std::unique_ptr<QObject> context_;
+    std::unique_ptr<db::Connection> connection_;
+    std::vector<std::unique_ptr<host::PlugIn>> plugIns_;
+    std::vector<std::pair<ui::ComponentRef<ui::TApplication>, int>> listeners_; // cleared when freed
+    std::vector<std::unique_ptr<FormWindow>> windows_;
+    std::vector<ModalRun> runs_;
+    std::unique_ptr<host::PrintDesk> printDesk_;
+    bool syncPending_ = false;
+    bool syncing_ = false;
+};
+
+} // namespace desk

@@ -1,0 +1,148 @@
+// orvalis-desk-bench: the cost of drawing the order detail window on the screen against the model's
+// own opening of it. Both open order 801 from the export order list and leave it at once; the model
+// alone runs it under a driver that ends every modal run as it starts, the desk draws and shows it.
+// Opened again (the list's detail window is made once), and at the first opening (a new list and
+// detail window each time). The goal: the desk at most 1.5 times the model.
+#include "desk/Desk.h"
+#include "desk/FormWindow.h"
+#include "host/HostDatabase.h"
+#include "platform/ui/Application.h"
+#include "refdb/RefDb.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string benchDatabase;
+std::string benchLibraries;
+
+// Ends every modal run as it starts: the model's own opening and closing of a window, nothing drawn.
+class BenchClosingDriver final : public ui::ModalDriver {
+public:
+    void runModal(ui::TCustomForm& form) override {
+        form.setModalResult(ui::mrCancel);
+        if (!form.modalEnded()) throw ui::ScriptFailure(form.displayName() + " refused to close");
+    }
+    int messageBox(const ui::MessageBoxRequest& box) override { return box.defaultResult(); }
+    bool openDialog(ui::TOpenDialog&) override { return false; }
+};
+
+ui::TControl& benchControl(ui::TCustomForm& form, const std::string& name) {
+    auto* control = dynamic_cast<ui::TControl*>(form.findComponent(name));
+    if (control == nullptr) throw std::runtime_error(form.displayName() + " has no " + name);
+    return *control;
+}
+
+ui::TCustomForm& benchOrderList(ui::TApplication& app, host::PlugIn& plugIn) {
+    app.input(&app, [&] { plugIn.callFlag("Ex_F_OrdemVendaExportacao", false); });
+    if (app.shownForms().empty()) throw std::runtime_error("the order list did not open");
+    return *app.shownForms().back();
+}
+
+void BM_OrderDetailModel(benchmark::State& state) {
+    auto connection = host::openHostDatabase(benchDatabase, "NOVRA");
+    host::PlugIn plugIn(host::findLibrary("libOrvalis.so", {benchLibraries}));
+    host::writeHandOver(*connection, host::handOverRows({}, benchDatabase, "NOVRA"));
+    plugIn.dbSync(connection.get());
+    BenchClosingDriver driver;
+    ui::TApplication& app = *plugIn.application();
+    app.setModalDriver(&driver);
+    ui::TCustomForm& list = benchOrderList(app, plugIn);
+    ui::TControl& change = benchControl(list, "B_Altera");
+    for (auto _ : state)
+        list.clickControl(change);
+    app.input(&list, [&] { list.close(); });
+    plugIn.unload();
+}
+BENCHMARK(BM_OrderDetailModel)->Unit(benchmark::kMillisecond);
+
+void BM_OrderDetailDesk(benchmark::State& state) {
+    desk::Desk desk({benchDatabase, "NOVRA", benchLibraries});
+    int drawn = 0;
+    // The window is built and shown when the hook runs; leaving it then ends the run unstarted.
+    desk.onModalShown = [&](desk::FormWindow& window) {
+        ++drawn;
+        window.form()->setModalResult(ui::mrCancel);
+        desk.sync();
+    };
+    ui::TApplication& app = *desk.orders().application();
+    ui::TCustomForm& list = benchOrderList(app, desk.orders());
+    desk.sync();
+    desk::FormWindow& listWindow = *desk.windowOf(list);
+    ui::TControl& change = benchControl(list, "B_Altera");
+    // Each opening is drawn: the event loop paints what showed before the next one.
+    for (auto _ : state) {
+        listWindow.click(change);
+        QApplication::processEvents();
+    }
+    if (drawn != static_cast<int>(state.iterations())) state.SkipWithError("the detail window was not drawn");
+    listWindow.input([&] { list.close(); });
+}
+BENCHMARK(BM_OrderDetailDesk)->Unit(benchmark::kMillisecond);
+
+// The first opening: a new list and its new detail window each time, both closed after.
+void BM_OrderWindowsFirstOpeningModel(benchmark::State& state) {
+    auto connection = host::openHostDatabase(benchDatabase, "NOVRA");
+    host::PlugIn plugIn(host::findLibrary("libOrvalis.so", {benchLibraries}));
+    host::writeHandOver(*connection, host::handOverRows({}, benchDatabase, "NOVRA"));
+    plugIn.dbSync(connection.get());
+    BenchClosingDriver driver;
+    ui::TApplication& app = *plugIn.application();
+    app.setModalDriver(&driver);
+    for (auto _ : state) {
+        ui::TCustomForm& list = benchOrderList(app, plugIn);
+        list.clickControl(benchControl(list, "B_Altera"));
+        app.input(&list, [&] { list.close(); });
+    }
+    plugIn.unload();
+}
+BENCHMARK(BM_OrderWindowsFirstOpeningModel)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_OrderWindowsFirstOpeningDesk(benchmark::State& state) {
+    desk::Desk desk({benchDatabase, "NOVRA", benchLibraries});
+    desk.onModalShown = [&](desk::FormWindow& window) {
+        window.form()->setModalResult(ui::mrCancel);
+        desk.sync();
+    };
+    ui::TApplication& app = *desk.orders().application();
+    for (auto _ : state) {
+        ui::TCustomForm& list = benchOrderList(app, desk.orders());
+        desk.sync();
+        desk::FormWindow& listWindow = *desk.windowOf(list);
+        listWindow.click(benchControl(list, "B_Altera"));
+        listWindow.input([&] { list.close(); });
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OrderWindowsFirstOpeningDesk)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orvalis-desk-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    benchDatabase = (folder / "demo.db").string();
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    benchLibraries = (program.parent_path().parent_path() / "lib").string();
+    refdb::registerRoutines(*db::Server::shared());
+    {
+        auto connection = db::Connection::open(benchDatabase);
+        refdb::createSchema(*connection);
+        refdb::loadDemo(*connection);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(folder);
+    return 0;
+}

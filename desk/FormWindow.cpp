@@ -1,0 +1,294 @@
+// A form's screen window: built from the form's tree, redrawn from its announcements, its input given
+// back to the form.
+#include "desk/FormWindow.h"
+
+#include "desk/Desk.h"
+#include "desk/QtModel.h"
+#include "desk/TreeLayout.h"
+#include "desk/ViewKinds.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBCxGrid.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/PageControl.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+namespace desk {
+
+FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form)
+    : QWidget(nullptr), desk_(desk), form_(&form), layout_(new QVBoxLayout(this)),
+      client_(new QWidget(this)) {
+    setObjectName(qText(form.name()));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    buildMenu();
+    layout_->addWidget(client_, 1);
+    std::vector<ControlView*> children;
+    for (ui::TControl* child : form.controls()) {
+        build(*child, client_, nullptr);
+        children.push_back(views_.at(child).get());
+    }
+    layOutChildren(*client_, form, children);
+    watch(this);
+    refresh(true);
+    for (auto& [control, view] : views_)
+        if (view->costly()) view->refresh();
+    if (form.width() > 0 && form.height() > 0)
+        resize(form.width(), form.height());
+    else
+        resize(sizeHint().boundedTo(QSize(1280, 900)).expandedTo(QSize(480, 320)));
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::build(ui::TControl& control, QWidget* parent, ControlView* parentView) {
+    std::unique_ptr<ControlView> made = makeControlView(control, parent);
+    ControlView* view = made.get();
+    byWidget_[view->widget()] = view;
+    views_[&control] = std::move(made);
+    if (parentView != nullptr) parentView->adopt(*view);
+    // A sheet not shown yet gets its controls when it first shows: most of a window's controls are on
+    // the sheets a person may never open.
+    if (const auto* sheet = dynamic_cast<const ui::TTabSheet*>(&control);
+        sheet != nullptr && sheet->pageControl() != nullptr && sheet->pageControl()->activePage() != sheet) {
+        unbuilt_.insert(&control);
+        return;
+    }
+    buildChildren(control, *view);
+}
+
+void FormWindow::buildChildren(ui::TControl& control, ControlView& view) {
+    const auto* windowed = dynamic_cast<const ui::TWinControl*>(&control);
+    if (windowed == nullptr || windowed->controlCount() == 0) return;
+    QWidget* area = view.childArea() != nullptr ? view.childArea() : view.widget();
+    std::vector<ControlView*> placed;
+    for (ui::TControl* child : windowed->controls()) {
+        build(*child, area, &view);
+        ControlView* childView = views_.at(child).get();
+        if (childView->widget()->parentWidget() == area) placed.push_back(childView);
+    }
+    layOutChildren(*area, control, placed);
+}
+
+void FormWindow::buildShownSheets() {
+    std::vector<const ui::TComponent*> now;
+    for (auto it = unbuilt_.begin(); it != unbuilt_.end();) {
+        ControlView* view = viewOf(**it);
+        const auto* sheet = view != nullptr ? dynamic_cast<const ui::TTabSheet*>(view->control()) : nullptr;
+        if (sheet == nullptr) {
+            it = unbuilt_.erase(it);
+        } else if (sheet->pageControl() == nullptr || sheet->pageControl()->activePage() == sheet) {
+            now.push_back(*it);
+            it = unbuilt_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const ui::TComponent* sheet : now) {
+        ControlView& view = *viewOf(*sheet);
+        const std::size_t before = views_.size();
+        buildChildren(*view.control(), view);
+        if (views_.size() == before) continue;
+        watch(view.widget());
+        // Every control the sheet brought is drawn, the costly ones too.
+        std::function<void(const ui::TControl&)> draw = [&](const ui::TControl& control) {
+            if (ControlView* made = viewOf(control); made != nullptr && &control != view.control())
+                made->refresh();
+            if (const auto* windowed = dynamic_cast<const ui::TWinControl*>(&control))
+                for (const ui::TControl* child : windowed->controls())
+                    draw(*child);
+        };
+        draw(*view.control());
+    }
+}
+
+void FormWindow::watch(QWidget* widget) {
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void FormWindow::fillMenu(QMenu& into, ui::TMenuItem& parent) {
+    for (ui::TMenuItem* item : parent.items()) {
+        if (item->isLine()) {
+            into.addSeparator();
+            continue;
+        }
+        if (!item->items().empty()) {
+            fillMenu(*into.addMenu(qText(item->caption())), *item);
+            continue;
+        }
+        QAction* action = into.addAction(qText(item->caption()));
+        ui::ComponentRef<ui::TMenuItem> ref(item);
+        menuItems_.emplace_back(ref, action);
+        QObject::connect(action, &QAction::triggered, this, [this, ref] {
+            if (ui::TMenuItem* chosen = ref.get()) input([chosen] { chosen->click(); });
+        });
+    }
+}
+
+void FormWindow::buildMenu() {
+    ui::TMainMenu* menu = form_->menu();
+    if (menu == nullptr) return;
+    menuBar_ = new QMenuBar(this);
+    layout_->setMenuBar(menuBar_);
+    for (ui::TMenuItem* top : menu->items().items())
+        fillMenu(*menuBar_->addMenu(qText(top->caption())), *top);
+}
+
+void FormWindow::refreshMenus() {
+    for (auto& [item, action] : menuItems_) {
+        if (!item) continue;
+        const QString caption = qText(item->caption());
+        if (action->text() != caption) action->setText(caption);
+        action->setEnabled(item->enabled());
+        action->setVisible(item->visible());
+    }
+}
+
+void FormWindow::popUp(ui::TControl& control, const QPoint& at) {
+    ui::TPopupMenu* menu = nullptr;
+    for (ui::TControl* c = &control; c != nullptr && menu == nullptr; c = c->parent())
+        menu = c->popupMenu();
+    if (menu == nullptr) return;
+    QMenu shown;
+    const std::size_t before = menuItems_.size();
+    fillMenu(shown, menu->items());
+    refreshMenus();
+    shown.exec(at);
+    menuItems_.resize(before); // the entries went with the menu
+}
+
+ControlView* FormWindow::viewOf(const ui::TComponent& control) const {
+    auto it = views_.find(&control);
+    return it != views_.end() ? it->second.get() : nullptr;
+}
+
+QWidget* FormWindow::widgetOf(const ui::TComponent& control) const {
+    ControlView* view = viewOf(control);
+    return view != nullptr ? view->widget() : nullptr;
+}
+
+ControlView* FormWindow::viewAt(QObject* widget) const {
+    for (QObject* at = widget; at != nullptr && at != this; at = at->parent()) {
+        auto it = byWidget_.find(at);
+        if (it != byWidget_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void FormWindow::changed(ui::TComponent& component, std::string_view) {
+    const ui::TComponent* shown = &component;
+    if (auto* view = dynamic_cast<ui::TcxGridDBTableView*>(&component))
+        shown = view->site();
+    else if (auto* column = dynamic_cast<ui::TcxGridDBColumn*>(&component))
+        shown = column->gridView() != nullptr ? column->gridView()->site() : nullptr;
+    else if (auto* level = dynamic_cast<ui::TcxGridLevel*>(&component))
+        shown = level->grid();
+    if (shown != nullptr) dirty_.insert(shown);
+}
+
+void FormWindow::refresh(bool everything) {
+    ui::TCustomForm* form = form_.get();
+    if (form == nullptr) return;
+    if (!unbuilt_.empty()) buildShownSheets();
+    for (auto& [control, view] : views_)
+        if (view->control() != nullptr && (dirty_.count(control) != 0 || (everything && !view->costly())))
+            view->refresh();
+    dirty_.clear();
+    const QString title = qText(form->caption());
+    if (windowTitle() != title) setWindowTitle(title);
+    if (everything) refreshMenus();
+    if (refreshPane_) refreshPane_();
+    syncFocus();
+}
+
+void FormWindow::syncFocus() {
+    ui::TWinControl* focused = form_->focusedControl();
+    ControlView* view = focused != nullptr ? viewOf(*focused) : nullptr;
+    QWidget* target = view != nullptr ? view->focusTarget() : nullptr;
+    if (target != nullptr && focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::input(const std::function<void()>& action) {
+    hadInput_ = true;
+    if (ui::TCustomForm* form = form_.get()) form->requireApplication().input(form, action);
+    desk_.sync();
+}
+
+void FormWindow::click(ui::TControl& control) {
+    hadInput_ = true;
+    if (ui::TCustomForm* form = form_.get()) form->clickControl(control);
+    desk_.sync();
+}
+
+void FormWindow::addPane(QWidget* pane, std::function<void()> redraw) {
+    layout_->setStretchFactor(client_, 0);
+    layout_->addWidget(pane, 1);
+    watch(pane);
+    refreshPane_ = std::move(redraw);
+    if (refreshPane_) refreshPane_();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    ui::TCustomForm* form = form_.get();
+    if (form == nullptr) return false;
+    try {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            hadInput_ = true;
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (std::optional<std::string> text = typedText(key)) {
+                form->typeText(*text);
+            } else if (std::optional<ModelKey> made = modelKey(key)) {
+                form->sendKey(made->key, made->shift);
+            } else {
+                return true;
+            }
+            desk_.sync();
+            return true;
+        }
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return true;
+        case QEvent::MouseButtonPress: {
+            auto& mouse = static_cast<QMouseEvent&>(*event);
+            if (mouse.button() == Qt::RightButton) {
+                // The control's popup menu, or its container's.
+                if (ControlView* view = viewAt(watched); view != nullptr && view->control() != nullptr)
+                    popUp(*view->control(), mouse.globalPosition().toPoint());
+                return true;
+            }
+            if (mouse.button() != Qt::LeftButton) return true;
+            hadInput_ = true;
+            ControlView* view = viewAt(watched);
+            return view != nullptr && view->press(watched, mouse, *this);
+        }
+        case QEvent::MouseButtonDblClick: {
+            ControlView* view = viewAt(watched);
+            return view == nullptr || !view->costly();
+        }
+        default:
+            return false;
+        }
+    } catch (const std::exception& error) {
+        // Errors of the windows go to their application's handler; one here is the desk's own.
+        std::cerr << "orvalis-desk: " << error.what() << '\n';
+        return true;
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    // The model decides: its close may be refused; the window goes when the form hides.
+    if (ui::TCustomForm* form = form_.get()) input([form] { form->close(); });
+}
+
+} // namespace desk

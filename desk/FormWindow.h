@@ -1,0 +1,94 @@
+// The screen window of one model form: a widget per control made from the form's tree, laid out from
+// the model's geometry or the tree, redrawn when the model announces a change, and every key, click
+// and close a person gives handed to the form through the calls the scripted driver uses.
+#pragma once
+
+#include "desk/ControlView.h"
+#include "platform/ui/ComponentRef.h"
+#include "platform/ui/Form.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPoint;
+
+namespace ui {
+class TMenuItem;
+}
+class QVBoxLayout;
+
+namespace desk {
+
+class Desk;
+
+class FormWindow final : public QWidget {
+public:
+    FormWindow(Desk& desk, ui::TCustomForm& form);
+    ~FormWindow() override;
+
+    // Nothing once the form is freed.
+    ui::TCustomForm* form() const { return form_.get(); }
+    // The view of a control of the form; nothing for a control it does not show.
+    ControlView* viewOf(const ui::TComponent& control) const;
+    QWidget* widgetOf(const ui::TComponent& control) const;
+    // The model control a widget (or a part of it) shows.
+    ControlView* viewAt(QObject* widget) const;
+
+    // A change the model announced: the control is redrawn at the next refresh.
+    void changed(ui::TComponent& component, std::string_view property);
+    // Redraws what changed, and every control whose state has no announcement of its own (all but
+    // the costly ones) when `everything`; then the title, the menus and the keyboard focus.
+    void refresh(bool everything);
+    // Whether the window took input since its last refresh (its controls' unannounced states, such
+    // as the caret, may have changed); cleared by the asking.
+    bool takeInput() { return std::exchange(hadInput_, false); }
+
+    // A person's input to the form: run as the application runs input, then the screen follows.
+    void input(const std::function<void()>& action);
+    void click(ui::TControl& control);
+
+    // Extra widgets some windows draw that are not controls (a preview's page).
+    void addPane(QWidget* pane, std::function<void()> redraw);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build(ui::TControl& control, QWidget* parent, ControlView* parentView);
+    void buildChildren(ui::TControl& control, ControlView& view);
+    // The controls of the sheets that became active since the window was made.
+    void buildShownSheets();
+    void watch(QWidget* widget);
+    void buildMenu();
+    void fillMenu(QMenu& into, ui::TMenuItem& parent);
+    void refreshMenus();
+    // Runs the popup menu of the control (or of the nearest container that has one) at the point.
+    void popUp(ui::TControl& control, const QPoint& at);
+    void syncFocus();
+
+    Desk& desk_;
+    ui::ComponentRef<ui::TCustomForm> form_;
+    QVBoxLayout* layout_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_;
+    std::map<const ui::TComponent*, std::unique_ptr<ControlView>> views_;
+    std::map<const QObject*, ControlView*> byWidget_;
+    std::set<const ui::TComponent*> dirty_;
+    std::set<const ui::TComponent*> unbuilt_; // tab sheets whose controls are not made yet
+    std::function<void()> refreshPane_;
+    std::vector<std::pair<ui::ComponentRef<ui::TMenuItem>, QAction*>> menuItems_;
+    bool hadInput_ = false;
+};
+
+} // namespace desk

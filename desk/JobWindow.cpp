@@ -1,0 +1,92 @@
+// The dot-matrix job window.
+#include "desk/JobWindow.h"
+
+#include "desk/QtModel.h"
+#include "platform/dotmatrix/EscP.h"
+#include "platform/dotmatrix/PageGrid.h"
+#include "platform/dotmatrix/PageText.h"
+#include "platform/dotmatrix/PdfWriter.h"
+
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <fstream>
+
+namespace desk {
+
+JobWindow::JobWindow(std::unique_ptr<dotmatrix::PrintJob> job, const std::string& title)
+    : job_(std::move(job)), text_(new QPlainTextEdit(this)), pages_(new QSpinBox(this)) {
+    setWindowTitle(qText(title));
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout();
+    layout->addLayout(bar);
+    bar->addWidget(new QLabel("Page", this));
+    bar->addWidget(pages_);
+    bar->addWidget(new QLabel(QString("of %1").arg(job_->pageCount()), this));
+    auto* pdf = new QPushButton("Save as PDF...", this);
+    auto* bytes = new QPushButton("Save printer bytes...", this);
+    pdf->setObjectName("savePdf");
+    bytes->setObjectName("savePrinterBytes");
+    bar->addStretch(1);
+    bar->addWidget(pdf);
+    bar->addWidget(bytes);
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(text_, 1);
+    pages_->setRange(job_->pageCount() > 0 ? 1 : 0, job_->pageCount());
+    QObject::connect(pages_, &QSpinBox::valueChanged, this, [this](int page) { showPage(page); });
+    QObject::connect(pdf, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, "Save as PDF", {}, "PDF (*.pdf)");
+        if (!path.isEmpty()) writePdf(path);
+    });
+    QObject::connect(bytes, &QPushButton::clicked, this, [this] {
+        const QString path =
+            QFileDialog::getSaveFileName(this, "Save printer bytes", {}, "Printer bytes (*.prn)");
+        if (!path.isEmpty()) writePrinterBytes(path);
+    });
+    showPage(job_->pageCount() > 0 ? 1 : 0);
+    resize(1100, 800);
+}
+
+void JobWindow::showPage(int page) {
+    if (pages_->value() != page) pages_->setValue(page);
+    text_->setPlainText(page > 0 ? qText(dotmatrix::pageText(dotmatrix::renderPage(*job_, page)))
+                                 : QString());
+}
+
+int JobWindow::page() const {
+    return pages_->value();
+}
+
+QString JobWindow::pageText() const {
+    return text_->toPlainText();
+}
+
+bool JobWindow::writePdf(const QString& path) {
+    try {
+        dotmatrix::writePdf(*job_, modelText(path));
+        return true;
+    } catch (const std::exception& error) {
+        QMessageBox::warning(this, windowTitle(), "Cannot write " + path + ": " + qText(error.what()));
+        return false;
+    }
+}
+
+bool JobWindow::writePrinterBytes(const QString& path) {
+    std::ofstream out(modelText(path), std::ios::binary | std::ios::trunc);
+    const std::string bytes = dotmatrix::escpBytes(*job_);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (out.flush()) return true;
+    QMessageBox::warning(this, windowTitle(), "Cannot write " + path);
+    return false;
+}
+
+} // namespace desk

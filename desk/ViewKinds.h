@@ -1,0 +1,114 @@
+// The kinds of control views, one per family of model controls; makeControlView picks among them.
+#pragma once
+
+#include "desk/ControlView.h"
+
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
+
+namespace desk {
+
+// A caption as a label shows it: "&Grava" is "Grava", "&&" is "&".
+std::string plainCaption(const std::string& caption);
+
+// Labels, database texts and status bars.
+class LabelView final : public ControlView {
+public:
+    LabelView(ui::TControl& control, QWidget* parent);
+    void refresh() override;
+
+private:
+    QLabel* label_;
+};
+
+// Buttons, speed buttons, check boxes and radio buttons: the model toggles and clicks them.
+class ButtonView final : public ControlView {
+public:
+    ButtonView(ui::TControl& control, QWidget* parent);
+    void refresh() override;
+
+private:
+    QAbstractButton* button_;
+};
+
+// Single-line edits of every kind (plain, masked, numeric, date, the data-aware ones).
+class EditView final : public ControlView {
+public:
+    EditView(ui::TControl& control, QWidget* parent);
+    void refresh() override;
+
+private:
+    QLineEdit* edit_;
+};
+
+class MemoView final : public ControlView {
+public:
+    MemoView(ui::TControl& control, QWidget* parent);
+    void refresh() override;
+
+private:
+    QPlainTextEdit* memo_;
+};
+
+// Combo boxes and lookup combo boxes: the list a person picks from, the text the model shows.
+class ComboView final : public ControlView {
+public:
+    ComboView(ui::TControl& control, QWidget* parent);
+    void refresh() override;
+    bool press(QObject* target, QMouseEvent& event, FormWindow& window) override;
+
+private:
+    std::vector<std::string> items() const;
+    QComboBox* combo_;
+    bool filling_ = false;
+};
+
+// Radio groups: one radio button per item inside the group's frame.
+class RadioGroupView final : public ControlView {
+public:
+    RadioGroupView(ui::TControl& control, QWidget* parent);
+    void refresh() override;
+    bool press(QObject* target, QMouseEvent& event, FormWindow& window) override;
+
+private:
+    std::vector<std::string> items() const;
+    QGroupBox* box_;
+    std::vector<QRadioButton*> buttons_;
+};
+
+// Panels, group boxes, tool bars, scroll boxes, tab sheets, any other container, and the graphic
+// controls that only take room (bevels, images, splitters).
+class ContainerView final : public ControlView {
+public:
+    ContainerView(ui::TControl& control, QWidget* parent);
+    QWidget* childArea() const override { return widget_; }
+    void refresh() override;
+
+private:
+    QGroupBox* box_ = nullptr;
+};
+
+// Page controls: a tab per sheet, the tabs' captions and visibility, the active sheet.
+class PageView final : public ControlView {
+public:
+    PageView(ui::TControl& control, QWidget* parent);
+    QWidget* focusTarget() const override;
+    bool adopt(ControlView& child) override;
+    void refresh() override;
+    bool press(QObject* target, QMouseEvent& event, FormWindow& window) override;
+
+private:
+    QTabWidget* tabs_;
+    std::vector<ControlView*> sheets_;
+};
+
+} // namespace desk

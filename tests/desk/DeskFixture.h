@@ -1,0 +1,147 @@
+// The desk on a fresh demo database of the test's own, under Qt's offscreen platform, with the modal
+// runs scripted, and the check that the model and the widgets agree.
+#pragma once
+
+#include "desk/ControlView.h"
+#include "desk/Desk.h"
+#include "desk/FormWindow.h"
+#include "desk/ModalScript.h"
+#include "desk/QtModel.h"
+#include "desk/ViewKinds.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/PageControl.h"
+#include "refdb/RefDb.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace desktest {
+
+inline QApplication& qtApplication() {
+    static int argc = 1;
+    static char name[] = "test_desk";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
+}
+
+// Where the model and the widgets of a window differ, one line each; empty when they agree.
+inline std::string disagreements(const desk::FormWindow& window) {
+    std::string out;
+    ui::TCustomForm* form = window.form();
+    if (form == nullptr) return "the form is gone\n";
+    if (window.windowTitle() != desk::qText(form->caption())) out += "title\n";
+    std::function<void(const ui::TControl&)> check = [&](const ui::TControl& control) {
+        desk::ControlView* view = window.viewOf(control);
+        if (view == nullptr) {
+            out += control.displayName() + ": no widget\n";
+            return;
+        }
+        QWidget* widget = view->widget();
+        if (!control.inheritsFrom("TTabSheet") &&
+            widget->isVisibleTo(widget->parentWidget()) != control.visible())
+            out += control.displayName() + ": visible\n";
+        if (widget->testAttribute(Qt::WA_ForceDisabled) == control.enabled())
+            out += control.displayName() + ": enabled\n";
+        if (auto* edit = qobject_cast<QLineEdit*>(widget);
+            edit != nullptr && desk::modelText(edit->text()) != control.text())
+            out += control.displayName() + ": text \"" + desk::modelText(edit->text()) + "\"\n";
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label != nullptr && control.inheritsFrom("TCustomLabel") &&
+            desk::modelText(label->text()) != desk::plainCaption(control.caption()))
+            out += control.displayName() + ": caption\n";
+        // A sheet not shown yet has no controls on the screen.
+        if (const auto* sheet = dynamic_cast<const ui::TTabSheet*>(&control);
+            sheet != nullptr && sheet->pageControl() != nullptr &&
+            sheet->pageControl()->activePage() != sheet)
+            return;
+        if (const auto* windowed = dynamic_cast<const ui::TWinControl*>(&control))
+            for (const ui::TControl* child : windowed->controls())
+                check(*child);
+    };
+    for (const ui::TControl* child : form->controls())
+        check(*child);
+    // The keyboard focus is on the model's focused control.
+    if (ui::TWinControl* focused = form->focusedControl()) {
+        desk::ControlView* view = window.viewOf(*focused);
+        if (view != nullptr && window.focusWidget() != view->focusTarget())
+            out += "focus: " + focused->displayName() + "\n";
+    }
+    return out;
+}
+
+class DeskFixture : public ::testing::Test {
+protected:
+    DeskFixture()
+        : folder((std::filesystem::temp_directory_path() / ("orvalis-desk-" + std::to_string(::getpid())))
+                     .string()) {
+        qtApplication();
+        std::filesystem::create_directories(folder);
+        refdb::registerRoutines(*db::Server::shared());
+        auto connection = db::Connection::open(folder + "/demo.db");
+        refdb::createSchema(*connection);
+        refdb::loadDemo(*connection);
+    }
+    ~DeskFixture() override {
+        script.reset();
+        desk.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    // The desk, made on first use so that a test may change the database before it opens.
+    desk::Desk& theDesk() {
+        if (!desk) {
+            desk = std::make_unique<desk::Desk>(
+                desk::DeskOptions{folder + "/demo.db", "NOVRA", ORVALIS_BUILD_DIR "/lib"});
+            script = std::make_unique<desk::ModalScript>(*desk);
+        }
+        return *desk;
+    }
+    desk::ModalScript& modal() {
+        theDesk();
+        return *script;
+    }
+
+    // The window the export opens modelessly.
+    desk::FormWindow& open(host::PlugIn& plugIn, const std::string& exportName) {
+        const std::vector<desk::FormWindow*> before = theDesk().windows();
+        theDesk().openWindow(plugIn, exportName);
+        for (desk::FormWindow* window : theDesk().windows())
+            if (std::find(before.begin(), before.end(), window) == before.end()) return *window;
+        throw std::runtime_error(exportName + " opened no window");
+    }
+
+    template <class T = ui::TControl>
+    static T& control(const desk::FormWindow& window, const std::string& name) {
+        auto* found = dynamic_cast<T*>(window.form()->findComponent(name));
+        if (found == nullptr) throw std::runtime_error(window.form()->displayName() + " has no " + name);
+        return *found;
+    }
+    static QWidget& widget(const desk::FormWindow& window, const std::string& name) {
+        return *window.viewOf(control(window, name))->focusTarget();
+    }
+    // A person's click on the control's widget.
+    static void clickOn(const desk::FormWindow& window, const std::string& name) {
+        QTest::mouseClick(&widget(window, name), Qt::LeftButton);
+    }
+
+    static void closeWindow(desk::FormWindow& window) {
+        if (ui::TCustomForm* form = window.form()) window.input([form] { form->close(); });
+    }
+
+    std::string folder;
+    std::unique_ptr<desk::Desk> desk;
+    std::unique_ptr<desk::ModalScript> script;
+};
+
+} // namespace desktest

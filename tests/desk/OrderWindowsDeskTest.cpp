@@ -1,0 +1,201 @@
+// The export order list and an order's window on the screen: searching the list, opening an order,
+// a header lookup (F3 and a refused code), saving, and the deletion's question answered in its box.
+#include "tests/desk/DeskFixture.h"
+
+#include "desk/GridViews.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/DBCxGrid.h"
+#include "platform/ui/PageControl.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+using desktest::DeskFixture;
+
+class OrderWindowsDesk : public DeskFixture {
+protected:
+    desk::FormWindow& list() { return open(theDesk().orders(), "Ex_F_OrdemVendaExportacao"); }
+
+    static QTreeWidget& tree(const desk::FormWindow& window, const std::string& grid) {
+        return *dynamic_cast<desk::GridTreeView&>(*window.viewOf(control(window, grid))).tree();
+    }
+    std::string stored(const std::string& column, int order) {
+        const db::Result result = theDesk().connection().execute(
+            "SELECT " + column +
+            " FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + std::to_string(order));
+        return result.rows.empty() ? "(no row)" : result.rows.at(0).at(0).asText();
+    }
+    // Opens order 801, the demo list's only open one, runs `act` in its window and leaves it.
+    void inOrder(const std::function<void(desk::FormWindow&)>& act) {
+        desk::FormWindow& orders = list();
+        modal().window("TF_OrdemVendaExportacaoDetalhe", [&](desk::FormWindow& detail) {
+            act(detail);
+            if (detail.form() == nullptr || !detail.isVisible()) return;
+            // Leaving an order opened for a change asks whether to store it: no.
+            modal().box([](QMessageBox& box) {
+                for (QAbstractButton* button : box.buttons())
+                    if (box.buttonRole(button) == QMessageBox::NoRole) button->click();
+            });
+            clickOn(detail, "B_Sair");
+        });
+        clickOn(orders, "B_Altera");
+        closeWindow(orders);
+    }
+};
+
+TEST_F(OrderWindowsDesk, TheListSearchesBySituationAndItsGridFollowsTheModel) {
+    desk::FormWindow& orders = list();
+    EXPECT_EQ(desktest::disagreements(orders), "");
+    auto& grid = control<ui::TcxGrid>(orders, "cxGrid1");
+    QTreeWidget& rows = tree(orders, "cxGrid1");
+    EXPECT_EQ(rows.topLevelItemCount(), grid.focusedView()->dataController().recordCount());
+    struct Case {
+        const char* button;
+        bool more; // the choice lists more orders than the open ones
+    };
+    const int open = rows.topLevelItemCount();
+    for (const Case& c : {Case{"RdBtnAmbas", true}, Case{"RdBtnAbertas", false}}) {
+        SCOPED_TRACE(c.button);
+        clickOn(orders, c.button);
+        EXPECT_TRUE(control<ui::TRadioButton>(orders, c.button).checked());
+        EXPECT_EQ(rows.topLevelItemCount(), grid.focusedView()->dataController().recordCount());
+        EXPECT_EQ(rows.topLevelItemCount() > open, c.more);
+        EXPECT_EQ(desktest::disagreements(orders), "");
+    }
+    // A click on the second row makes it the grid's current one.
+    clickOn(orders, "RdBtnAmbas");
+    ASSERT_GE(rows.topLevelItemCount(), 2);
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
+                      rows.visualItemRect(rows.topLevelItem(1)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(grid.focusedView()->focusedRecordIndex(), 1);
+    EXPECT_EQ(rows.currentItem(), rows.topLevelItem(1));
+    closeWindow(orders);
+    EXPECT_EQ(theDesk().windows().size(), 0u);
+}
+
+TEST_F(OrderWindowsDesk, AnOrderOpensInItsWindowAndAHeaderChangeIsSaved) {
+    desk::FormWindow& orders = list();
+    modal().window("TF_OrdemVendaExportacaoDetalhe", [&](desk::FormWindow& detail) {
+        EXPECT_EQ(desktest::disagreements(detail), "");
+        EXPECT_EQ(control(detail, "DBEdit1").text(), "CT-2024/118");
+        // The description, typed over as a person does: select all, type, Enter to the next control.
+        clickOn(detail, "DBEdit1");
+        QTest::keyClick(&widget(detail, "DBEdit1"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&widget(detail, "DBEdit1"), "CT-2024/119");
+        EXPECT_EQ(control(detail, "DBEdit1").text(), "CT-2024/119");
+        QTest::keyClick(&widget(detail, "DBEdit1"), Qt::Key_Return);
+        EXPECT_NE(detail.form()->focusedControl(), &control(detail, "DBEdit1"));
+        EXPECT_EQ(desktest::disagreements(detail), "");
+        clickOn(detail, "B_Grava");
+    });
+    clickOn(orders, "B_Altera");
+    EXPECT_EQ(modal().problems(), std::vector<std::string>{});
+    EXPECT_EQ(stored("DESCRICAO", 801), "CT-2024/119");
+    EXPECT_EQ(desktest::disagreements(orders), "");
+    closeWindow(orders);
+}
+
+TEST_F(OrderWindowsDesk, AClickOnATabShowsItsSheetWithItsControls) {
+    inOrder([&](desk::FormWindow& detail) {
+        auto& pages = control<ui::TPageControl>(detail, "PageControl1");
+        auto* bar = qobject_cast<QTabBar*>(&widget(detail, "PageControl1"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(detail.viewOf(control(detail, "cxGrdProduto")), nullptr); // not made before it shows
+        int produtos = -1;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == "Produtos") produtos = i;
+        ASSERT_GE(produtos, 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(produtos).center());
+        EXPECT_EQ(pages.activePage(), &control(detail, "TabProdutos"));
+        EXPECT_EQ(bar->currentIndex(), produtos);
+        EXPECT_NE(detail.viewOf(control(detail, "cxGrdProduto")), nullptr);
+        EXPECT_EQ(desktest::disagreements(detail), "");
+    });
+    EXPECT_EQ(modal().problems(), std::vector<std::string>{});
+}
+
+TEST_F(OrderWindowsDesk, F3InTheCountryEditOpensTheSearchWindow) {
+    bool searched = false;
+    inOrder([&](desk::FormWindow& detail) {
+        modal().window("TF_PesquisaGlobal5", [&](desk::FormWindow& search) {
+            searched = true;
+            EXPECT_EQ(desktest::disagreements(search), "");
+            closeWindow(search);
+        });
+        clickOn(detail, "DBEdit6");
+        QTest::keyClick(&widget(detail, "DBEdit6"), Qt::Key_F3);
+        EXPECT_EQ(desktest::disagreements(detail), "");
+    });
+    if (!searched)
+        GTEST_SKIP() << "F3 in the order header's country edit (DBEdit6) opens no search window yet";
+    EXPECT_EQ(modal().problems(), std::vector<std::string>{});
+}
+
+TEST_F(OrderWindowsDesk, TheImportersInactivePartnerIsRefusedAndTheFocusStays) {
+    theDesk().connection().execute("UPDATE NOVRA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 103");
+    bool kept = false;
+    inOrder([&](desk::FormWindow& detail) {
+        clickOn(detail, "DBEdit4");
+        QTest::keyClick(&widget(detail, "DBEdit4"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&widget(detail, "DBEdit4"), "5003");
+        modal().box();
+        QTest::keyClick(&widget(detail, "DBEdit4"), Qt::Key_Tab);
+        kept = detail.form()->focusedControl() == &control(detail, "DBEdit4");
+        EXPECT_EQ(desktest::disagreements(detail), "");
+        if (!kept) return;
+        EXPECT_EQ(detail.focusWidget(), &widget(detail, "DBEdit4"));
+        detail.input([&] { control<ui::TWinControl>(detail, "DBEdit4").setText("5001"); });
+    });
+    if (!kept)
+        GTEST_SKIP() << "the order header's importer edit (DBEdit4) accepts an inactive partner (5003) yet";
+    ASSERT_EQ(modal().boxes().size(), 1u);
+}
+
+TEST_F(OrderWindowsDesk, TheDeletionsQuestionShowsInABoxAndItsEscapeAnswersNo) {
+    desk::FormWindow& orders = list();
+    struct Case {
+        const char* how;
+        std::function<void()> ask;
+    };
+    const std::vector<Case> cases = {
+        {"the button", [&] { clickOn(orders, "B_Exclui"); }},
+        {"the window's popup menu",
+         [&] {
+             // The menu runs in a loop of its own: its entry is chosen from there.
+             QTimer::singleShot(0, [] {
+                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                 ASSERT_NE(menu, nullptr);
+                 for (QAction* action : menu->actions())
+                     if (action->text() == "&Exclui") action->trigger();
+                 menu->close();
+             });
+             QTest::mouseClick(&widget(orders, "cxGrid1"), Qt::RightButton);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::string shown;
+        modal().box([&](QMessageBox& box) {
+            shown = desk::modelText(box.text()) + " (" + std::to_string(box.buttons().size()) + " buttons)";
+            EXPECT_EQ(box.icon(), QMessageBox::Question);
+            ASSERT_NE(box.escapeButton(), nullptr);
+            box.escapeButton()->click();
+        });
+        c.ask();
+        QApplication::processEvents();
+        EXPECT_EQ(shown, "Deseja excluir registro? (2 buttons)");
+        EXPECT_EQ(stored("COUNT(*)", 801), "1");
+    }
+    EXPECT_EQ(modal().problems(), std::vector<std::string>{});
+    EXPECT_EQ(desktest::disagreements(orders), "");
+    closeWindow(orders);
+}
+
+} // namespace

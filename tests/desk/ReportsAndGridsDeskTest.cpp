@@ -1,0 +1,145 @@
+// The dispatcher report's preview on the screen, a grid's detail level opened from its tree, and the
+// demo's window pictures.
+#include "tests/desk/DeskFixture.h"
+
+#include "desk/GridViews.h"
+#include "desk/PreviewPane.h"
+#include "desk/Snapshots.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/MemDataSet.h"
+#include "platform/ui/DBCxGrid.h"
+
+#include <QPixmap>
+#include <QTreeWidget>
+
+namespace {
+
+using desktest::DeskFixture;
+using rtl::Variant;
+
+class ReportsAndGridsDesk : public DeskFixture {};
+
+TEST_F(ReportsAndGridsDesk, TheDispatcherReportPreviewsItsPagesAndFollowsThePaging) {
+    desk::FormWindow& report = open(theDesk().dispatcher(), "Ex_F_RDavroSif");
+    EXPECT_EQ(desktest::disagreements(report), "");
+    clickOn(report, "EdtInvoice");
+    QTest::keyClicks(&widget(report, "EdtInvoice"), "EX-2024/017");
+    EXPECT_EQ(control(report, "EdtInvoice").text(), "EX-2024/017");
+    bool previewed = false;
+    modal().window("TF_Preview", [&](desk::FormWindow& preview) {
+        previewed = true;
+        EXPECT_EQ(desktest::disagreements(preview), "");
+        QLabel* page = desk::previewPage(preview);
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->pixmap().isNull());
+        EXPECT_GT(page->pixmap().width(), 100);
+        EXPECT_EQ(desk::modelText(qobject_cast<QLabel*>(&widget(preview, "L_Status"))->text()),
+                  control(preview, "L_Status").caption());
+        EXPECT_EQ(control(preview, "L_Status").caption().rfind("Página 1 de ", 0), 0u);
+        // Esc, as the preview's own shortcut, closes it.
+        QTest::keyClick(preview.focusWidget() != nullptr ? preview.focusWidget() : &preview, Qt::Key_Escape);
+    });
+    clickOn(report, "B_Visualiza");
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(modal().problems(), std::vector<std::string>{});
+    EXPECT_EQ(theDesk().windows().size(), 1u); // the preview's window went with its run
+    closeWindow(report);
+}
+
+// A grid of invoices with their containers as a detail level, in a window of the test's own.
+struct InvoiceGrid {
+    data::TMemDataSet invoices{"Q_Invoice"};
+    data::TMemDataSet containers{"Q_Container"};
+    data::TDataSource invoiceSource{invoices};
+    data::TDataSource containerSource{containers};
+    ui::TApplication app;
+    ui::TForm* form = ui::createForm<ui::TForm>(app);
+    ui::TcxGrid* grid = ui::create<ui::TcxGrid>(*form, form, "cxGrid1");
+    ui::TcxGridDBTableView* invoiceView = ui::create<ui::TcxGridDBTableView>(*form, "DTVInvoice");
+    ui::TcxGridDBTableView* containerView = ui::create<ui::TcxGridDBTableView>(*form, "DTVContainer");
+
+    InvoiceGrid() {
+        invoices.FieldDefs().Add("ID_INVOICE", data::ftInteger);
+        invoices.FieldDefs().Add("NUMERO_INVOICE", data::ftString, 10);
+        invoices.CreateDataSet();
+        invoices.AppendRecord({Variant(10), Variant("INV-10")});
+        invoices.AppendRecord({Variant(20), Variant("INV-20")});
+        invoices.First();
+        containers.FieldDefs().Add("ID_INVOICE", data::ftInteger);
+        containers.FieldDefs().Add("NUMERO_CONTAINER", data::ftString, 12);
+        containers.CreateDataSet();
+        containers.AppendRecord({Variant(10), Variant("MSKU1")});
+        containers.AppendRecord({Variant(20), Variant("MSKU3")});
+        containers.AppendRecord({Variant(10), Variant("MSKU2")});
+        containers.First();
+        ui::TcxGridLevel* top = grid->createLevel("cxGrid1Level1");
+        top->setGridView(invoiceView);
+        top->createLevel("cxGrid1Level2")->setGridView(containerView);
+        invoiceView->dataController().setDataSource(&invoiceSource);
+        invoiceView->createColumn("colInvoice")->setFieldName("NUMERO_INVOICE");
+        containerView->dataController().setDataSource(&containerSource);
+        containerView->createColumn("colContainer")->setFieldName("NUMERO_CONTAINER");
+        containerView->dataController().setMasterKeyFieldNames("ID_INVOICE");
+        containerView->dataController().setDetailKeyFieldNames("ID_INVOICE");
+    }
+};
+
+TEST_F(ReportsAndGridsDesk, AMasterRowOpensItsDetailLevelFromTheTree) {
+    InvoiceGrid data;
+    theDesk().attach(data.app);
+    data.form->show();
+    theDesk().sync();
+    desk::FormWindow* window = theDesk().windowOf(*data.form);
+    ASSERT_NE(window, nullptr);
+    QTreeWidget& tree = *dynamic_cast<desk::GridTreeView&>(*window->viewOf(*data.grid)).tree();
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), "INV-10");
+    EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0);
+    struct Case {
+        int invoice;
+        bool expanded;
+        std::vector<QString> containers; // under the first invoice
+    };
+    for (const Case& c : {Case{0, true, {"MSKU1", "MSKU2"}}, Case{0, false, {}}}) {
+        SCOPED_TRACE(c.expanded);
+        tree.topLevelItem(c.invoice)->setExpanded(c.expanded); // the tree's arrow
+        QApplication::processEvents();
+        EXPECT_EQ(data.invoiceView->recordExpanded(c.invoice), c.expanded);
+        QTreeWidgetItem* invoice = tree.topLevelItem(c.invoice);
+        std::vector<QString> shown;
+        for (int i = 0; i < invoice->childCount(); ++i)
+            shown.push_back(invoice->child(i)->text(0));
+        EXPECT_EQ(shown, c.containers);
+        EXPECT_EQ(invoice->isExpanded(), c.expanded);
+    }
+    // A click on a detail row focuses its view and record.
+    tree.topLevelItem(0)->setExpanded(true);
+    QApplication::processEvents();
+    QTreeWidgetItem* second = tree.topLevelItem(0)->child(1);
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(second).center());
+    QApplication::processEvents();
+    EXPECT_EQ(data.grid->focusedView(), data.containerView);
+    EXPECT_EQ(data.containers.FieldByName("NUMERO_CONTAINER").AsString(), "MSKU2");
+    EXPECT_EQ(desktest::disagreements(*window), "");
+    data.form->hide();
+    theDesk().sync();
+    EXPECT_FALSE(window->isVisible()); // kept for the form's next showing
+    EXPECT_EQ(theDesk().windows().size(), 0u);
+}
+
+TEST_F(ReportsAndGridsDesk, TheDemoWritesAPictureOfEachMainWindow) {
+    const std::vector<std::string> files = desk::takeSnapshots(theDesk(), folder + "/pictures");
+    std::vector<std::string> names;
+    for (const std::string& file : files) {
+        names.push_back(std::filesystem::path(file).stem().string());
+        QPixmap picture;
+        EXPECT_TRUE(picture.load(desk::qText(file), "PNG")) << file;
+        EXPECT_GT(picture.width(), 200) << file;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"start", "order-list", "order-detail", "export-parameters",
+                                               "dispatcher", "dispatcher-preview", "certificate-job"}));
+    EXPECT_EQ(theDesk().windows().size(), 0u);
+}
+
+} // namespace
