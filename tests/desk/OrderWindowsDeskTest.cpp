@@ -31,17 +31,33 @@ protected:
             " FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + std::to_string(order));
         return result.rows.empty() ? "(no row)" : result.rows.at(0).at(0).asText();
     }
-    // Opens order 801, the demo list's only open one, runs `act` in its window and leaves it.
-    void inOrder(const std::function<void(desk::FormWindow&)>& act) {
+    // Opens order 801, the demo list's only open one, runs `act` in its window and leaves it. With
+    // `unlinked`, the order's proforma is set aside meanwhile: a linked proforma locks the country and
+    // the importer it fixes.
+    // `asks`: the action leaves the header changed, so leaving asks whether to store it.
+    void inOrder(const std::function<void(desk::FormWindow&)>& act, bool unlinked = false, bool asks = true) {
+        const std::string proforma = stored("NVL(TO_CHAR(ID_PROFORMA), 'NULL')", 801);
+        if (unlinked)
+            theDesk().connection().execute("UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_PROFORMA = NULL WHERE "
+                                           "ID_ORDEM_VENDA = 801");
+        struct Restore {
+            std::function<void()> undo;
+            ~Restore() { undo(); }
+        } restore{[&] {
+            if (unlinked)
+                theDesk().connection().execute("UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_PROFORMA = " + proforma +
+                                               " WHERE ID_ORDEM_VENDA = 801");
+        }};
         desk::FormWindow& orders = list();
         modal().window("TF_OrdemVendaExportacaoDetalhe", [&](desk::FormWindow& detail) {
             act(detail);
             if (detail.form() == nullptr || !detail.isVisible()) return;
-            // Leaving an order opened for a change asks whether to store it: no.
-            modal().box([](QMessageBox& box) {
-                for (QAbstractButton* button : box.buttons())
-                    if (box.buttonRole(button) == QMessageBox::NoRole) button->click();
-            });
+            // Leaving a changed order asks whether to store it: no.
+            if (asks)
+                modal().box([](QMessageBox& box) {
+                    for (QAbstractButton* button : box.buttons())
+                        if (box.buttonRole(button) == QMessageBox::NoRole) button->click();
+                });
             clickOn(detail, "B_Sair");
         });
         clickOn(orders, "B_Altera");
@@ -123,38 +139,40 @@ TEST_F(OrderWindowsDesk, AClickOnATabShowsItsSheetWithItsControls) {
 
 TEST_F(OrderWindowsDesk, F3InTheCountryEditOpensTheSearchWindow) {
     bool searched = false;
-    inOrder([&](desk::FormWindow& detail) {
-        modal().window("TF_PesquisaGlobal5", [&](desk::FormWindow& search) {
-            searched = true;
-            EXPECT_EQ(desktest::disagreements(search), "");
-            closeWindow(search);
-        });
-        clickOn(detail, "DBEdit6");
-        QTest::keyClick(&widget(detail, "DBEdit6"), Qt::Key_F3);
-        EXPECT_EQ(desktest::disagreements(detail), "");
-    });
-    if (!searched)
-        GTEST_SKIP() << "F3 in the order header's country edit (DBEdit6) opens no search window yet";
+    inOrder(
+        [&](desk::FormWindow& detail) {
+            modal().window("TF_PesquisaGlobal5", [&](desk::FormWindow& search) {
+                searched = true;
+                EXPECT_EQ(desktest::disagreements(search), "");
+                closeWindow(search);
+            });
+            clickOn(detail, "DBEdit6");
+            QTest::keyClick(&widget(detail, "DBEdit6"), Qt::Key_F3);
+            EXPECT_EQ(desktest::disagreements(detail), "");
+        },
+        true, false);
+    ASSERT_TRUE(searched) << "F3 in the order header's country edit (DBEdit6) opened no search window";
     EXPECT_EQ(modal().problems(), std::vector<std::string>{});
 }
 
 TEST_F(OrderWindowsDesk, TheImportersInactivePartnerIsRefusedAndTheFocusStays) {
     theDesk().connection().execute("UPDATE NOVRA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 103");
     bool kept = false;
-    inOrder([&](desk::FormWindow& detail) {
-        clickOn(detail, "DBEdit4");
-        QTest::keyClick(&widget(detail, "DBEdit4"), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&widget(detail, "DBEdit4"), "5003");
-        modal().box();
-        QTest::keyClick(&widget(detail, "DBEdit4"), Qt::Key_Tab);
-        kept = detail.form()->focusedControl() == &control(detail, "DBEdit4");
-        EXPECT_EQ(desktest::disagreements(detail), "");
-        if (!kept) return;
-        EXPECT_EQ(detail.focusWidget(), &widget(detail, "DBEdit4"));
-        detail.input([&] { control<ui::TWinControl>(detail, "DBEdit4").setText("5001"); });
-    });
-    if (!kept)
-        GTEST_SKIP() << "the order header's importer edit (DBEdit4) accepts an inactive partner (5003) yet";
+    inOrder(
+        [&](desk::FormWindow& detail) {
+            clickOn(detail, "DBEdit4");
+            QTest::keyClick(&widget(detail, "DBEdit4"), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(&widget(detail, "DBEdit4"), "5003");
+            modal().box();
+            QTest::keyClick(&widget(detail, "DBEdit4"), Qt::Key_Tab);
+            kept = detail.form()->focusedControl() == &control(detail, "DBEdit4");
+            EXPECT_EQ(desktest::disagreements(detail), "");
+            if (!kept) return;
+            EXPECT_EQ(detail.focusWidget(), &widget(detail, "DBEdit4"));
+            detail.input([&] { control<ui::TWinControl>(detail, "DBEdit4").setText("5001"); });
+        },
+        true);
+    ASSERT_TRUE(kept) << "the order header's importer edit (DBEdit4) accepted an inactive partner (5003)";
     ASSERT_EQ(modal().boxes().size(), 1u);
 }
 
