@@ -3,6 +3,7 @@
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 
 #include "export/orders/ConsultasOrdemVendaDetalhe.h"
+#include "export/orders/U_OrdemVendaDetalheExigencia.h"
 #include "export/orders/U_OrdemVendaExportacao.h"
 #include "frame/Application.h"
 #include "frame/RotinasBanco.h"
@@ -57,6 +58,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
     rdgTipo->OnExit = [this](ui::TComponent* sender) { rdgTipoClick(sender); };
     GroupBoxComissao->OnEnter = [this](ui::TComponent* sender) { GroupBoxComissaoEnter(sender); };
     btnCopiar->OnClick = [this](ui::TComponent* sender) { btnCopiarClick(sender); };
+    btnAddObservacaoExigencia->OnClick = [this](ui::TComponent* sender) {
+        btnAddObservacaoExigenciaClick(sender);
+    };
     F_OrdemVendaExportacaoDetalhe = this;
 }
 
@@ -425,6 +429,10 @@ bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoEmpresa(const rtl::Varian
 
 void TF_OrdemVendaExportacaoDetalhe::btnCopiarClick(ui::TComponent*) {
     reabrePorOrdem(*Q_Produto, "id_ordem_venda");
+}
+
+void TF_OrdemVendaExportacaoDetalhe::btnAddObservacaoExigenciaClick(ui::TComponent*) {
+    AbreOrdemVendaDetalheExigencia(*this);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::CarregaValidity() {

@@ -172,6 +172,8 @@ public:
     ui::TDBMemo* DBMemo1 = cria<ui::TDBMemo>(tabDadosBancarios, "DBMemo1");
     Aba* tabExigencias = cria<Aba>(PageControl2, "tabExigencias");
     ui::TDBMemo* dbmExigencia = cria<ui::TDBMemo>(tabExigencias, "dbmExigencia");
+    // Maintains the catalogue of standard requirement texts.
+    Busca* btnAddObservacaoExigencia = cria<Busca>(tabExigencias, "btnAddObservacaoExigencia");
 
     Aba* TabProdutos = cria<Aba>(PageControl1, "TabProdutos");
     ui::TcxGrid* cxGrdProduto = cria<ui::TcxGrid>(TabProdutos, "cxGrdProduto");
@@ -276,6 +278,7 @@ public:
     // Deletes the production distribution of `empresa` in the order; true.
     bool ExcluiDistribuicaoEmpresa(const rtl::Variant& idOrdemVenda, const rtl::Variant& empresa);
     void btnCopiarClick(ui::TComponent* sender);
+    void btnAddObservacaoExigenciaClick(ui::TComponent* sender);
     // Writes the current attached document (qryDocsAnexos) into the user's private folder under its
     // stored name's last component and opens it with its program.
     void AbreDocumentoAnexo();

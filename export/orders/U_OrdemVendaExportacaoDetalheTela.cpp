@@ -142,6 +142,7 @@ void TF_OrdemVendaExportacaoDetalhe::montaTela() {
             celula.style = estiloValorUnitario;
     };
     btnCopiar->setCaption("Copia Itens");
+    btnAddObservacaoExigencia->setHint("Exigências Ordem Venda");
     b_adiciona->setCaption("Inclui");
     b_modifica->setCaption("Altera");
     b_exclui->setCaption("Exclui");

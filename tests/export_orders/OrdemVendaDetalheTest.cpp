@@ -331,3 +331,19 @@ TEST_F(OrdemVendaDetalhe, AnAttachedDocumentOpensFromTheUsersPrivateFolder) {
     });
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta), {}), 1);
 }
+
+// The requirements tab's button runs the catalogue of requirement texts modally, owned by the order
+// window, and releases it afterwards.
+TEST_F(OrdemVendaDetalhe, TheRequirementsButtonRunsTheCatalogueOwnedByTheWindow) {
+    abreDetalhe(11, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+        ui::TComponent* dono = nullptr;
+        script.window("TF_OrdemVendaDetalheExigencia", [&](ui::TCustomForm& f) {
+            dono = f.owner();
+            f.close();
+        });
+        d.PageControl2->selectTab(*d.tabExigencias);
+        d.clickControl(*d.btnAddObservacaoExigencia);
+        EXPECT_EQ(dono, &d);
+        EXPECT_EQ(d.findComponent("F_OrdemVendaDetalheExigencia"), nullptr);
+    });
+}
