@@ -90,15 +90,6 @@ std::string SelectSomaDistribuicao() {
            " WHERE IT.ID_ITEM_COMPRA = :ID_ITEM_COMPRA";
 }
 
-std::string BlocoExcluiDistribuicao() {
-    return "BEGIN\n"
-           "DELETE\n"
-           "FROM NOVRA_MAT.ITEM_COMPRA_CUSTO IT\n"
-           "WHERE ID_ITEM_COMPRA = :ID_ITEM_COMPRA;\n"
-           "COMMIT;\n"
-           "END;";
-}
-
 std::string SelectRegrasObjetoCusto() {
     return regrasObjeto("");
 }

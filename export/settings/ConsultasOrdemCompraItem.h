@@ -17,7 +17,6 @@ std::string SelectPrimeiraDistribuicao();
 std::string PesquisaTabelaRateio();
 std::string BlocoGeraDistribuicao();
 std::string SelectSomaDistribuicao();
-std::string BlocoExcluiDistribuicao();
 // Host connection: the rules of :codigo_objeto_custo, and the distinct rule sets of two cost objects.
 std::string SelectRegrasObjetoCusto();
 std::string SelectUniaoRegrasObjetoCusto();

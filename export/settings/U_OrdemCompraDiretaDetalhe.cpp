@@ -18,11 +18,6 @@ namespace exportsettings {
 
 TF_OrdemCompraDiretaDetalhe* F_OrdemCompraDiretaDetalhe = nullptr;
 
-TAbreDadosBancarios& AbreDadosBancariosFornecedor() {
-    static TAbreDadosBancarios abre;
-    return abre;
-}
-
 TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(TF_OrdemCompraDireta& listaDona) : lista(listaDona) {
     setName("F_OrdemCompraDiretaDetalhe");
     setCaption("Detalhes Compra Direta");

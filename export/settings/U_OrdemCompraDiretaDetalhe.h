@@ -24,11 +24,6 @@ namespace exportsettings {
 class TF_OrdemCompraDireta;
 class TF_OrdemCompraDiretaDetalheItem;
 
-// Shows the supplier's payment preference and bank data window modally for a supplier (made, shown and
-// released by the maker); empty while that window's unit has not installed it.
-using TAbreDadosBancarios = std::function<void(double codigoFornecedor)>;
-TAbreDadosBancarios& AbreDadosBancariosFornecedor();
-
 class TF_OrdemCompraDiretaDetalhe
     : public ui::Derive<"TF_OrdemCompraDiretaDetalhe", forms::TCF_DetailGridXE> {
 public:

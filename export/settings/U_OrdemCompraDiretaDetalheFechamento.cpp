@@ -6,6 +6,7 @@
 #include "export/settings/ExecucaoCompra.h"
 #include "export/settings/U_OrdemCompraDireta.h"
 #include "export/settings/U_OrdemCompraDiretaDetalhe.h"
+#include "export/settings/U_OrdemCompraDiretaDetalhePagamentoDadosBancarios.h"
 #include "forms/base/FluxoRegistro.h"
 #include "frame/Application.h"
 #include "frame/Global_Library.h"
@@ -141,7 +142,7 @@ void TF_OrdemCompraDiretaDetalhe::ValidaDadosBancariosFornecedor(double codigoFo
             " está com a Preferência de Pagamento e Dados Bancários incompletos! Por favor preencha "
             "essas informações para prosseguir!",
         ui::TMsgDlgType::mtWarning);
-    if (AbreDadosBancariosFornecedor()) AbreDadosBancariosFornecedor()(codigoFornecedor);
+    EditaDadosBancariosFornecedor(frame::Application(), codigoFornecedor);
     if (PossuiPendenciaFormaPagto(codigoFornecedor)) rtl::abort();
 }
 

@@ -7,6 +7,7 @@
 #include "export/settings/ExecucaoCompra.h"
 #include "export/settings/U_OrdemCompraDireta.h"
 #include "export/settings/U_OrdemCompraDiretaDetalhe.h"
+#include "export/settings/U_OrdemCompraDiretaDetalheItemDistribuicao.h"
 #include "forms/base/FluxoRegistro.h"
 #include "forms/base/U_PesquisaGlobalXE.h"
 #include "frame/Application.h"
@@ -26,11 +27,6 @@
 #include <utility>
 
 namespace exportsettings {
-
-TFabricaDistribuicao& FabricaDistribuicaoItem() {
-    static TFabricaDistribuicao fabrica;
-    return fabrica;
-}
 
 TF_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(TF_OrdemCompraDiretaDetalhe& dono)
     : detalhe(dono) {
@@ -117,6 +113,12 @@ TF_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(TF_OrdemCompraD
     Q_Distrib->AfterInsert = [this](data::TDataSet& d) { Q_DistribAfterInsert(d); };
     Q_Distrib->BeforePost = [this](data::TDataSet& d) { Q_DistribBeforePost(d); };
     Q_TotalDistrib->AfterOpen = [this](data::TDataSet& d) { Q_TotalDistribAfterOpen(d); };
+    // A stock item has no distribution: its shares go with the save that stores it as such, and stay
+    // when that save fails or the changes are dropped.
+    AntesDoCommit = [this] {
+        if (item().FieldByName("TIPO_APLICACAO").AsString() == "E")
+            ExcluiDistribuicaoItem(item().FieldByName("ID_ITEM_COMPRA").AsFloat());
+    };
 }
 
 TF_OrdemCompraDiretaDetalheItem::~TF_OrdemCompraDiretaDetalheItem() {
@@ -139,7 +141,8 @@ void TF_OrdemCompraDiretaDetalheItem::gravaItemPendente() {
 }
 
 void TF_OrdemCompraDiretaDetalheItem::liberaDistribuicao() {
-    if (forms::TCF_DetailGridXE* janela = std::exchange(F_OrdemCompraDiretaDetalheItemDistribuicao, nullptr))
+    if (TF_OrdemCompraDiretaDetalheItemDistribuicao* janela =
+            std::exchange(F_OrdemCompraDiretaDetalheItemDistribuicao, nullptr))
         ui::freeComponent(janela);
 }
 
@@ -200,8 +203,10 @@ void TF_OrdemCompraDiretaDetalheItem::ConfiguraDistribuicao() {
         Q_Distrib->Close();
         Q_Distrib->ParamByName("ID_ITEM_COMPRA").setValue(item().FieldByName("ID_ITEM_COMPRA").Value());
         Q_Distrib->Open();
-        if (FabricaDistribuicaoItem())
-            F_OrdemCompraDiretaDetalheItemDistribuicao = FabricaDistribuicaoItem()(*this);
+        auto* janela = ui::createForm<TF_OrdemCompraDiretaDetalheItemDistribuicao>(*this);
+        janela->ItemCompra = &item();
+        janela->Liga(*DS_Distrib, *DS_TotalDistrib);
+        F_OrdemCompraDiretaDetalheItemDistribuicao = janela;
         gbDistribuicao->setVisible(true);
         setHeight(tamanhoOriginalTela);
     } else {
@@ -371,8 +376,6 @@ bool TF_OrdemCompraDiretaDetalheItem::ValidaDistribuicao() {
             ui::TMsgDlgType::mtError, ui::mbOKOnly);
         return false;
     }
-    compra::Executa(compra::BlocoExcluiDistribuicao(),
-                    {{"ID_ITEM_COMPRA", item().FieldByName("ID_ITEM_COMPRA").Value()}});
     return true;
 }
 

@@ -20,11 +20,7 @@
 namespace exportsettings {
 
 class TF_OrdemCompraDiretaDetalhe;
-
-// Makes the distribution window of an item (no owner; the item window frees it); empty while that
-// window's unit has not installed it.
-using TFabricaDistribuicao = std::function<forms::TCF_DetailGridXE*(class TF_OrdemCompraDiretaDetalheItem&)>;
-TFabricaDistribuicao& FabricaDistribuicaoItem();
+class TF_OrdemCompraDiretaDetalheItemDistribuicao;
 
 class TF_OrdemCompraDiretaDetalheItem
     : public ui::Derive<"TF_OrdemCompraDiretaDetalheItem", forms::TCF_DetailGridXE> {
@@ -80,8 +76,9 @@ public:
     // The account checks of a share that the distribution window makes (its accounting account and
     // cost object); empty while that window's unit has not set it. A refusal aborts the post.
     std::function<void(data::TDataSet& share)> VerificaContaDistribuicao;
-    // The distribution window while the item is of direct application.
-    forms::TCF_DetailGridXE* F_OrdemCompraDiretaDetalheItemDistribuicao = nullptr;
+    // The distribution window while the item is of direct application: made by ConfiguraDistribuicao,
+    // bound to DS_Distrib and DS_TotalDistrib, and freed by this window alone.
+    TF_OrdemCompraDiretaDetalheItemDistribuicao* F_OrdemCompraDiretaDetalheItemDistribuicao = nullptr;
 
     void FormCreate(ui::TComponent* sender);
     void FormShow(ui::TComponent* sender);
@@ -107,6 +104,8 @@ public:
     void CalculaValoresItem();
     void AtualizaTotalDistribuicao();
     void ConfiguraDistribuicao();
+    // A direct-application item open for changes must be fully distributed; any other item passes (its
+    // shares go with the save that stores it as a stock item, see AntesDoCommit).
     bool ValidaDistribuicao();
     void AplicaPermissaoEdicao();
 

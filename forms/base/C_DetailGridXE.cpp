@@ -101,7 +101,7 @@ void TCF_DetailGridXE::Altera() {
 }
 
 void TCF_DetailGridXE::Grava() {
-    GravaRegistro(*MainTable, Aplicacao::SemLimite, nullptr);
+    GravaRegistro(*MainTable, Aplicacao::SemLimite, AntesDoCommit);
 }
 
 void TCF_DetailGridXE::Cancela() {

@@ -12,6 +12,8 @@
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/Menus.h"
 
+#include <functional>
+
 namespace forms {
 
 class TCF_DetailGridXE : public ui::Derive<"TCF_DetailGridXE", TCF_Global_FormXE> {
@@ -42,6 +44,9 @@ public:
     ui::ComponentRef<ui::TWinControl> FirstTabField;
     // Installed by FormCreate; the save flow of this family never calls it.
     TOnCommit OnCommit = [](bool excluindo) { TF_DetailGrid5::OnCommitPadrao(excluindo); };
+    // Runs inside Grava's transaction, after the post and the apply and before the commit, so that what
+    // it writes is stored with the row or not at all; empty by default.
+    std::function<void()> AntesDoCommit;
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;

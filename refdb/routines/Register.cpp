@@ -17,6 +17,7 @@ void registerRoutines(db::Server& server) {
     routines::addPkgNotaSaida(server);
     routines::addPkgFinanceiro(server);
     routines::addPkgFornecedor(server);
+    routines::addPkgTabelaRateioItem(server);
     routines::addPkgMovimentoContratoCambio(server);
 }
 

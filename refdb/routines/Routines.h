@@ -20,6 +20,7 @@ void addDescricaoEquipamento(db::Server& server);      // NOVRA_FRO.DESCRICAO_EQ
 void addPkgNotaSaida(db::Server& server);              // NOVRA_VEN.PKG_NOTA_SAIDA
 void addPkgFinanceiro(db::Server& server);             // NOVRA_FIN.PKG_FINANCEIRO
 void addPkgFornecedor(db::Server& server);             // NOVRA_MAT.PKG_FORNECEDOR
+void addPkgTabelaRateioItem(db::Server& server);       // NOVRA_GER.PKG_TABELA_RATEIO_ITEM
 // NOVRA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO, NOVRA_FIN.VALOR_INDICE
 void addPkgMovimentoContratoCambio(db::Server& server);
 

@@ -356,13 +356,15 @@ CREATE TABLE NOVRA_GER.ALCADA_WF_CUSTO (
 )
 /
 -- UTILIZA_NORMATIVA_BRC 1: the food-safety rule applies to the items; ATIVAR_ALCADAS_COMPRAS 1: the
--- authority rule sets apply; ID_AUTO_TEXTO_ORDEM_COMPRA: the e-mail text of a sent order.
+-- authority rule sets apply; ID_AUTO_TEXTO_ORDEM_COMPRA: the e-mail text of a sent order;
+-- IMPRIME_PRAZO_PGTO_OC: how the printed order shows its installments, 'D' by due date, any other
+-- code by days.
 CREATE TABLE NOVRA_MAT.PARAMETRO_MATERIAIS (
     CODIGO_EMPRESA             NUMBER(4) NOT NULL,
     UTILIZA_NORMATIVA_BRC      NUMBER(1),
     ATIVAR_ALCADAS_COMPRAS     NUMBER(1),
     ID_AUTO_TEXTO_ORDEM_COMPRA NUMBER(10),
-    IMPRIME_PRAZO_PGTO_OC      NUMBER(1),
+    IMPRIME_PRAZO_PGTO_OC      VARCHAR2(1),
     CONSTRAINT PK_PARAMETRO_MATERIAIS PRIMARY KEY (CODIGO_EMPRESA)
 )
 /

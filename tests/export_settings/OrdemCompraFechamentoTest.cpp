@@ -3,6 +3,8 @@
 // workflow, the closing checks, and a failure at each statement of a closing or reopening.
 #include "tests/export_settings/JanelaOrdemCompraTeste.h"
 
+#include "export/settings/U_OrdemCompraDiretaDetalhePagamentoDadosBancarios.h"
+
 #include "platform/rtl/Error.h"
 #include "platform/ui/ModalResult.h"
 
@@ -195,23 +197,35 @@ TEST_F(FechamentoOrdemCompra, PendingSupplierPaymentDataStopsTheClosingUntilFill
         "Não foi possível Fechar a Ordem de Compra porque o Fornecedor 8001 está com a "
         "Preferência de Pagamento e Dados Bancários incompletos! Por favor preencha essas "
         "informações para prosseguir!";
+    // The bank-data window opens on the order's supplier; leaving it with the data still pending stops
+    // the closing, filling it in lets the closing go on.
+    double mostrado = 0;
+    auto janelaBancaria = [this, &mostrado](const char* preenche) {
+        script.window("TF_OrdemCompraDiretaDetalhePagamentoDadosBancarios", [this, &mostrado,
+                                                                             preenche](ui::TCustomForm& f) {
+            auto& janela =
+                dynamic_cast<exportsettings::TF_OrdemCompraDiretaDetalhePagamentoDadosBancarios&>(f);
+            mostrado = janela.Qr_FornecedorDadosBancario->FieldByName("CODIGO_FORNECEDOR").AsFloat();
+            if (preenche != nullptr) connection->execute(preenche);
+            janela.clickControl(*janela.B_Sair);
+        });
+    };
     abre();
     script.box(ui::BoxKind::Confirmation, PerguntaFechamento, ui::mrYes);
     script.box(ui::BoxKind::Warning, aviso, ui::mrOk);
+    janelaBancaria(nullptr);
     EXPECT_THROW(detalhe->B_FecharReabrirClick(detalhe->B_FecharReabrir), rtl::Abort);
     script.verifyDone();
+    EXPECT_EQ(mostrado, 8001);
     EXPECT_EQ(ordem("APROVADO"), "null");
+    EXPECT_EQ(exportsettings::F_OrdemCompraDiretaDetalhePagamentoDadosBancarios, nullptr) << "released";
 
-    double mostrado = 0;
-    exportsettings::AbreDadosBancariosFornecedor() = [this, &mostrado](double fornecedor) {
-        mostrado = fornecedor;
-        connection->execute("UPDATE NOVRA_MAT.FORNECEDOR SET CODIGO_BANCO = 1, CODIGO_AGENCIA = 2, "
-                            "CONTA_CORRENTE_FORNECEDOR = 3 WHERE CODIGO_FORNECEDOR = 8001");
-    };
+    mostrado = 0;
     script.box(ui::BoxKind::Confirmation, PerguntaFechamento, ui::mrYes);
     script.box(ui::BoxKind::Warning, aviso, ui::mrOk);
+    janelaBancaria("UPDATE NOVRA_MAT.FORNECEDOR SET CODIGO_BANCO = 1, CODIGO_AGENCIA = 2, "
+                   "CONTA_CORRENTE_FORNECEDOR = 3 WHERE CODIGO_FORNECEDOR = 8001");
     detalhe->B_FecharReabrirClick(detalhe->B_FecharReabrir);
-    exportsettings::AbreDadosBancariosFornecedor() = nullptr;
     script.verifyDone();
     EXPECT_EQ(mostrado, 8001);
     EXPECT_EQ(ordem("APROVADO"), "S");

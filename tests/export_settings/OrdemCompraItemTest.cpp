@@ -3,6 +3,8 @@
 // item, the rights, and a failure at each statement of an item's save.
 #include "tests/export_settings/JanelaOrdemCompraTeste.h"
 
+#include "export/settings/U_OrdemCompraDiretaDetalheItemDistribuicao.h"
+
 #include "platform/rtl/Error.h"
 #include "platform/ui/ModalResult.h"
 
@@ -204,6 +206,13 @@ TEST_F(ItemOrdemCompra, AnItemSaveThatFailsAtAnyStatementStoresNothingAndKeepsTh
     define(d, "QUANTIDADE", 4);
     define(d, "VALOR_UNITARIO", 25);
     item->CalculaValoresItem();
+    // A share left over from an earlier direct application goes with the save that stores the stock item.
+    connection->execute(
+        "INSERT INTO NOVRA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, VALOR) "
+        "VALUES (90, " +
+        d.FieldByName("ID_ITEM_COMPRA").AsString() + ", 100)");
+    const std::string deste =
+        "FROM NOVRA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 900 AND CODIGO_MATERIAL = 601";
     for (int passo = 1;; ++passo) {
         SCOPED_TRACE(passo);
         connection->failStatement(passo);
@@ -215,12 +224,15 @@ TEST_F(ItemOrdemCompra, AnItemSaveThatFailsAtAnyStatementStoresNothingAndKeepsTh
         }
         connection->clearStatementFailure();
         if (!falhou) break;
-        EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ITEM_COMPRA WHERE CODIGO_MATERIAL = 601"), "0");
+        EXPECT_EQ(valor("SELECT COUNT(*) " + deste), "0");
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA_CUSTO = 90"),
+                  "1");
         EXPECT_EQ(d.FieldByName("VALOR_TOTAL").AsFloat(), 100);
         EXPECT_EQ(d.FieldByName("CODIGO_MATERIAL").AsInteger(), 601);
         ASSERT_LT(passo, 40);
     }
-    EXPECT_EQ(valor("SELECT VALOR_TOTAL FROM NOVRA_MAT.ITEM_COMPRA WHERE CODIGO_MATERIAL = 601"), "100");
+    EXPECT_EQ(valor("SELECT VALOR_TOTAL " + deste), "100");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA_CUSTO = 90"), "0");
     detalhe->CalculaTotaisCompra();
     EXPECT_EQ(cabecalho("VALOR_TOTAL").AsFloat(), 1450);
 }
@@ -242,6 +254,12 @@ TEST_F(ItemOrdemCompra, ADirectApplicationItemMustBeFullyDistributed) {
     item->show();
     EXPECT_TRUE(item->gbDistribuicao->visible());
     EXPECT_TRUE(item->rgAplicacao->enabled());
+    exportsettings::TF_OrdemCompraDiretaDetalheItemDistribuicao* janela =
+        item->F_OrdemCompraDiretaDetalheItemDistribuicao;
+    ASSERT_NE(janela, nullptr);
+    EXPECT_EQ(janela->ItemCompra, detalhe->Q_ItemCompra.get());
+    EXPECT_EQ(janela->dbLbl_ADistribuir->dataSource(), item->DS_TotalDistrib.get());
+    EXPECT_EQ(janela->dbValor->dataSource(), item->DS_Distrib.get());
     script.box(ui::BoxKind::Error,
                "Valor da distribuição divergente!\rValor do Item: 100,00 , Valor distribuido: 99,99",
                ui::mrOk);
@@ -280,11 +298,76 @@ TEST_F(ItemOrdemCompra, ADirectApplicationItemMustBeFullyDistributed) {
         script.verifyDone();
     }
 
-    // Turned into a stock item, closing removes its shares.
+    // Turned into a stock item it needs no distribution and has no distribution window; its shares go
+    // only with the save that stores it so.
     detalhe->Q_ItemCompra->FieldByName("TIPO_APLICACAO").setAsString("E");
     item->rgAplicacao->setItemIndex(0);
+    item->ConfiguraDistribuicao();
+    EXPECT_EQ(item->F_OrdemCompraDiretaDetalheItemDistribuicao, nullptr);
     EXPECT_TRUE(item->ValidaDistribuicao());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ITEM_COMPRA_CUSTO"), "3");
+    item->Grava();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ITEM_COMPRA_CUSTO"), "0");
+}
+
+TEST_F(ItemOrdemCompra, ClosingAChangedStockItemDropsItsSharesOnlyWhenTheChangeIsSaved) {
+    for (int i = 1; i <= 2; ++i)
+        connection->execute(
+            "INSERT INTO NOVRA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, VALOR) "
+            "VALUES (" +
+            std::to_string(i) + ", 2, 50)");
+    abre();
+    item->MainTable = detalhe->Q_ItemCompra.get();
+    struct Case {
+        ui::TModalResult resposta;
+        const char* partes;
+        const char* quantidade;
+    };
+    for (const Case& c :
+         std::vector<Case>{{ui::mrNo, "2", "50"}, {ui::mrCancel, "2", "50"}, {ui::mrYes, "0", "60"}}) {
+        SCOPED_TRACE(c.resposta);
+        detalhe->Q_ItemCompra->Locate("ID_ITEM_COMPRA", 2);
+        if (!item->visible()) item->show();
+        if (detalhe->Q_ItemCompra->State() != data::TDataSetState::dsEdit) detalhe->Q_ItemCompra->Edit();
+        detalhe->Q_ItemCompra->FieldByName("QUANTIDADE").setAsFloat(60);
+        script.box(ui::BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?", c.resposta);
+        item->close();
+        script.verifyDone();
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = 2"),
+                  c.partes);
+        EXPECT_EQ(valor("SELECT QUANTIDADE FROM NOVRA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 2"),
+                  c.quantidade);
+    }
+}
+
+TEST_F(ItemOrdemCompra, GeneratingFromADistributionTableSplitsTheItemValueToTheCent) {
+    connection->execute("UPDATE NOVRA_MAT.ITEM_COMPRA SET TIPO_APLICACAO = 'A' WHERE ID_ITEM_COMPRA = 2");
+    connection->execute("UPDATE NOVRA_MAT.CATEGORIA_COMPRA_DIRETA SET APLICACAO = 'A'");
+    connection->execute(
+        "INSERT INTO NOVRA_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (5, 'Terços')");
+    for (int i = 1; i <= 3; ++i)
+        connection->execute("INSERT INTO NOVRA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, SEQUENCIAL, "
+                            "CODIGO_OBJETO_CUSTO, PERCENTUAL) VALUES (5, " +
+                            std::to_string(i) + ", " + std::to_string(70 + i) + ", 33.3333)");
+    lista->B_LocalizaClick(nullptr);
+    abre();
+    detalhe->Q_ItemCompra->Locate("ID_ITEM_COMPRA", 2);
+    item->MainTable = detalhe->Q_ItemCompra.get();
+    item->show();
+    item->edtTabelaDistribuicao->setText("5");
+    item->edtTabelaDistribuicaoExit(item->edtTabelaDistribuicao);
+    // Generating twice leaves one split, not two.
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        script.box(ui::BoxKind::Confirmation,
+                   "Deseja incluir a Distribuição Financeira com base na Tabela Terços?", ui::mrYes);
+        item->btnGerarDistribuicaoClick(item->btnGerarDistribuicao);
+        script.verifyDone();
+        EXPECT_EQ(valor("SELECT WM_CONCAT(CODIGO_OBJETO_CUSTO || ':' || VALOR) FROM (SELECT * FROM "
+                        "NOVRA_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = 2 ORDER BY CODIGO_OBJETO_CUSTO)"),
+                  "71:33.33,72:33.33,73:33.34");
+        EXPECT_EQ(item->Q_Distrib->RecordCount(), 3);
+    }
 }
 
 TEST_F(ItemOrdemCompra, WithoutTheRightTheItemWindowRefusesToInsertChangeOrDelete) {
@@ -308,7 +391,7 @@ TEST_F(ItemOrdemCompra, WithoutTheRightTheItemWindowRefusesToInsertChangeOrDelet
         EXPECT_THROW(c.action(), rtl::Abort);
         script.verifyDone();
     }
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ITEM_COMPRA"), "2");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 900"), "2");
 }
 
 } // namespace

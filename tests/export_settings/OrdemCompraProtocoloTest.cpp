@@ -24,12 +24,12 @@ protected:
 TEST_F(ProtocoloOrdemCompra, ChangeShowsTheRecordWindowOnTheNewestOrderAndTheReleaseFreesTheConnection) {
     connection->execute(
         "INSERT INTO NOVRA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_EMPRESA, "
-        "ID_ORDEM_VENDA, DATA_EMISSAO) VALUES (2026, 901, 2, 801, TRUNC(SYSDATE) - 400)");
+        "ID_ORDEM_VENDA, DATA_EMISSAO) VALUES (2026, 951, 2, 801, TRUNC(SYSDATE) - 400)");
     ui::freeComponent(lista);
     exportsettings::TF_OrdemCompraDireta& janela = criaComoOrdemVenda();
     lista = &janela;
     EXPECT_EQ(janela.MainTable->RecordCount(), 2);
-    EXPECT_EQ(janela.MainTable->FieldByName("NUMERO_ORDEM_COMPRA").AsInteger(), 901);
+    EXPECT_EQ(janela.MainTable->FieldByName("NUMERO_ORDEM_COMPRA").AsInteger(), 951);
     std::string caption;
     script.window("TF_OrdemCompraDiretaDetalhe", [&caption](ui::TCustomForm& form) {
         caption = form.caption();
@@ -44,7 +44,7 @@ TEST_F(ProtocoloOrdemCompra, ChangeShowsTheRecordWindowOnTheNewestOrderAndTheRel
     script.box(ui::BoxKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
     exportsettings::F_OrdemCompraDiretaDetalhe->ExcluiRegistro(*janela.MainTable, true, 0);
     script.verifyDone();
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 901"), "0");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 951"), "0");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 900"), "1");
 
     ui::freeComponent(lista);
