@@ -93,7 +93,6 @@ std::string BlocoAtualizaEmpresaProducaoProforma() {
            "    VALUES (NOVRA_VEN.SQ_ORDEM_VENDA_LINHA_PRODUCAO.NEXTVAL, NULL, :ID_ORDEM_VENDA, "
            "L.CODIGO_EMPRESA);\n"
            "  END LOOP;\n"
-           "  COMMIT;\n"
            "END;";
 }
 

@@ -24,7 +24,8 @@ std::string SelectFluxoProforma();
 // Q_VerificaOrdemProducao: the production-order items of :ID_ORDEM_VENDA.
 std::string SelectVerificaOrdemProducao();
 // Q_AtualizaEmpresaProducaoProforma: replaces the production companies of :ID_ORDEM_VENDA by those of
-// :ID_PROFORMA (new keys, no production line) and commits; undone as a whole when it fails.
+// :ID_PROFORMA (new keys, no production line); undone as a whole when it fails. It commits by itself
+// outside a transaction and is the caller's work inside one.
 std::string BlocoAtualizaEmpresaProducaoProforma();
 
 } // namespace exportorders

@@ -108,6 +108,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(ui::TComponent* sender) {
     const bool novo = h.State() == data::dsInsert;
     const rtl::Variant id = h.FieldValues("ID_ORDEM_VENDA");
     numeroProformaOld = h.FieldByName("NUMERO_PROFORMA").AsString();
+    empresasProformaPendentes.clear();
     const rtl::Variant empresa = h.FieldValues("CODIGO_EMPRESA");
     empresaMatriz =
         preenchidoU_OrdemVendaExportacaoDetalhe(empresa) ? frame::CodigoEmpresaMatriz(empresa.asDouble()) : 0;

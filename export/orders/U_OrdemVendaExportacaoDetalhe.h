@@ -291,6 +291,10 @@ public:
     int empresaMatriz = 0;
     // The header's proforma number when the window opened.
     std::string numeroProformaOld;
+    // The proforma number whose production companies replace the order's when the never-saved order
+    // is saved; empty when the save writes none. Dropped when the window closes or the header's number
+    // no longer is this one at the save.
+    std::string empresasProformaPendentes;
 
     // The header field lookups: each search button, F3 in its code edit, and the exit that fills the
     // description (and refuses an inactive partner or an unknown market, port, language).
@@ -349,6 +353,10 @@ public:
     void BloqueiaCamposProforma();
 
     // Saving, save-and-new, leaving and closing.
+    // A never-saved order's save opens the transaction, writes the production companies of the
+    // proforma its link remembered, then saves the header in it: both are stored or neither is, and
+    // a failure keeps them remembered for the retry.
+    void Grava() override;
     void B_GravaClick(ui::TComponent* sender);
     void B_NovoClick(ui::TComponent* sender);
     void B_SairClick(ui::TComponent* sender);
@@ -380,6 +388,8 @@ private:
     // a changed order whose inclusion was processed queues one update.
     void gravaPendentes();
     void enfileiraAtualizacao();
+    // Runs Q_AtualizaEmpresaProducaoProforma for the header's order and proforma.
+    void substituiEmpresasProducao();
     // Reopens Q_Proforma for `numero`, the order and its company.
     data::TQuery& abreProforma(const std::string& numero);
     // Refuses the typed proforma: its warning, the three proforma columns cleared, the silent abort.

@@ -51,6 +51,27 @@ bool TF_OrdemVendaExportacaoDetalhe::SemAtualizacaoPendente(const rtl::Variant& 
     return fila.IsEmpty();
 }
 
+void TF_OrdemVendaExportacaoDetalhe::Grava() {
+    // The header's number changed since the link (a declined rebuild put the previous one back): the
+    // remembered companies are no longer the order's.
+    if (empresasProformaPendentes != cabecalho().FieldByName("NUMERO_PROFORMA").AsString())
+        empresasProformaPendentes.clear();
+    if (empresasProformaPendentes.empty()) {
+        TF_DetailGrid5::Grava();
+        return;
+    }
+    data::TDatabase& banco = cabecalho().database();
+    if (!banco.InTransaction()) banco.StartTransaction();
+    try {
+        substituiEmpresasProducao();
+        TF_DetailGrid5::Grava();
+    } catch (...) {
+        if (banco.InTransaction()) banco.Rollback();
+        throw;
+    }
+    empresasProformaPendentes.clear();
+}
+
 void TF_OrdemVendaExportacaoDetalhe::B_GravaClick(ui::TComponent* sender) {
     if (DBEdit1->canFocus()) DBEdit1->setFocus();
     gravaPendentes();
@@ -75,6 +96,7 @@ void TF_OrdemVendaExportacaoDetalhe::B_SairClick(ui::TComponent* sender) {
 void TF_OrdemVendaExportacaoDetalhe::FormClose(ui::TComponent* sender, ui::TCloseAction& Action) {
     TF_DetailGrid5::FormClose(sender, Action);
     if (Action == ui::TCloseAction::caNone) return;
+    empresasProformaPendentes.clear();
     Q_Invoice->Close();
     Q_Container->Close();
     Q_ContainerProduto->Close();

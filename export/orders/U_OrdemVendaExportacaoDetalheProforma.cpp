@@ -165,6 +165,8 @@ void TF_OrdemVendaExportacaoDetalhe::edtProformaExit(ui::TComponent*) {
 void TF_OrdemVendaExportacaoDetalhe::AplicaDadosProforma(const std::string& novo,
                                                          const std::string& anterior) {
     if (novo != anterior) {
+        // A cleared or refused number leaves nothing for the save to write.
+        empresasProformaPendentes.clear();
         data::TQuery& h = cabecalho();
         data::TQuery& p = abreProforma(novo);
         if (!p.IsEmpty()) {
@@ -184,16 +186,24 @@ void TF_OrdemVendaExportacaoDetalhe::AplicaDadosProforma(const std::string& novo
                     proformavinculo::saida(*edit);
                 }
             }
-            // The production companies are written at once, before the header is saved (a new order's
-            // rows name the id its insert holds already): the save's rules count them.
-            Q_AtualizaEmpresaProducaoProforma->ParamByName("ID_ORDEM_VENDA")
-                .setValue(h.FieldValues("ID_ORDEM_VENDA"));
-            Q_AtualizaEmpresaProducaoProforma->ParamByName("ID_PROFORMA")
-                .setValue(h.FieldValues("ID_PROFORMA"));
-            Q_AtualizaEmpresaProducaoProforma->ExecSQL();
+            // A stored order's production companies are replaced at once. A never-saved order has no
+            // row for them to belong to yet: its save writes them, in the header's transaction and
+            // before the header's rules count them.
+            if (ordemNaoGravada())
+                empresasProformaPendentes = novo;
+            else
+                substituiEmpresasProducao();
         }
     }
     BloqueiaCamposProforma();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::substituiEmpresasProducao() {
+    const data::TQuery& h = cabecalho();
+    Q_AtualizaEmpresaProducaoProforma->ParamByName("ID_ORDEM_VENDA")
+        .setValue(h.FieldValues("ID_ORDEM_VENDA"));
+    Q_AtualizaEmpresaProducaoProforma->ParamByName("ID_PROFORMA").setValue(h.FieldValues("ID_PROFORMA"));
+    Q_AtualizaEmpresaProducaoProforma->ExecSQL();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::travaCampo(ui::TDBEdit& edit, ui::TSpeedButton& busca, bool travado) {

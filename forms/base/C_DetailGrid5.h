@@ -91,7 +91,10 @@ public:
     void ExcluiRegistro(data::TQuery& MTable, bool Pergunta, int Retorno);
     void Novo();
     void Altera();
-    void Grava();
+    // Saves the row (GravaRegistro): a transaction the caller opened is the save's and is committed
+    // by it. Every save of the window goes through here (its buttons and the close question), so a
+    // window that writes rows of its own with the save overrides it.
+    virtual void Grava();
     void Cancela();
     void ExecutaOnExit();
 

@@ -1,7 +1,7 @@
 // The order's proforma link: the exit checks and their warnings, the search of linkable proformas and
 // F3, copying the proforma's terms with the fields' exit steps in order, the production companies
-// replaced, the field locks, a new order linked at once and stored by its own save, and the link's
-// statements failed by the database in turn.
+// replaced, the field locks, a new order's companies stored only by its own save, and the link's and
+// that save's statements failed by the database in turn.
 #include "tests/export_orders/OrdemVendaFixture.h"
 
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
@@ -487,37 +487,127 @@ TEST_F(OrdemVendaProforma, SearchOffersOnlyLinkableProformasAndF3FollowsTheButto
     });
 }
 
-// A new order's link writes its production companies at once under the id its insert holds, storing
-// nothing of the header; its save then meets the production rule and asks for the items rebuild.
-TEST_F(OrdemVendaProforma, ANewOrderIsLinkedAtOnceAndStoredByItsSave) {
-    abre();
-    filtra(1, "A", "C");
-    {
+// A never-saved order's link remembers the proforma's production companies and writes nothing; the
+// order's save writes them with the header, once; an order left unsaved, or whose proforma was changed
+// or cleared before the save, keeps none of the ones it no longer links.
+TEST_F(OrdemVendaProforma, ANewOrderStoresTheLinkedCompaniesOnlyWithItsHeader) {
+    copia(502, "PF-2");
+    const std::string rebuild = "O número do proforma foi alterado, essa alteração irá alterar os produtos "
+                                "conforme a nova Proforma, deseja continuar? ";
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> numeros; // typed in turn in the proforma field
+        const char* botao;                // "Grava", "Novo" or "" (left without saving)
+        const char* recusa;               // the header rule's warning refusing the save, or ""
+        const char* guardada;             // header rows stored
+        const char* empresas;             // the order's production companies afterwards
+    };
+    const Caso casos[] = {
+        {"SavedByGrava", {"PF-1"}, "Grava", "", "1", "1;2"},
+        {"SavedByNovo", {"PF-1"}, "Novo", "", "1", "1;2"},
+        {"LeftUnsaved", {"PF-1"}, "", "", "0", ""},
+        {"ChangedThenSaved", {"PF-1", "PF-2"}, "Grava", "", "1", "1"},
+        // No company is left for the production rule to count.
+        {"ClearedThenSaved",
+         {"PF-1", ""},
+         "Grava",
+         "É necessário selecionar pelo menos uma empresa para liberar a produção!",
+         "0",
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_PROFORMA = NULL");
         std::string id;
         abreOrdem(0, [&](TF_OrdemVendaExportacaoDetalhe& d) {
             id = tabela().FieldByName("ID_ORDEM_VENDA").AsString();
             d.DBEdit1->setFocus();
             d.typeText("nova com proforma");
-            informa(d, "PF-1");
+            for (const std::string& numero : c.numeros)
+                informa(d, numero);
             EXPECT_EQ(errors, "");
             EXPECT_EQ(tabela().State(), data::dsInsert);
-            EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + id), "0");
-            EXPECT_EQ(vinculo(d), "501|PF-1|Kessel Fleischimport|PF-1");
-            EXPECT_EQ(empresasProducao(id), "1;2");
-            EXPECT_EQ(travas(d), "ro");
-            script.box(ui::BoxKind::Confirmation,
-                       "O número do proforma foi alterado, essa alteração irá alterar os produtos conforme a "
-                       "nova Proforma, deseja continuar? ",
-                       ui::mrYes);
-            d.clickControl(*d.B_Grava);
+            EXPECT_EQ(empresasProducao(id), "") << "nothing is written before the save";
+            if (std::string(c.botao).empty()) return;
+            if (*c.recusa != 0)
+                script.box(ui::BoxKind::Warning, c.recusa);
+            else
+                script.box(ui::BoxKind::Confirmation, rebuild, ui::mrYes);
+            d.clickControl(std::string(c.botao) == "Novo" ? *d.B_Novo : *d.B_Grava);
             EXPECT_EQ(errors, "");
+            EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
         });
         EXPECT_EQ(errors, "");
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + id),
+                  c.guardada);
+        EXPECT_EQ(empresasProducao(id), c.empresas);
+        errors.clear();
+    }
+}
+
+// The save of a new order linked to a proforma, recorded from a successful save, fails at each of its
+// statements in turn: neither the header nor the production companies are stored, the typed values
+// stay in the window, and saving again stores the header and the companies once.
+TEST_F(OrdemVendaProforma, EachStatementOfANewLinkedOrdersSaveFailsInTurn) {
+    const std::string rebuild = "O número do proforma foi alterado, essa alteração irá alterar os produtos "
+                                "conforme a nova Proforma, deseja continuar? ";
+    // The rebuild question shows only once the header's rules passed: it is offered again whenever the
+    // last one was taken.
+    auto ofereceRebuild = [&] {
+        if (script.done()) script.box(ui::BoxKind::Confirmation, rebuild, ui::mrYes);
+    };
+    auto novaLigada =
+        [&](const std::function<void(TF_OrdemVendaExportacaoDetalhe&, const std::string&)>& acao) {
+            exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_PROFORMA = NULL");
+            abreOrdem(0, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+                const std::string id = tabela().FieldByName("ID_ORDEM_VENDA").AsString();
+                d.DBEdit1->setFocus();
+                d.typeText("nova");
+                informa(d, "PF-1");
+                ASSERT_EQ(errors, "");
+                acao(d, id);
+            });
+        };
+    int total = 0;
+    novaLigada([&](TF_OrdemVendaExportacaoDetalhe& d, const std::string&) {
+        ofereceRebuild();
+        recebidos.clear();
+        d.clickControl(*d.B_Grava);
+        ASSERT_EQ(errors, "");
+        // The items rebuild commits the header with it: the save's statements end there (the window's
+        // reloads after it are not the save's).
+        for (std::size_t i = 0; i < recebidos.size() && total == 0; ++i)
+            if (recebidos[i].find("NOVRA_VEN.PROFORMA_ITEM") != std::string::npos)
+                total = static_cast<int>(i) + 1;
+    });
+    ASSERT_GT(total, 0);
+    for (int passo = 1; passo <= total; ++passo) {
+        SCOPED_TRACE("failing statement " + std::to_string(passo));
+        std::string guardado;
+        novaLigada([&](TF_OrdemVendaExportacaoDetalhe& d, const std::string& id) {
+            guardado = id;
+            ofereceRebuild();
+            conexao.failStatement(passo, "falha injetada");
+            d.clickControl(*d.B_Grava);
+            conexao.clearStatementFailure();
+            EXPECT_NE(errors, "");
+            EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
+            EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + id), "0");
+            EXPECT_EQ(empresasProducao(id), "");
+            EXPECT_TRUE(forms::EmEdicao(tabela()));
+            EXPECT_EQ(tabela().FieldByName("DESCRICAO").AsString(), "nova");
+            EXPECT_EQ(vinculo(d), "501|PF-1|Kessel Fleischimport|PF-1");
+            errors.clear();
+            ofereceRebuild();
+            d.clickControl(*d.B_Grava);
+            EXPECT_EQ(errors, "") << "the retry";
+        });
         EXPECT_EQ(valor("SELECT DESCRICAO || '|' || ID_PROFORMA FROM NOVRA_VEN.ORDEM_VENDA WHERE "
                         "ID_ORDEM_VENDA = " +
-                        id),
-                  "nova com proforma|501");
-        EXPECT_EQ(empresasProducao(id), "1;2");
+                        guardado),
+                  "nova|501");
+        EXPECT_EQ(empresasProducao(guardado), "1;2");
+        errors.clear();
     }
 }
 
@@ -590,7 +680,8 @@ TEST_F(OrdemVendaProforma, EachStatementOfTheLinkFailsInTurnAndLeavingAgainLinks
                 EXPECT_EQ(errors, "");
                 EXPECT_EQ(recebidos, passos) << "the retry";
                 EXPECT_EQ(vinculo(d), "501|PF-1|Kessel Fleischimport|PF-1");
-                EXPECT_EQ(empresasProducao(id), "1;2");
+                // A new order's companies wait for its save.
+                EXPECT_EQ(empresasProducao(id), ordem == 0 ? "" : "1;2");
                 EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + id),
                           guardada);
             });
