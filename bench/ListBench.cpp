@@ -2,6 +2,7 @@
 // on the engine: showing the list, its title sort, and a word search. Prints the ratios after the runs.
 #include "bench/DataBenchDatabase.h"
 #include "bench/Figures.h"
+#include "bench/FrameGlobals.h"
 
 #include "forms/base/C_EntryGrid5.h"
 #include "forms/base/U_PesquisaGlobal5.h"
@@ -58,12 +59,18 @@ public:
 // The application with a scripted driver, the library's module on the benchmarks' connection, the
 // search window and the list window; made on first use, after the database, so gone before it.
 class ListBenchWindows {
+    data::Session session_; // first made, last gone: the windows' databases register in it
+    bench::FrameGlobals globals_;
+
 public:
     static ListBenchWindows& get() {
         static ListBenchWindows windows;
         return windows;
     }
+    // The windows' session and objects, while the result lives.
+    bench::FrameGlobals::Entry enter() { return {globals_, session_}; }
     ~ListBenchWindows() {
+        const auto entry = enter();
         ui::freeComponent(lista_);
         frame::FreeGlobal(forms::F_PesquisaGlobal5);
         frame::FreeGlobal(frame::DataModule_Library);
@@ -80,6 +87,10 @@ public:
 
 private:
     ListBenchWindows() {
+        // Its own session and objects, not another benchmark's.
+        const data::Session::Scope inSession(&session_);
+        app_.setSession(&session_);
+        bench::FrameGlobals{}.install();
         db::Connection& connection = DataBenchDatabase::get().connection();
         // Every right granted, as the server answers a user who has them.
         for (const char* name : {"NOVRA.PKG_NOVRA.GET_NO_INSERT", "NOVRA.PKG_NOVRA.GET_NO_UPDATE",
@@ -96,6 +107,7 @@ private:
         frame::DataModule_Library->Database1().attach(connection);
         app_.createForm(forms::F_PesquisaGlobal5);
         lista_ = ui::createForm<TF_Embarques>(app_);
+        globals_.capture();
     }
 
     ui::TApplication app_;
@@ -108,6 +120,7 @@ private:
 // rows is part of each round, as the engine's rows are freed in each of its rounds.
 void ListShow(benchmark::State& state) {
     auto& windows = ListBenchWindows::get();
+    const auto entry = windows.enter();
     TF_Embarques& lista = windows.lista();
     try {
         for (auto _ : state) {
@@ -126,6 +139,7 @@ void ListShow(benchmark::State& state) {
 
 void EngineListShow(benchmark::State& state) {
     auto& windows = ListBenchWindows::get();
+    const auto entry = windows.enter();
     const std::string criteria = windows.lista().Q_Criterio_Filtro2->SQL().Text();
     auto& connection = DataBenchDatabase::get().connection();
     try {
@@ -143,6 +157,7 @@ void EngineListShow(benchmark::State& state) {
 // A click on the client column's title: the statement gets its sort and the 50,000 rows are read again.
 void ListTitleSort(benchmark::State& state) {
     auto& windows = ListBenchWindows::get();
+    const auto entry = windows.enter();
     TF_Embarques& lista = windows.lista();
     try {
         lista.show();
@@ -162,6 +177,7 @@ void ListTitleSort(benchmark::State& state) {
 // The statement the title sort leaves in the list, run on the engine.
 void EngineListTitleSort(benchmark::State& state) {
     auto& windows = ListBenchWindows::get();
+    const auto entry = windows.enter();
     TF_Embarques& lista = windows.lista();
     std::string sorted;
     try {
@@ -219,6 +235,7 @@ rtl::Variant search(ListBenchWindows& windows, int& found, SearchStatements* sta
 
 void ListWordSearch(benchmark::State& state) {
     auto& windows = ListBenchWindows::get();
+    const auto entry = windows.enter();
     try {
         int found = 0;
         for (auto _ : state) {
@@ -237,6 +254,7 @@ void ListWordSearch(benchmark::State& state) {
 // The opening statement and the searched one with its bound text, run on the engine.
 void EngineListWordSearch(benchmark::State& state) {
     auto& windows = ListBenchWindows::get();
+    const auto entry = windows.enter();
     SearchStatements statements;
     try {
         int found = 0;

@@ -3,6 +3,7 @@
 // "Invoices" tabs) and saving a changed header with all its rules, each against the statements it sent,
 // recorded on the window's connection and run again directly on the engine. Prints the ratios after the runs.
 #include "bench/Figures.h"
+#include "bench/FrameGlobals.h"
 
 #include "export/orders/U_OrdemVendaExportacao.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
@@ -42,12 +43,18 @@ struct OrderBenchStatement {
 // The demo database in memory with the large order, the library's module on it, the search window and
 // the export order list of the head office. Made on first use.
 class OrderBenchWindows {
+    data::Session session_; // first made, last gone: the windows' databases register in it
+    bench::FrameGlobals globals_;
+
 public:
     static OrderBenchWindows& get() {
         static OrderBenchWindows windows;
         return windows;
     }
+    // The windows' session and objects, while the result lives.
+    bench::FrameGlobals::Entry enter() { return {globals_, session_}; }
     ~OrderBenchWindows() {
+        const auto entry = enter();
         ui::freeComponent(lista_);
         frame::FreeGlobal(forms::F_PesquisaGlobal5);
         frame::FreeGlobal(frame::DataModule_Library);
@@ -109,6 +116,10 @@ public:
 
 private:
     OrderBenchWindows() {
+        // Its own session and objects, not another benchmark's.
+        const data::Session::Scope inSession(&session_);
+        app_.setSession(&session_);
+        bench::FrameGlobals{}.install();
         refdb::registerRoutines(*server_);
         db::ConnectionOptions options;
         options.server = server_;
@@ -138,6 +149,7 @@ private:
         lista_ = ui::createForm<TF_OrdemVendaExportacao>(app_);
         lista_->show();
         lista_->clickControl(*lista_->RdBtnAmbas); // 802's shipping is closed
+        globals_.capture();
     }
 
     static void addOrder(db::Connection& c) {
@@ -189,6 +201,7 @@ private:
 
 void OrderWindowStep(benchmark::State& state, void (OrderBenchWindows::*passo)()) {
     OrderBenchWindows& windows = OrderBenchWindows::get();
+    const auto entry = windows.enter();
     try {
         for (auto _ : state)
             (windows.*passo)();
@@ -199,6 +212,7 @@ void OrderWindowStep(benchmark::State& state, void (OrderBenchWindows::*passo)()
 
 void OrderStatements(benchmark::State& state, void (OrderBenchWindows::*passo)()) {
     OrderBenchWindows& windows = OrderBenchWindows::get();
+    const auto entry = windows.enter();
     try {
         const std::vector<OrderBenchStatement> sent = windows.statementsOf(passo);
         for (auto _ : state) {

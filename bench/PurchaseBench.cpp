@@ -3,6 +3,7 @@
 // statements it sent, recorded on the connection and run again directly on the engine. Prints the
 // ratios after the runs.
 #include "bench/Figures.h"
+#include "bench/FrameGlobals.h"
 
 #include "export/settings/U_OrdemCompraDireta.h"
 #include "export/settings/U_OrdemCompraDiretaDetalhe.h"
@@ -36,12 +37,18 @@ struct CompraStatement {
 // The demo database with the order 2026/900 grown to 500 items and a condition of 36 installments; the
 // list window of its export order and the record window on the order, as the export order opens them.
 class PurchaseBenchHost {
+    data::Session session_; // first made, last gone: the windows' databases register in it
+    bench::FrameGlobals globals_;
+
 public:
     static PurchaseBenchHost& get() {
         static PurchaseBenchHost host;
         return host;
     }
+    // The windows' session and objects, while the result lives.
+    bench::FrameGlobals::Entry enter() { return {globals_, session_}; }
     ~PurchaseBenchHost() {
+        const auto entry = enter();
         ui::freeComponent(lista_);
         exportsettings::FabricaDetalheOrdemCompra() = nullptr;
         frame::LiberaGlobalLibrary();
@@ -68,6 +75,10 @@ public:
 
 private:
     PurchaseBenchHost() {
+        // Its own session and objects, not another benchmark's.
+        const data::Session::Scope inSession(&session_);
+        app_.setSession(&session_);
+        bench::FrameGlobals{}.install();
         refdb::registerRoutines(*server_);
         db::ConnectionOptions options;
         options.server = server_;
@@ -99,6 +110,7 @@ private:
         lista_->MainTable->Post();
         lista_->MainTable->ApplyUpdates();
         lista_->MainTable->CommitUpdates();
+        globals_.capture();
     }
 
     void addItems() {
@@ -149,6 +161,7 @@ private:
 
 void PurchaseTotals(benchmark::State& state) {
     auto& host = PurchaseBenchHost::get();
+    const auto entry = host.enter();
     for (auto _ : state)
         host.detalhe().CalculaTotaisCompra();
     state.counters["items"] = host.detalhe().Q_ItemCompra->RecordCount();
@@ -156,6 +169,7 @@ void PurchaseTotals(benchmark::State& state) {
 
 void PurchaseInstallments(benchmark::State& state) {
     auto& host = PurchaseBenchHost::get();
+    const auto entry = host.enter();
     for (auto _ : state)
         host.detalhe().GeraParcelas();
     state.counters["installments"] = host.detalhe().Q_CondicaoPagamento->RecordCount();
@@ -163,6 +177,7 @@ void PurchaseInstallments(benchmark::State& state) {
 
 void replayCompra(benchmark::State& state, const std::vector<CompraStatement>& sent) {
     auto& host = PurchaseBenchHost::get();
+    const auto entry = host.enter();
     for (auto _ : state) {
         for (const CompraStatement& statement : sent) {
             db::Params params = statement.params;
@@ -174,11 +189,13 @@ void replayCompra(benchmark::State& state, const std::vector<CompraStatement>& s
 
 void PurchaseTotalsStatements(benchmark::State& state) {
     auto& host = PurchaseBenchHost::get();
+    const auto entry = host.enter();
     replayCompra(state, host.statementsOf([&host] { host.detalhe().CalculaTotaisCompra(); }));
 }
 
 void PurchaseInstallmentsStatements(benchmark::State& state) {
     auto& host = PurchaseBenchHost::get();
+    const auto entry = host.enter();
     replayCompra(state, host.statementsOf([&host] { host.detalhe().GeraParcelas(); }));
 }
 
