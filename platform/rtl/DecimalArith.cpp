@@ -129,12 +129,45 @@ Number combine(const Number& a, const Number& b, Exact exact, Binary binary) {
 
 } // namespace
 
+// Most values carry few decimals. A k <= 9 for which v * 10^k rounds to a whole m that reads back as v
+// (m / 10^k == v, a correctly rounded division) gives v's decimal value m * 10^-k without printing it:
+// while |m| < 2^52 the doubles around v lie closer together than 10^-k, so no other decimal of at most
+// k places reads back as v. `places` is tried first (the places of the previous value of a column) and
+// is set to the k found; the search from 0 finds the fewest.
+static std::optional<ExactDecimal> fewDecimalsOf(double v, int& places) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const auto at = [v](int k) -> std::optional<ExactDecimal> {
+        const double scaledValue = v * kPowers[k];
+        if (!(std::fabs(scaledValue) < 4503599627370496.0)) return std::nullopt; // 2^52
+        // Rounded through a 64-bit integer (exact below 2^52), which compiles to two instructions.
+        const auto rounded = static_cast<std::int64_t>(scaledValue + (scaledValue < 0 ? -0.5 : 0.5));
+        if (static_cast<double>(rounded) / kPowers[k] != v) return std::nullopt;
+        return ExactDecimal{rounded, -k};
+    };
+    if (places > 0 && places < 10)
+        if (auto hinted = at(places)) return hinted;
+    for (int k = 0; k < 10; ++k) {
+        if (!(std::fabs(v * kPowers[k]) < 4503599627370496.0)) return std::nullopt;
+        if (auto found = at(k)) {
+            places = k;
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+static ExactDecimal exactOfReal(double v, int& places) {
+    if (auto few = fewDecimalsOf(v, places)) return *few;
+    const DecimalParts p = partsOf(v);
+    const Signed m = static_cast<Signed>(p.mantissa);
+    return ExactDecimal{v < 0 ? -m : m, p.exponent};
+}
+
 ExactDecimal exactOf(const Number& n) {
     if (n.isInteger) return ExactDecimal{n.integer, 0};
     if (n.real == 0 || !std::isfinite(n.real)) return {};
-    const DecimalParts p = partsOf(n.real);
-    const Signed m = static_cast<Signed>(p.mantissa);
-    return ExactDecimal{n.real < 0 ? -m : m, p.exponent};
+    int places = 0;
+    return exactOfReal(n.real, places);
 }
 
 std::optional<ExactDecimal> addExact(const ExactDecimal& a, const ExactDecimal& b) {
@@ -162,11 +195,15 @@ Number numberOf(const ExactDecimal& d) {
 }
 
 void DecimalSum::add(const Number& n, int sign) {
-    ExactDecimal d = exactOf(n);
-    if (sign < 0) d.mantissa = -d.mantissa;
     count += sign;
     binary += sign * n.real;
     if (inexact) return;
+    ExactDecimal d;
+    if (n.isInteger)
+        d = ExactDecimal{n.integer, 0};
+    else if (n.real != 0 && std::isfinite(n.real))
+        d = exactOfReal(n.real, places);
+    if (sign < 0) d.mantissa = -d.mantissa;
     if (auto sum = addExact(exact, d))
         exact = *sum;
     else

@@ -52,6 +52,7 @@ Number multiplyDecimal(const Number& a, const Number& b);
 struct DecimalSum {
     std::int64_t count = 0; // values in the sum
     bool inexact = false;
+    int places = 0; // decimal places of the last value added, tried first for the next
     ExactDecimal exact;
     double binary = 0;
 
