@@ -4,6 +4,7 @@
 // recorded on the window's connection and run again directly on the engine. Prints the ratios after the runs.
 #include "bench/Figures.h"
 #include "bench/FrameGlobals.h"
+#include "bench/RecordedStatements.h"
 
 #include "export/orders/U_OrdemVendaExportacao.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
@@ -34,11 +35,6 @@ constexpr int kOrderBenchOrder = 802; // a complete demo order: its header passe
 constexpr int kOrderBenchItems = 300;
 constexpr int kOrderBenchInvoices = 40;
 constexpr int kOrderBenchContainersPerInvoice = 3;
-
-struct OrderBenchStatement {
-    std::string text;
-    db::Params params;
-};
 
 // The demo database in memory with the large order, the library's module on it, the search window and
 // the export order list of the head office. Made on first use.
@@ -104,14 +100,8 @@ public:
         });
     }
 
-    std::vector<OrderBenchStatement> statementsOf(void (OrderBenchWindows::*passo)()) {
-        std::vector<OrderBenchStatement> sent;
-        connection_->setStatementObserver([&](const std::string& text, const db::Params& params) {
-            sent.push_back({text, params});
-        });
-        (this->*passo)();
-        connection_->setStatementObserver({});
-        return sent;
+    std::vector<bench::RecordedStatement> statementsOf(void (OrderBenchWindows::*passo)()) {
+        return bench::recordStatements(*connection_, [this, passo] { (this->*passo)(); });
     }
 
 private:
@@ -214,14 +204,7 @@ void OrderStatements(benchmark::State& state, void (OrderBenchWindows::*passo)()
     OrderBenchWindows& windows = OrderBenchWindows::get();
     const auto entry = windows.enter();
     try {
-        const std::vector<OrderBenchStatement> sent = windows.statementsOf(passo);
-        for (auto _ : state) {
-            for (const OrderBenchStatement& statement : sent) {
-                db::Params params = statement.params;
-                benchmark::DoNotOptimize(windows.connection().execute(statement.text, params));
-            }
-        }
-        state.counters["statements"] = static_cast<double>(sent.size());
+        bench::replayStatements(state, windows.connection(), windows.statementsOf(passo));
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }

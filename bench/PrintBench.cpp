@@ -4,6 +4,7 @@
 // statements that one such print sent, recorded on the host's connection and run again directly on the
 // engine. Prints, per layout, the document's time over its statements' time and what printing adds.
 #include "bench/Figures.h"
+#include "bench/RecordedStatements.h"
 
 #include "host/HostDatabase.h"
 #include "host/PlugIn.h"
@@ -40,11 +41,6 @@ constexpr std::array<Layout, 4> kLayouts = {{
     {"Dunsel", "ex_ImpressaoCertificadoSanitarioDrovanDunsel"},
 }};
 
-struct Statement {
-    std::string text;
-    db::Params params;
-};
-
 // The demo database with one more order of 500 lines, each line a product of its own with one lot of
 // the plant; the host's connection on it, bound to the plug-in, and its print desk. Made on first use,
 // removed at exit.
@@ -77,14 +73,8 @@ public:
     }
 
     // The statements one document sends, in order, with their parameters.
-    std::vector<Statement> statementsOf(const Layout& layout) {
-        std::vector<Statement> sent;
-        connection_->setStatementObserver([&](const std::string& text, const db::Params& params) {
-            sent.push_back({text, params});
-        });
-        document(layout);
-        connection_->setStatementObserver({});
-        return sent;
+    std::vector<bench::RecordedStatement> statementsOf(const Layout& layout) {
+        return bench::recordStatements(*connection_, [this, &layout] { document(layout); });
     }
 
 private:
@@ -178,14 +168,7 @@ void Document(benchmark::State& state, const Layout& layout) {
 
 void Statements(benchmark::State& state, const Layout& layout) {
     PrintBenchHost& host = PrintBenchHost::get();
-    const std::vector<Statement> sent = host.statementsOf(layout);
-    for (auto _ : state) {
-        for (const Statement& statement : sent) {
-            db::Params params = statement.params;
-            benchmark::DoNotOptimize(host.connection().execute(statement.text, params));
-        }
-    }
-    state.counters["statements"] = static_cast<double>(sent.size());
+    bench::replayStatements(state, host.connection(), host.statementsOf(layout));
 }
 
 std::string name(const char* kind, const Layout& layout) {

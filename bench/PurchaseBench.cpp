@@ -4,6 +4,7 @@
 // ratios after the runs.
 #include "bench/Figures.h"
 #include "bench/FrameGlobals.h"
+#include "bench/RecordedStatements.h"
 
 #include "export/settings/U_OrdemCompraDireta.h"
 #include "export/settings/U_OrdemCompraDiretaDetalhe.h"
@@ -19,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -28,11 +31,6 @@ namespace {
 
 constexpr int kItens = 500;
 constexpr int kParcelas = 36;
-
-struct CompraStatement {
-    std::string text;
-    db::Params params;
-};
 
 // The demo database with the order 2026/900 grown to 500 items and a condition of 36 installments; the
 // list window of its export order and the record window on the order, as the export order opens them.
@@ -63,14 +61,8 @@ public:
         return *exportsettings::F_OrdemCompraDiretaDetalhe;
     }
 
-    template <class F> std::vector<CompraStatement> statementsOf(F&& run) {
-        std::vector<CompraStatement> sent;
-        connection_->setStatementObserver([&](const std::string& text, const db::Params& params) {
-            sent.push_back({text, params});
-        });
-        run();
-        connection_->setStatementObserver({});
-        return sent;
+    std::vector<bench::RecordedStatement> statementsOf(const std::function<void()>& run) {
+        return bench::recordStatements(*connection_, run);
     }
 
 private:
@@ -175,16 +167,10 @@ void PurchaseInstallments(benchmark::State& state) {
     state.counters["installments"] = host.detalhe().Q_CondicaoPagamento->RecordCount();
 }
 
-void replayCompra(benchmark::State& state, const std::vector<CompraStatement>& sent) {
+void replayCompra(benchmark::State& state, const std::vector<bench::RecordedStatement>& sent) {
     auto& host = PurchaseBenchHost::get();
     const auto entry = host.enter();
-    for (auto _ : state) {
-        for (const CompraStatement& statement : sent) {
-            db::Params params = statement.params;
-            benchmark::DoNotOptimize(host.connection().execute(statement.text, params));
-        }
-    }
-    state.counters["statements"] = static_cast<double>(sent.size());
+    bench::replayStatements(state, host.connection(), sent);
 }
 
 void PurchaseTotalsStatements(benchmark::State& state) {
