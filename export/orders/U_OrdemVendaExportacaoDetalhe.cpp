@@ -45,6 +45,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
     ligaCampos();
     ligaGravacao();
     ligaProforma();
+    ligaInvoices();
+    ligaDescontos();
+    ligaFinanceiro();
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
     OnActivate = [this](ui::TComponent* sender) { FormActivate(sender); };
     PageControl1->OnChange = [this](ui::TComponent* sender) { PageControl1Change(sender); };

@@ -379,6 +379,24 @@ public:
     void Q_Integracao_OSGTAfterPost(data::TDataSet& DataSet);
     void Q_Integracao_OSGTAfterOpen(data::TDataSet& DataSet);
 
+    // --- Invoice rows of the order: the invoice dataset's rules and numbering, the totals kept in the
+    // grid, the side panel and the keyboard expand and collapse.
+
+    void ligaInvoices();
+
+    // --- The invoice window this window owns and shows for each invoice.
+
+    // --- The order's discounts.
+
+    void ligaDescontos();
+
+    // --- Bank data, address complements, the requirement observation, the shipment closing and the
+    // financial views.
+
+    void ligaFinanceiro();
+
+    // --- End of the parts' sections.
+
 private:
     void ligaIntegracao();
     void ligaCampos();
