@@ -5,6 +5,7 @@
 #include "export/orders/ConsultasOrdemVendaDetalhe.h"
 #include "export/orders/U_OrdemVendaDetalheExigencia.h"
 #include "export/orders/U_OrdemVendaExportacao.h"
+#include "export/orders/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "frame/Application.h"
 #include "frame/RotinasBanco.h"
 #include "platform/data/Field.h"
@@ -45,6 +46,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
     ligaCampos();
     ligaGravacao();
     ligaProforma();
+    F_OrdemVendaExportacaoDetalheInvoice =
+        ui::createForm<TF_OrdemVendaExportacaoDetalheInvoice>(*this, *this);
+    exportorders::F_OrdemVendaExportacaoDetalheInvoice = F_OrdemVendaExportacaoDetalheInvoice;
     ligaInvoices();
     ligaDescontos();
     ligaFinanceiro();

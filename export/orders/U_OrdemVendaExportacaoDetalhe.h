@@ -24,6 +24,7 @@
 namespace exportorders {
 
 class TF_OrdemVendaExportacao;
+class TF_OrdemVendaExportacaoDetalheInvoice;
 
 class TF_OrdemVendaExportacaoDetalhe
     : public ui::Derive<"TF_OrdemVendaExportacaoDetalhe", forms::TF_DetailGrid5> {
@@ -385,6 +386,8 @@ public:
     void ligaInvoices();
 
     // --- The invoice window this window owns and shows for each invoice.
+
+    TF_OrdemVendaExportacaoDetalheInvoice* F_OrdemVendaExportacaoDetalheInvoice = nullptr;
 
     // --- The order's discounts.
 
