@@ -133,7 +133,9 @@ Number combine(const Number& a, const Number& b, Exact exact, Binary binary) {
 // (m / 10^k == v, a correctly rounded division) gives v's decimal value m * 10^-k without printing it:
 // while |m| < 2^52 the doubles around v lie closer together than 10^-k, so no other decimal of at most
 // k places reads back as v. `places` is tried first (the places of the previous value of a column) and
-// is set to the k found; the search from 0 finds the fewest.
+// is set to the k found. A value with no more decimals than the hint is exact at the hint's scale
+// too, so the search goes on only above it and a run of values keeps one scale however its decimals
+// vary; a value too large for the hint's scale starts again from whole numbers.
 static std::optional<ExactDecimal> fewDecimalsOf(double v, int& places) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     const auto at = [v](int k) -> std::optional<ExactDecimal> {
@@ -144,9 +146,10 @@ static std::optional<ExactDecimal> fewDecimalsOf(double v, int& places) {
         if (static_cast<double>(rounded) / kPowers[k] != v) return std::nullopt;
         return ExactDecimal{rounded, -k};
     };
-    if (places > 0 && places < 10)
-        if (auto hinted = at(places)) return hinted;
-    for (int k = 0; k < 10; ++k) {
+    if (places < 0 || places >= 10) places = 0;
+    if (auto hinted = at(places)) return hinted;
+    const bool fitsHintScale = std::fabs(v * kPowers[places]) < 4503599627370496.0;
+    for (int k = fitsHintScale ? places + 1 : 0; k < 10; ++k) {
         if (!(std::fabs(v * kPowers[k]) < 4503599627370496.0)) return std::nullopt;
         if (auto found = at(k)) {
             places = k;
@@ -204,6 +207,14 @@ void DecimalSum::add(const Number& n, int sign) {
     else if (n.real != 0 && std::isfinite(n.real))
         d = exactOfReal(n.real, places);
     if (sign < 0) d.mantissa = -d.mantissa;
+    // Values of one scale add their mantissas (the usual case of a column).
+    if (d.exponent == exact.exponent && exact.mantissa != 0) {
+        const Signed together = exact.mantissa + d.mantissa;
+        if (magnitude(together) < kExactLimit) {
+            exact.mantissa = together;
+            return;
+        }
+    }
     if (auto sum = addExact(exact, d))
         exact = *sum;
     else
