@@ -5,6 +5,7 @@
 
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalheInvoice.h"
+#include "export/orders/U_OrdemVendaLocalizaInvoice.h"
 #include "platform/ui/MessageBox.h"
 
 #include <functional>
@@ -137,6 +138,45 @@ TEST_F(LocalizaInvoiceEntrega, AReadOnlyHandOverGivesNewBackEnabledToTheNextNewI
     janelaInvoice().NovoRegistro(*ordem().Q_Invoice);
     script.verifyDone();
     EXPECT_TRUE(novo);
+    EXPECT_EQ(errors, "");
+}
+
+class LocalizaInvoiceDemo : public orderstest::OrdemVendaFixture {
+protected:
+    LocalizaInvoiceDemo() : OrdemVendaFixture(true) {
+        exportorders::InstalaOrdemVendaExportacaoDetalhe();
+        exportorders::InstalaOrdemVendaLocalizaInvoice();
+    }
+    testfiles::TempFolder pasta{"localiza-demo-"};
+    os::PreferencesFileOverride preferencias{(pasta.path() / "preferencias.ini").string()};
+};
+
+TEST_F(LocalizaInvoiceDemo, TheDemoInvoiceIsFoundByItsNumberAndOpensUnderItsOrder) {
+    abre();
+    tabela().Last();
+    std::string achada;
+    std::string vista;
+    script.window("TF_OrdemVendaLocalizaInvoice", [&](ui::TCustomForm& f) {
+        auto& l = dynamic_cast<exportorders::TF_OrdemVendaLocalizaInvoice&>(f);
+        f.clickControl(*l.cbCampo);
+        for (std::size_t i = 0; i < l.cbCampo->items().size(); ++i)
+            if (l.cbCampo->items()[i] == "N° Invoice") l.cbCampo->selectItem(static_cast<int>(i));
+        f.clickControl(*l.edtConteudo);
+        f.typeText("ex-2024");
+        achada = l.Q_Pesquisa->FieldByName("N° Invoice").AsString() + " " +
+                 l.Q_Pesquisa->FieldByName("Nº Proforma").AsString();
+        f.clickControl(*l.B_Confirma);
+    });
+    script.window("TF_OrdemVendaExportacaoDetalheInvoice", [&](ui::TCustomForm& f) {
+        auto& j = dynamic_cast<TF_OrdemVendaExportacaoDetalheInvoice&>(f);
+        vista = tabela().FieldByName("ID_ORDEM_VENDA").AsString() + " " +
+                j.MainTable->FieldByName("NUMERO_INVOICE").AsString();
+        f.clickControl(*j.B_Sair);
+    });
+    lista->clickControl(*lista->B_LocalizaInvoice);
+    script.verifyDone();
+    EXPECT_EQ(achada, "EX-2024/017 PF-56");
+    EXPECT_EQ(vista, "801 EX-2024/017");
     EXPECT_EQ(errors, "");
 }
 
