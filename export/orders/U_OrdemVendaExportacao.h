@@ -129,6 +129,9 @@ public:
     // The header's validation sequence and post-save steps (their own unit).
     void MainTableBeforePost(data::TDataSet& DataSet);
     void MainTableAfterPost(data::TDataSet& DataSet);
+    // Makes the order the current row; when the list lacks it, reloads once and tries again. False
+    // when the list, with its company, situation and category, does not hold it.
+    bool localizaOrdem(const rtl::Variant& idOrdemVenda);
 
 private:
     void CarregaSemanas();
@@ -136,8 +139,6 @@ private:
     void PreparaConsultasCabecalho();
     // Shows `codigo` in the company box and makes its row Q_Empresa's current one.
     void escolheEmpresa(const rtl::Variant& codigo);
-    // Locates the order; when the list lacks it, reloads once and tries again.
-    bool localizaOrdem(const rtl::Variant& idOrdemVenda);
 
     // The header's proforma number before the current edit.
     std::string vNumeroProformaOld;

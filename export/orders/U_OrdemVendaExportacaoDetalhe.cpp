@@ -6,6 +6,7 @@
 #include "export/orders/U_OrdemVendaDetalheExigencia.h"
 #include "export/orders/U_OrdemVendaExportacao.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalheInvoice.h"
+#include "export/orders/U_OrdemVendaExportacaoDetalheLocaliza.h"
 #include "frame/Application.h"
 #include "frame/RotinasBanco.h"
 #include "platform/data/Field.h"
@@ -485,6 +486,9 @@ TDetalheOrdemVenda CriaOrdemVendaExportacaoDetalhe(TF_OrdemVendaExportacao& list
     detalhe.Q_Integracao_OSGT = janela->Q_Integracao_OSGT.get();
     detalhe.reiniciaControlesTela = [janela] { janela->reiniciaControlesTela(); };
     detalhe.tipoExportacao = [janela] { return janela->dbTipoExportacao->keyVariant(); };
+    detalhe.abreInvoice = [janela, &lista](const TEscolhaLocalizador& escolha) {
+        AbreInvoiceLocalizada(*janela, lista, escolha);
+    };
     return detalhe;
 }
 

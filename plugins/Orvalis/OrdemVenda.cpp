@@ -1,6 +1,7 @@
 // The library Orvalis's export of the export order list window.
 #include "export/orders/U_OrdemVendaExportacao.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
+#include "export/orders/U_OrdemVendaLocalizaInvoice.h"
 #include "frame/Application.h"
 #include "frame/ExibeFormulario.h"
 
@@ -12,8 +13,9 @@ void Ex_F_OrdemVendaExportacao(void*, bool modal);
 
 void Ex_F_OrdemVendaExportacao(void*, bool modal) {
     frame::LibraryEntry entrada;
-    // The list's record window is the order detail window.
+    // The list's record window is the order detail window; its advanced search is the invoice locator.
     exportorders::InstalaOrdemVendaExportacaoDetalhe();
+    exportorders::InstalaOrdemVendaLocalizaInvoice();
     frame::Application().createForm(exportorders::F_OrdemVendaExportacao);
     frame::ExibeFormulario(exportorders::F_OrdemVendaExportacao, modal);
 }
