@@ -90,6 +90,10 @@ void TF_OrdemVendaExportacaoDetalheInvoice::Q_OrdemVendaHistoricoAfterInsert(dat
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::Q_OrdemVendaHistoricoAfterEdit(data::TDataSet& DataSet) {
+    // A new entry whose save failed comes back into edit before it was ever stored: it has no change.
+    // Under the integration lock the entry is only viewed, so nothing is stamped and closing the
+    // locked window offers no save.
+    if (DataSet.UpdateStatus() == data::usInserted || IntegracaoBloqueiaInvoice()) return;
     DataSet.FieldByName("DATA_ALTERACAO").setAsDateTime(frame::DataHoraServidor());
     DataSet.FieldByName("USUARIO_ALTERACAO").setValue(frame::UsuarioBanco());
 }

@@ -55,10 +55,10 @@ TF_OrdemVendaExportacaoDetalheInvoiceHistorico::TF_OrdemVendaExportacaoDetalheIn
 
 void TF_OrdemVendaExportacaoDetalheInvoiceHistorico::dbSituacaoExit(ui::TComponent*) {
     data::TDataSet& historico = *dados_.DataSet();
+    if (!forms::EmEdicao(historico)) return;
     const rtl::Variant descricao =
         frame::BuscaCampo("NOVRA_VEN.SITUACAO_INVOICE", "descricao", "id_situacao_invoice", "",
                           historico.FieldValues("ID_SITUACAO_INVOICE"));
-    if (!forms::EmEdicao(historico)) historico.Edit();
     historico.FieldByName("DESCRICAO_SITUACAO").setValue(descricao);
 }
 
