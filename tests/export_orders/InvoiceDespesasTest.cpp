@@ -622,4 +622,18 @@ TEST_F(InvoiceDespesas, HistorySaveAndDeleteFailAtEachStatement) {
     EXPECT_EQ(errors, "");
 }
 
+// The history menu's "&Sair" closes the invoice window itself.
+TEST_F(InvoiceDespesas, TheHistoryMenusLeaveClosesTheInvoiceWindow) {
+    naInvoice([&](Invoice& inv) {
+        script.window("TF_OrdemVendaExportacaoDetalheInvoice", [&](ui::TCustomForm& f) {
+            EXPECT_TRUE(f.visible());
+            inv.SairHistorico->click();
+        });
+        inv.ordem.Q_Invoice->Edit();
+        inv.AlteraRegistro(*inv.ordem.Q_Invoice);
+        EXPECT_FALSE(inv.visible());
+    });
+    EXPECT_EQ(errors, "");
+}
+
 } // namespace
