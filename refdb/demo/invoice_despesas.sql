@@ -1,28 +1,13 @@
--- Expenses and history of invoice EX-2024/017 (order 801): shipping-expense accounts of the head
--- office, a trucker's entry invoice with freight and port-storage costs linked to the invoice, the
--- forecasts of both accounts (the freight came out above its forecast, the storage matched it) and
--- one history entry with its situation, which is also the invoice's stored situation.
+-- Expenses and history of invoice EX-2024/017 (order 801): a trucker's entry invoice linked to the
+-- invoice with costs in the head office's accounts 41201 (export expenses) and 21501 (provision of
+-- export expenses, whose rows come with the export parameters' demo), the forecasts of both accounts
+-- (the first came out above its forecast, the second matched it) and one history entry with its
+-- situation, which is also the invoice's stored situation.
 INSERT INTO NOVRA_VEN.SITUACAO_INVOICE (ID_SITUACAO_INVOICE, DESCRICAO) VALUES (21, 'Aguardando embarque')
 /
 INSERT INTO NOVRA_VEN.SITUACAO_INVOICE (ID_SITUACAO_INVOICE, DESCRICAO) VALUES (22, 'Embarcada')
 /
 INSERT INTO NOVRA_VEN.SITUACAO_INVOICE (ID_SITUACAO_INVOICE, DESCRICAO) VALUES (23, 'Documentos enviados ao banco')
-/
-INSERT INTO NOVRA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, CLASSIFICACAO,
-                                     CODIGO_CONTA_PAI, POSSUI_CENTRO_CUSTO, ATIVA)
-VALUES (1100, 1, '42', 'Despesas de embarque', '4.2', NULL, 0, 1)
-/
-INSERT INTO NOVRA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, CLASSIFICACAO,
-                                     CODIGO_CONTA_PAI, POSSUI_CENTRO_CUSTO, ATIVA)
-VALUES (1101, 1, '42101', 'Frete rodoviário até o porto', '4.2.1.01', 1100, 0, 1)
-/
-INSERT INTO NOVRA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, CLASSIFICACAO,
-                                     CODIGO_CONTA_PAI, POSSUI_CENTRO_CUSTO, ATIVA)
-VALUES (1102, 1, '42102', 'Armazenagem portuária', '4.2.1.02', 1100, 0, 1)
-/
-INSERT INTO NOVRA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, CLASSIFICACAO,
-                                     CODIGO_CONTA_PAI, POSSUI_CENTRO_CUSTO, ATIVA)
-VALUES (1103, 1, '42103', 'Honorários do despachante', '4.2.1.03', 1100, 0, 1)
 /
 INSERT INTO NOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CIDADE)
 VALUES (9301, 'TRANSPORTES RIO CLARO LTDA', 'Rio Claro', 'Rondonópolis')
@@ -32,23 +17,23 @@ INSERT INTO NOVRA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOT
 VALUES (9401, 1, 18230, '1', 9301, TO_DATE('14/04/2024', 'DD/MM/YYYY'), TO_DATE('15/04/2024', 'DD/MM/YYYY'), 6050.00)
 /
 INSERT INTO NOVRA_MAT.NOTA_ENTRADA_CUSTO (SEQUENCIAL_NOTA_ENTRADA, CODIGO_CONTA_CONTABIL, VALOR)
-VALUES (9401, 1101, 4800.00)
+VALUES (9401, 1004, 4800.00)
 /
 INSERT INTO NOVRA_MAT.NOTA_ENTRADA_CUSTO (SEQUENCIAL_NOTA_ENTRADA, CODIGO_CONTA_CONTABIL, VALOR)
-VALUES (9401, 1102, 1250.00)
+VALUES (9401, 1005, 1250.00)
 /
 INSERT INTO NOVRA_MAT.NOTA_ENTRADA_INVOICE (SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE) VALUES (9401, 901)
 /
 INSERT INTO NOVRA_VEN.INVOICE_DESPESA_PREVISAO (ID_INVOICE_DESPESA_PREVISAO, ID_INVOICE, CODIGO_EMPRESA,
                                                CODIGO_CONTA_CONTABIL, DATA_CRIACAO, DATA_PREVISAO, USUARIO_CRIACAO,
                                                VALOR)
-VALUES (9501, 901, 1, 1101, TO_DATE('25/03/2024', 'DD/MM/YYYY'), TO_DATE('12/04/2024', 'DD/MM/YYYY'), 'VENDAS',
+VALUES (9501, 901, 1, 1004, TO_DATE('25/03/2024', 'DD/MM/YYYY'), TO_DATE('12/04/2024', 'DD/MM/YYYY'), 'VENDAS',
         4500.00)
 /
 INSERT INTO NOVRA_VEN.INVOICE_DESPESA_PREVISAO (ID_INVOICE_DESPESA_PREVISAO, ID_INVOICE, CODIGO_EMPRESA,
                                                CODIGO_CONTA_CONTABIL, DATA_CRIACAO, DATA_PREVISAO, USUARIO_CRIACAO,
                                                VALOR)
-VALUES (9502, 901, 1, 1102, TO_DATE('25/03/2024', 'DD/MM/YYYY'), TO_DATE('12/04/2024', 'DD/MM/YYYY'), 'VENDAS',
+VALUES (9502, 901, 1, 1005, TO_DATE('25/03/2024', 'DD/MM/YYYY'), TO_DATE('12/04/2024', 'DD/MM/YYYY'), 'VENDAS',
         1250.00)
 /
 INSERT INTO NOVRA_VEN.ORDEM_VENDA_HISTORICO (ID_ORDEM_VENDA_HISTORICO, ID_INVOICE, DESCRICAO, DATA, DATA_CRIACAO,
