@@ -147,8 +147,14 @@ bool TF_OrdemVendaExportacaoDetalheInvoice::IntegracaoBloqueiaInvoice() const {
 
 void TF_OrdemVendaExportacaoDetalheInvoice::AbreConsultaDespesas(data::TQuery& consulta) {
     consulta.Close();
-    if (consulta.Params().FindParam("id_invoice") != nullptr)
-        consulta.ParamByName("id_invoice").setValue(IdInvoiceDespesas());
+    if (data::TParam* parametro = consulta.Params().FindParam("id_invoice"); parametro != nullptr) {
+        const rtl::Variant id = IdInvoiceDespesas();
+        // The history takes the key as an integer.
+        if (&consulta == Q_OrdemVendaHistorico.get() && !id.isNull())
+            parametro->setAsInteger(id.asInteger());
+        else
+            parametro->setValue(id);
+    }
     consulta.Open();
 }
 

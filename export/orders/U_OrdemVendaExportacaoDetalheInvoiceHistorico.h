@@ -32,7 +32,7 @@ public:
     ui::TSpeedButton* btnSituacao = cria<ui::TSpeedButton>("btnSituacao");
     ui::TDBEdit* edtDescricaoSituacao = cria<ui::TDBEdit>("edtDescricaoSituacao");
 
-    // DESCRICAO_SITUACAO := the situation's description (null when unknown).
+    // While the row is edited: DESCRICAO_SITUACAO := the situation's description (null when unknown).
     void dbSituacaoExit(ui::TComponent* sender);
     // F3 clicks the search button while it is visible and enabled.
     void dbSituacaoKeyDown(ui::TComponent* sender, ui::Key& key, ui::ShiftState shift);
