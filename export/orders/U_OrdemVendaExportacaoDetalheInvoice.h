@@ -102,7 +102,117 @@ public:
     Aba* tabDespesasPrevistas = cria<Aba>(PageControlDespesas, "tabDespesasPrevistas");
     Aba* tabDespesasRealizadas = cria<Aba>(PageControlDespesas, "tabDespesasRealizadas");
     Aba* tabResumoDespesas = cria<Aba>(PageControlDespesas, "tabResumoDespesas");
+    std::unique_ptr<data::TUpdateSQL> UPD_DespesasPrevisao =
+        std::make_unique<data::TUpdateSQL>("UPD_DespesasPrevisao");
+    std::unique_ptr<data::TUpdateSQL> Upd_OrdemVendaHistorico =
+        std::make_unique<data::TUpdateSQL>("Upd_OrdemVendaHistorico");
+    // The forecasts: the panel's three buttons (one handler; the sender decides) and the grid.
+    ui::TPanel* pnlDespesasPrevisao = cria<ui::TPanel>(tabDespesasPrevistas, "pnlDespesasPrevisao");
+    ui::TSpeedButton* btnInserirDespesasPrevisao =
+        cria<ui::TSpeedButton>(pnlDespesasPrevisao, "btnInserirDespesasPrevisao");
+    ui::TSpeedButton* btnExcluirDespesasPrevisao =
+        cria<ui::TSpeedButton>(pnlDespesasPrevisao, "btnExcluirDespesasPrevisao");
+    ui::TSpeedButton* btnAlterarDespesasPrevisao =
+        cria<ui::TSpeedButton>(pnlDespesasPrevisao, "btnAlterarDespesasPrevisao");
+    ui::TcxGrid* grdDespesasPrevisao = cria<ui::TcxGrid>(tabDespesasPrevistas, "grdDespesasPrevisao");
+    Coluna* grdDespesasPrevisaoDBTableView1CONTA_CONTABIL =
+        grdDespesasPrevisaoDBTableView1->createColumn("grdDespesasPrevisaoDBTableView1CONTA_CONTABIL");
+    Coluna* grdDespesasPrevisaoDBTableView1CODIGO_EMPRESA =
+        grdDespesasPrevisaoDBTableView1->createColumn("grdDespesasPrevisaoDBTableView1CODIGO_EMPRESA");
+    Coluna* grdDespesasPrevisaoDBTableView1DATA_PREVISAO =
+        grdDespesasPrevisaoDBTableView1->createColumn("grdDespesasPrevisaoDBTableView1DATA_PREVISAO");
+    Coluna* grdDespesasPrevisaoDBTableView1VALOR =
+        grdDespesasPrevisaoDBTableView1->createColumn("grdDespesasPrevisaoDBTableView1VALOR");
+    // The realized expenses.
+    ui::TcxGrid* cxGrid5 = cria<ui::TcxGrid>(tabDespesasRealizadas, "cxGrid5");
+    Coluna* cxGrid5DBTableView1CONTA_CONTABIL =
+        cxGrid5DBTableView1->createColumn("cxGrid5DBTableView1CONTA_CONTABIL");
+    Coluna* cxGrid5DBTableView1CODIGO_EMPRESA =
+        cxGrid5DBTableView1->createColumn("cxGrid5DBTableView1CODIGO_EMPRESA");
+    Coluna* cxGrid5DBTableView1NOTA_ENTRADA =
+        cxGrid5DBTableView1->createColumn("cxGrid5DBTableView1NOTA_ENTRADA");
+    Coluna* cxGrid5DBTableView1DATA_ENTRADA =
+        cxGrid5DBTableView1->createColumn("cxGrid5DBTableView1DATA_ENTRADA");
+    Coluna* cxGrid5DBTableView1RAZAO_SOCIAL =
+        cxGrid5DBTableView1->createColumn("cxGrid5DBTableView1RAZAO_SOCIAL");
+    Coluna* cxGrid5DBTableView1VALOR = cxGrid5DBTableView1->createColumn("cxGrid5DBTableView1VALOR");
+    // The summary by account.
+    ui::TcxGrid* cxGridResumoDespesas = cria<ui::TcxGrid>(tabResumoDespesas, "cxGridResumoDespesas");
+    Coluna* cxGridDBResumoDespesasCONTA_CONTABIL =
+        cxGridDBResumoDespesas->createColumn("cxGridDBResumoDespesasCONTA_CONTABIL");
+    Coluna* cxGridDBResumoDespesasPREVISTO =
+        cxGridDBResumoDespesas->createColumn("cxGridDBResumoDespesasPREVISTO");
+    Coluna* cxGridDBResumoDespesasREALIZADO =
+        cxGridDBResumoDespesas->createColumn("cxGridDBResumoDespesasREALIZADO");
+    Coluna* cxGridDBResumoDespesasDIFERENCA =
+        cxGridDBResumoDespesas->createColumn("cxGridDBResumoDespesasDIFERENCA");
+    // The history: the panel's three buttons (one handler; the sender decides), the grid and its menu.
+    ui::TPanel* pnlBotoesHistorico = cria<ui::TPanel>(tabHistorico, "pnlBotoesHistorico");
+    ui::TSpeedButton* b_Add_Documento = cria<ui::TSpeedButton>(pnlBotoesHistorico, "b_Add_Documento");
+    ui::TSpeedButton* b_exl_Documento = cria<ui::TSpeedButton>(pnlBotoesHistorico, "b_exl_Documento");
+    ui::TSpeedButton* b_Alt_Documento = cria<ui::TSpeedButton>(pnlBotoesHistorico, "b_Alt_Documento");
+    ui::TcxGrid* cxGridHistorico = cria<ui::TcxGrid>(tabHistorico, "cxGridHistorico");
+    Coluna* DBTVHistoricoInvoiceDATA = DBTVHistoricoInvoice->createColumn("DBTVHistoricoInvoiceDATA");
+    Coluna* DBTVHistoricoInvoiceDESCRICAO_SITUACAO =
+        DBTVHistoricoInvoice->createColumn("DBTVHistoricoInvoiceDESCRICAO_SITUACAO");
+    Coluna* DBTVHistoricoInvoiceDESCRICAO =
+        DBTVHistoricoInvoice->createColumn("DBTVHistoricoInvoiceDESCRICAO");
+    Coluna* DBTVHistoricoInvoiceDATA_CRIACAO =
+        DBTVHistoricoInvoice->createColumn("DBTVHistoricoInvoiceDATA_CRIACAO");
+    Coluna* DBTVHistoricoInvoiceUSUARIO_CRIACAO =
+        DBTVHistoricoInvoice->createColumn("DBTVHistoricoInvoiceUSUARIO_CRIACAO");
+    Coluna* DBTVHistoricoInvoiceDATA_ALTERACAO =
+        DBTVHistoricoInvoice->createColumn("DBTVHistoricoInvoiceDATA_ALTERACAO");
+    Coluna* DBTVHistoricoInvoiceUSUARIO_ALTERACAO =
+        DBTVHistoricoInvoice->createColumn("DBTVHistoricoInvoiceUSUARIO_ALTERACAO");
+    ui::TPopupMenu* PopupMenuHistorico = ui::create<ui::TPopupMenu>(*this, "PopupMenuHistorico");
+    ui::TMenuItem* NovoHistorico = ui::addMenuItem(*this, PopupMenuHistorico->items(), "NovoHistorico",
+                                                   "&Novo", ui::shortCut(ui::VK_INSERT));
+    ui::TMenuItem* AlterarHistorico =
+        ui::addMenuItem(*this, PopupMenuHistorico->items(), "AlterarHistorico", "&Alterar");
+    ui::TMenuItem* ExcluirHistorico = ui::addMenuItem(*this, PopupMenuHistorico->items(), "ExcluirHistorico",
+                                                      "&Excluir", ui::shortCut('S', ui::Ctrl));
+    ui::TMenuItem* N1Historico = ui::addMenuItem(*this, PopupMenuHistorico->items(), "N1Historico", "-");
+    ui::TMenuItem* SairHistorico = ui::addMenuItem(*this, PopupMenuHistorico->items(), "SairHistorico",
+                                                   "&Sair", ui::shortCut(ui::VK_ESCAPE));
+    // The footer items of the three expense grids, in column order.
+    int somaDespesasPrevisao = -1;
+    int somaNotasDespesa = -1;
+    int somaPrevisto = -1;
+    int somaRealizado = -1;
+    int somaDiferenca = -1;
 
+    // Forecast actions: "Inclui Item", "Exclui Item" or "Altera Item" by the sender. The forecast
+    // window lives for the action only; the forecast list is re-read and the invoice's situation
+    // refreshed afterwards, also when the action fails.
+    void btnInserirDespesasPrevisaoClick(ui::TComponent* sender);
+    void Q_DespesasPrevisaoAfterInsert(data::TDataSet& DataSet);
+    // A forecast posted or deleted outside a save of its own is written at once and then forgotten by
+    // the cache; a failed write leaves the change cached (the row stays) and raises.
+    void Q_DespesasPrevisaoAfterPost(data::TDataSet& DataSet);
+    void Q_DespesasPrevisaoAfterDelete(data::TDataSet& DataSet);
+    void Q_DespesasBeforeOpen(data::TDataSet& DataSet);
+    // History actions, as the forecast actions; the invoice's situation is refreshed afterwards.
+    void b_Add_DocumentoClick(ui::TComponent* sender);
+    void Q_OrdemVendaHistoricoAfterInsert(data::TDataSet& DataSet);
+    void Q_OrdemVendaHistoricoAfterEdit(data::TDataSet& DataSet);
+    // Refuses a history row without situation.
+    void Q_OrdemVendaHistoricoBeforePost(data::TDataSet& DataSet);
+    void cxGridDBResumoDespesasCustomDrawCell(ui::TcxGridDBTableView& view, ui::TcxCustomDrawCell& cell);
+    // Closes, binds the invoice's key and opens one of the tab's queries.
+    void AbreConsultaDespesas(data::TQuery& consulta);
+    // The invoice's trade integration forbids changing it (UTILIZA_INTEGRACAO_OSGT <> 0 and
+    // OSGT_PERMITE_EDITAR_INVOICE <> 1 in the order's export parameters).
+    bool IntegracaoBloqueiaInvoice() const;
+    // The key of the invoice the window shows.
+    rtl::Variant IdInvoiceDespesas() const;
+
+private:
+    // Runs `acao`, then `depois` also when `acao` fails (its error is then the one raised).
+    static void ExecutaAcaoDespesas(const std::function<void()>& acao, const std::function<void()>& depois);
+    void ligaAbaHistorico();
+
+public:
 private:
     void ligaContratoCambio();
     void ligaDespesasHistorico();

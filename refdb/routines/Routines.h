@@ -23,6 +23,7 @@ void addPkgFornecedor(db::Server& server);             // NOVRA_MAT.PKG_FORNECED
 void addPkgTabelaRateioItem(db::Server& server);       // NOVRA_GER.PKG_TABELA_RATEIO_ITEM
 // NOVRA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO, NOVRA_FIN.VALOR_INDICE
 void addPkgMovimentoContratoCambio(db::Server& server);
+void addPkgInvoiceRateio(db::Server& server); // NOVRA_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE
 
 // The first column's values of the rows, nulls left out, joined by `separador`; null when none is left.
 inline db::Value juntaPrimeiraColuna(const db::Result& result, const std::string& separador) {
