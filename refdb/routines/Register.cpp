@@ -19,6 +19,7 @@ void registerRoutines(db::Server& server) {
     routines::addPkgFornecedor(server);
     routines::addPkgTabelaRateioItem(server);
     routines::addPkgMovimentoContratoCambio(server);
+    routines::addPkgFinanceiroOrdem(server);
 }
 
 } // namespace refdb

@@ -23,6 +23,8 @@ void addPkgFornecedor(db::Server& server);             // NOVRA_MAT.PKG_FORNECED
 void addPkgTabelaRateioItem(db::Server& server);       // NOVRA_GER.PKG_TABELA_RATEIO_ITEM
 // NOVRA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO, NOVRA_FIN.VALOR_INDICE
 void addPkgMovimentoContratoCambio(db::Server& server);
+// NOVRA_FIN.PKG_RECEBIMENTO_FATURA.VALOR_RECEBIMENTO_MOEDA, NOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO
+void addPkgFinanceiroOrdem(db::Server& server);
 
 // The first column's values of the rows, nulls left out, joined by `separador`; null when none is left.
 inline db::Value juntaPrimeiraColuna(const db::Result& result, const std::string& separador) {
