@@ -130,6 +130,7 @@ TEST_F(Financeiro, TheBankCodeFillsTheBanksNameOrEmptiesIt) {
         {"UnknownCode", "99", {}, "99 ~"},
         {"Erased", "", {}, "~ ~"},
         {"Picked", "", 0, "1 BANCO UM"},
+        {"PickedWithF3", "F3", 0, "1 BANCO UM"},
         {"Cancelled", "", -1, "2 BANCO DOIS"},
     };
     for (const Case& c : cases) {
@@ -140,7 +141,12 @@ TEST_F(Financeiro, TheBankCodeFillsTheBanksNameOrEmptiesIt) {
             if (c.linha) {
                 std::string visto;
                 pesquisa(visto, *c.linha < 0 ? std::optional<int>() : c.linha);
-                d.clickControl(*d.b_banco);
+                if (c.digitado == "F3") {
+                    d.DBEdit16->setFocus();
+                    d.sendKey(ui::VK_F3);
+                } else {
+                    d.clickControl(*d.b_banco);
+                }
                 EXPECT_EQ(visto, "Código;Nome; 1|BANCO UM 2|BANCO DOIS");
             } else {
                 d.DBEdit16->setFocus();
@@ -271,6 +277,19 @@ TEST_F(Financeiro, ClosingAndReopeningTheShipmentAtOnce) {
     abreDetalhe(12, [&](TF_OrdemVendaExportacaoDetalhe& d) {
         EXPECT_EQ(d.SpeedButton15->caption(), "&Desfazer Encerramento Expedição");
         EXPECT_EQ(d.DBText16->caption(), "VENDAS - 28/02/2024 17:40:05");
+    });
+    // Without the update right the window is read-only: the closing and the searches cannot write.
+    exec("DELETE FROM NOVRA.DIREITO_USUARIO");
+    exec("INSERT INTO NOVRA.DIREITO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('NOVRA', 0, "
+         "1, 0)");
+    ui::freeComponent(lista);
+    lista = nullptr;
+    abreDetalhe(11, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+        d.PageControl1->selectTab(*d.TabFinanceiro);
+        for (ui::TSpeedButton* b : {d.SpeedButton15, d.b_banco, d.SpeedButton13, d.btnObservacaoExigencia})
+            EXPECT_FALSE(b->enabled()) << b->name();
+        d.clickControl(*d.SpeedButton15);
+        EXPECT_EQ(fechamentoGravado(11), "~ ~ 0");
     });
     EXPECT_EQ(errors, "");
 }
