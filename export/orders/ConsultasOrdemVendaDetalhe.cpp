@@ -185,18 +185,6 @@ std::string SelectDesconto() {
            " ORDER BY D.ID_ORDEM_VENDA_DESCONTO";
 }
 
-std::string SelectContratoCambio() {
-    return "SELECT M.ID_MOVIMENTO_CONTRATO_CAMBIO, M.DATA_MOVIMENTO, I.NUMERO_INVOICE, M.VALOR,"
-           " M.ADIANTAMENTO,\n"
-           "       (SELECT NVL(SUM(M2.VALOR), 0) FROM NOVRA_FIN.MOVIMENTO_CONTRATO_CAMBIO M2,"
-           " NOVRA_VEN.INVOICE I2\n"
-           "         WHERE I2.ID_INVOICE = M2.ID_INVOICE AND I2.ID_ORDEM_VENDA = :id_ordem_Venda)"
-           " VALOR_TOTAL_APLICADO\n"
-           "  FROM NOVRA_FIN.MOVIMENTO_CONTRATO_CAMBIO M, NOVRA_VEN.INVOICE I\n"
-           " WHERE I.ID_INVOICE = M.ID_INVOICE AND I.ID_ORDEM_VENDA = :id_ordem_Venda\n"
-           " ORDER BY I.NUMERO_INVOICE, M.DATA_MOVIMENTO";
-}
-
 std::string SelectOrdemVendaDocumento() {
     return "SELECT D.ID_ORDEM_VENDA_DOCUMENTO, D.ID_ORDEM_VENDA, D.ID_MODELO_DOCUMENTO,"
            " M.DESCRICAO DESCRICAO_MODELO,\n"

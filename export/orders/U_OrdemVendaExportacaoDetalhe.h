@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/base/C_DetailGrid5.h"
+#include "forms/base/PesquisaGlobal.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSQL.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/PageControl.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -172,7 +174,7 @@ public:
     Aba* tabDadosBancarios = cria<Aba>(PageControl2, "tabDadosBancarios");
     ui::TDBMemo* DBMemo1 = cria<ui::TDBMemo>(tabDadosBancarios, "DBMemo1");
     Aba* tabExigencias = cria<Aba>(PageControl2, "tabExigencias");
-    ui::TDBMemo* dbmExigencia = cria<ui::TDBMemo>(tabExigencias, "dbmExigencia");
+    ui::TDBMemo* edtObservacaoExigencia = cria<ui::TDBMemo>(tabExigencias, "edtObservacaoExigencia");
     // Maintains the catalogue of standard requirement texts.
     Busca* btnAddObservacaoExigencia = cria<Busca>(tabExigencias, "btnAddObservacaoExigencia");
 
@@ -398,6 +400,83 @@ public:
 
     void ligaFinanceiro();
 
+    // "Dados Bancários": the beneficiary bank with its name and text, the client's and the
+    // co-responsible bank's texts, each with its search.
+    Edit* DBEdit16 = cria<Edit>(tabDadosBancarios, "DBEdit16");
+    Busca* b_banco = cria<Busca>(tabDadosBancarios, "b_banco");
+    ui::TDBText* dbtNomeBanco = cria<ui::TDBText>(tabDadosBancarios, "dbtNomeBanco");
+    ui::TDBMemo* DBMemo6 = cria<ui::TDBMemo>(tabDadosBancarios, "DBMemo6");
+    Busca* SpeedButton13 = cria<Busca>(tabDadosBancarios, "SpeedButton13");
+    ui::TDBMemo* DBMemo3 = cria<ui::TDBMemo>(tabDadosBancarios, "DBMemo3");
+    Busca* btnBancoCliente = cria<Busca>(tabDadosBancarios, "btnBancoCliente");
+    ui::TDBMemo* DBMemo4 = cria<ui::TDBMemo>(tabDadosBancarios, "DBMemo4");
+    Busca* SpeedButton14 = cria<Busca>(tabDadosBancarios, "SpeedButton14");
+    Busca* btnObservacaoExigencia = cria<Busca>(tabExigencias, "btnObservacaoExigencia");
+    // The notify party's and the consignee's address complements (SpeedButton9 opens the importer's).
+    Busca* SpeedButton10 = cria<Busca>(tabNegociacao, "SpeedButton10");
+    Busca* SpeedButton11 = cria<Busca>(tabNegociacao, "SpeedButton11");
+    // The shipment closing's user and time, beside SpeedButton15.
+    ui::TDBText* DBText16 = cria<ui::TDBText>(TabFinanceiro, "DBText16");
+
+    // The financial views, read-only.
+    std::unique_ptr<data::TDataSource> DS_ContratoCambio =
+        std::make_unique<data::TDataSource>(*Q_ContratoCambio);
+    std::unique_ptr<data::TDataSource> DS_ResumoFinanceiro =
+        std::make_unique<data::TDataSource>(*Q_ResumoFinanceiro);
+    std::unique_ptr<data::TDataSource> DS_TitulosPagarJurosContrato =
+        std::make_unique<data::TDataSource>(*Q_TitulosPagarJurosContrato);
+    std::unique_ptr<data::TDataSource> DS_MovimentacaoFinanceira =
+        std::make_unique<data::TDataSource>(*qryMovimentacaoFinanceira);
+    std::unique_ptr<data::TDataSource> DS_OPInvoice = std::make_unique<data::TDataSource>(*qryOPInvoice);
+    std::unique_ptr<data::TDataSource> DS_InvoiceContrato =
+        std::make_unique<data::TDataSource>(*qryInvoiceContrato);
+    std::unique_ptr<data::TDataSource> DS_ResumoFinanceiroHistorico =
+        std::make_unique<data::TDataSource>(*qryResumoFinanceiroHistorico);
+    ui::TcxGrid* grdContratoCambio = cria<ui::TcxGrid>(TabFinanceiro, "grdContratoCambio");
+    Grade* grdContratoCambioDBTableView1 = ui::create<Grade>(*this, "grdContratoCambioDBTableView1");
+    ui::TcxGrid* grdResumoFinanceiro = cria<ui::TcxGrid>(TabFinanceiro, "grdResumoFinanceiro");
+    Grade* grdResumoFinanceiroDBTableView1 = ui::create<Grade>(*this, "grdResumoFinanceiroDBTableView1");
+    ui::TcxGrid* grdTitulosPagar = cria<ui::TcxGrid>(TabFinanceiro, "grdTitulosPagar");
+    Grade* grdTitulosPagarDBTableView1 = ui::create<Grade>(*this, "grdTitulosPagarDBTableView1");
+    ui::TcxGrid* grdMovimentacao = cria<ui::TcxGrid>(tabOrdensPagamento, "grdMovimentacao");
+    Grade* grdMovimentacaoDBTableView1 = ui::create<Grade>(*this, "grdMovimentacaoDBTableView1");
+    ui::TcxGrid* grdInvoice = cria<ui::TcxGrid>(tabOrdensPagamento, "grdInvoice");
+    Grade* grdInvoiceDBTableView1 = ui::create<Grade>(*this, "grdInvoiceDBTableView1");
+    ui::TcxGrid* grdInvoiceContrato = cria<ui::TcxGrid>(tabOrdensPagamento, "grdInvoiceContrato");
+    Grade* grdInvoiceContratoDBTableView1 = ui::create<Grade>(*this, "grdInvoiceContratoDBTableView1");
+    ui::TcxGrid* grdResumoHistorico = cria<ui::TcxGrid>(tabOrdensPagamento, "grdResumoHistorico");
+    Grade* grdResumoHistoricoDBTableView1 = ui::create<Grade>(*this, "grdResumoHistoricoDBTableView1");
+
+    // The bank code's search and exit (the name of the typed bank, null when there is none) and F3.
+    void b_bancoClick(ui::TComponent* sender);
+    void DBEdit16Exit(ui::TComponent* sender);
+    void DBEdit16KeyDown(ui::TComponent* sender, ui::Key& Key, ui::ShiftState Shift);
+    // The bank texts: a chosen remark replaces the memo's text; a cancelled search changes nothing.
+    void SpeedButton13Click(ui::TComponent* sender);
+    void btnBancoClienteClick(ui::TComponent* sender);
+    void SpeedButton14Click(ui::TComponent* sender);
+    void btnObservacaoExigenciaClick(ui::TComponent* sender);
+    void SpeedButton9Click(ui::TComponent* sender);
+    void SpeedButton10Click(ui::TComponent* sender);
+    void SpeedButton11Click(ui::TComponent* sender);
+    // Closes the order's shipping, or reopens it. The closing columns and the header's display are
+    // stored in one transaction with the header's save: on any failure neither is, the display shows
+    // what is stored and the caption stays.
+    void SpeedButton15Click(ui::TComponent* sender);
+
+private:
+    void ligaVisoesFinanceiro();
+    // Runs the search and replaces `campo` of the header with the text `texto` gives for the chosen
+    // value; a cancelled search or no text changes nothing.
+    void preencheTextoFinanceiro(ui::TDBMemo& memo, const char* campo, const std::string& sql,
+                                 const forms::TParametrosPesquisa& parametros, int campoPadrao,
+                                 const std::function<rtl::Variant(const rtl::Variant&)>& texto);
+    // Sets ID_ORDEM_VENDA (and, with `comOrdemPagamento`, the current payment order's key) on
+    // `consulta` when the window has a header.
+    void parametrosOrdemPagamento(data::TQuery& consulta, bool comOrdemPagamento);
+    void gravaEncerramento(bool encerra);
+
+public:
     // --- End of the parts' sections.
 
 private:

@@ -86,7 +86,7 @@ void TF_OrdemVendaExportacaoDetalhe::montaTela() {
     }
     liga(DBEdit13, "PERCENTUAL_COMISSAO");
     liga(DBMemo1, "DADOS_BANCO");
-    liga(dbmExigencia, "OBSERVACAO_EXIGENCIA");
+    liga(edtObservacaoExigencia, "OBSERVACAO_EXIGENCIA");
     GroupBoxComissao->setCaption("Comissão");
     liga(rgTipoComissao, "TIPO_COMISSAO");
     rgTipoComissao->setPropertiesItems({{"Conta Gráfica", "G"},
@@ -168,7 +168,6 @@ void TF_OrdemVendaExportacaoDetalhe::montaConsultas() {
         {Q_Container.get(), SelectContainer()},
         {Q_ContainerProduto.get(), SelectContainerProduto()},
         {Q_Desconto.get(), SelectDesconto()},
-        {Q_ContratoCambio.get(), SelectContratoCambio()},
         {Q_OrdemVendaDocumento.get(), SelectOrdemVendaDocumento()},
         {qryDocsAnexos.get(), SelectDocsAnexos()},
     };

@@ -20,6 +20,7 @@ void registerRoutines(db::Server& server) {
     routines::addPkgTabelaRateioItem(server);
     routines::addPkgMovimentoContratoCambio(server);
     routines::addPkgInvoiceRateio(server);
+    routines::addPkgFinanceiroOrdem(server);
 }
 
 } // namespace refdb

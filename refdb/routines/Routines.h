@@ -24,6 +24,8 @@ void addPkgTabelaRateioItem(db::Server& server);       // NOVRA_GER.PKG_TABELA_R
 // NOVRA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO, NOVRA_FIN.VALOR_INDICE
 void addPkgMovimentoContratoCambio(db::Server& server);
 void addPkgInvoiceRateio(db::Server& server); // NOVRA_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE
+// NOVRA_FIN.PKG_RECEBIMENTO_FATURA.VALOR_RECEBIMENTO_MOEDA, NOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO
+void addPkgFinanceiroOrdem(db::Server& server);
 
 // The first column's values of the rows, nulls left out, joined by `separador`; null when none is left.
 inline db::Value juntaPrimeiraColuna(const db::Result& result, const std::string& separador) {

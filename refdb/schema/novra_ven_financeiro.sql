@@ -1,0 +1,54 @@
+-- The order's money outside its invoices: the remark texts kept per bank for the order's bank data, the
+-- receipts that settle exchange-contract movements, and the payables (contract interest and the like)
+-- raised for an order with their settlements.
+CREATE TABLE NOVRA_VEN.ORDEM_VENDA_OBS_BANCO (
+    ID_ORDEM_VENDA_OBS_BANCO NUMBER(10) NOT NULL,
+    CODIGO_BANCO             NUMBER(6) NOT NULL,
+    OBSERVACAO               VARCHAR2(400),
+    CONSTRAINT PK_ORDEM_VENDA_OBS_BANCO PRIMARY KEY (ID_ORDEM_VENDA_OBS_BANCO)
+)
+/
+CREATE INDEX NOVRA_VEN.IX_ORDEM_VENDA_OBS_BANCO ON NOVRA_VEN.ORDEM_VENDA_OBS_BANCO (CODIGO_BANCO)
+/
+-- A receipt of an invoice's money that settles one exchange-contract movement: VALOR_MOEDA in the
+-- contract's currency at TAXA_RECEBIMENTO, the national value of one unit on the day of receipt.
+CREATE TABLE NOVRA_FIN.RECEBIMENTO_FATURA (
+    SEQUENCIAL_RECEBIMENTO       NUMBER(10) NOT NULL,
+    ID_MOVIMENTO_CONTRATO_CAMBIO NUMBER(10) NOT NULL,
+    DATA_RECEBIMENTO             DATE,
+    VALOR_MOEDA                  NUMBER(15,2),
+    TAXA_RECEBIMENTO             NUMBER(15,6),
+    CONSTRAINT PK_RECEBIMENTO_FATURA PRIMARY KEY (SEQUENCIAL_RECEBIMENTO)
+)
+/
+CREATE INDEX NOVRA_FIN.IX_RECEBIMENTO_FATURA_MOV ON NOVRA_FIN.RECEBIMENTO_FATURA (ID_MOVIMENTO_CONTRATO_CAMBIO)
+/
+-- A payable: VALOR in national currency; CODIGO_MOEDA the currency it was raised in; owed to a supplier
+-- (CODIGO_FORNECEDOR) or, for a refund, to a client (CODIGO_CLIENTE).
+CREATE TABLE NOVRA_FIN.TITULO_PAGAR (
+    SEQUENCIAL_TITULO_PAGAR NUMBER(10) NOT NULL,
+    CODIGO_EMPRESA          NUMBER(4) NOT NULL,
+    ID_ORDEM_VENDA          NUMBER(10),
+    ESPECIE                 VARCHAR2(10),
+    NUMERO_TITULO           VARCHAR2(30),
+    CODIGO_FORNECEDOR       NUMBER(10),
+    CODIGO_CLIENTE          NUMBER(10),
+    CODIGO_MOEDA            NUMBER(4),
+    DATA_VENCIMENTO         DATE,
+    VALOR                   NUMBER(15,2),
+    CONSTRAINT PK_TITULO_PAGAR PRIMARY KEY (SEQUENCIAL_TITULO_PAGAR)
+)
+/
+CREATE INDEX NOVRA_FIN.IX_TITULO_PAGAR_ORDEM_VENDA ON NOVRA_FIN.TITULO_PAGAR (ID_ORDEM_VENDA)
+/
+-- The settlements of a payable, in national currency.
+CREATE TABLE NOVRA_FIN.BAIXA_TITULO_PAGAR (
+    SEQUENCIAL_BAIXA        NUMBER(10) NOT NULL,
+    SEQUENCIAL_TITULO_PAGAR NUMBER(10) NOT NULL,
+    DATA_BAIXA              DATE,
+    VALOR                   NUMBER(15,2),
+    CONSTRAINT PK_BAIXA_TITULO_PAGAR PRIMARY KEY (SEQUENCIAL_BAIXA)
+)
+/
+CREATE INDEX NOVRA_FIN.IX_BAIXA_TITULO_PAGAR ON NOVRA_FIN.BAIXA_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR)
+/
