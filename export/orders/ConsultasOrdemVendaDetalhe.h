@@ -35,7 +35,6 @@ std::string SelectOrdemCompra();
 std::string SelectInvoice();
 std::string SelectContainer();
 std::string SelectContainerProduto();
-std::string SelectDesconto();
 // Q_ContratoCambio: the exchange-contract movements on the order's invoices with the total applied.
 std::string SelectContratoCambio();
 std::string SelectOrdemVendaDocumento();
