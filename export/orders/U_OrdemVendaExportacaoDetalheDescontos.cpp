@@ -6,7 +6,6 @@
 #include "forms/base/U_PesquisaGlobal5.h"
 #include "frame/Application.h"
 #include "frame/RotinasBanco.h"
-#include "platform/data/Database.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DecimalArith.h"
 #include "platform/rtl/Error.h"
@@ -224,24 +223,7 @@ void TF_OrdemVendaExportacaoDetalhe::Q_DescontoAfterPost(data::TDataSet&) {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::GravaDescontos() {
-    data::TQuery& q = *Q_Desconto;
-    if (!q.UpdatesPending()) return;
-    data::TDatabase& banco = q.database();
-    const bool propria = !banco.InTransaction();
-    try {
-        if (propria) banco.StartTransaction();
-        q.ApplyUpdates();
-        if (propria) banco.Commit();
-    } catch (...) {
-        if (propria && banco.InTransaction()) {
-            try {
-                banco.Rollback();
-            } catch (const std::exception&) { // the write's own error is the one to report
-            }
-        }
-        throw;
-    }
-    q.CommitUpdates();
+    if (Q_Desconto->UpdatesPending()) forms::GravaAlteracoesAgora(*Q_Desconto);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_DescontoAfterOpen(data::TDataSet& DataSet) {
