@@ -35,7 +35,6 @@ std::string SelectOrdemCompra();
 std::string SelectInvoice();
 std::string SelectContainer();
 std::string SelectContainerProduto();
-std::string SelectDesconto();
 std::string SelectOrdemVendaDocumento();
 std::string SelectDocsAnexos();
 

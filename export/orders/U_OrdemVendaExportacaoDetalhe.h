@@ -393,7 +393,59 @@ public:
 
     // --- The order's discounts.
 
+    // The financial tab's discount group: the grid on Q_Desconto (typed in, or through the discount
+    // window its buttons and menu open), written to the database after each post.
+    std::unique_ptr<data::TUpdateSQL> Upd_Desconto = std::make_unique<data::TUpdateSQL>("Upd_Desconto");
+    std::unique_ptr<data::TDataSource> DS_Desconto = std::make_unique<data::TDataSource>(*Q_Desconto);
+    ui::TGroupBox* GroupBoxDesconto = cria<ui::TGroupBox>(TabFinanceiro, "GroupBoxDesconto");
+    ui::TcxGrid* cxGrdDesconto = cria<ui::TcxGrid>(GroupBoxDesconto, "cxGrdDesconto");
+    Grade* DTV_Desconto = ui::create<Grade>(*this, "DTV_Desconto");
+    Coluna* DTV_DescontoNUMERO_INVOICE = DTV_Desconto->createColumn("DTV_DescontoNUMERO_INVOICE");
+    Coluna* DTV_DescontoNUMERO_TITULO = DTV_Desconto->createColumn("DTV_DescontoNUMERO_TITULO");
+    Coluna* DTV_DescontoVALOR = DTV_Desconto->createColumn("DTV_DescontoVALOR");
+    Coluna* DTV_DescontoDATA_TAXA_CAMBIO = DTV_Desconto->createColumn("DTV_DescontoDATA_TAXA_CAMBIO");
+    Coluna* DTV_DescontoVALOR_TAXA_CAMBIO = DTV_Desconto->createColumn("DTV_DescontoVALOR_TAXA_CAMBIO");
+    Coluna* DTV_DescontoVALOR_MOEDA_NACIONAL = DTV_Desconto->createColumn("DTV_DescontoVALOR_MOEDA_NACIONAL");
+    Coluna* DTV_DescontoMOTIVO = DTV_Desconto->createColumn("DTV_DescontoMOTIVO");
+    Busca* b_AdicionaDesconto = cria<Busca>(GroupBoxDesconto, "b_AdicionaDesconto");
+    Busca* b_ModificaDesconto = cria<Busca>(GroupBoxDesconto, "b_ModificaDesconto");
+    Busca* b_ExcluiDesconto = cria<Busca>(GroupBoxDesconto, "b_ExcluiDesconto");
+    ui::TPopupMenu* PopupMenuDesconto = ui::create<ui::TPopupMenu>(*this, "PopupMenuDesconto");
+    ui::TMenuItem* Adiciona1Desconto = ui::addMenuItem(*this, PopupMenuDesconto->items(), "Adiciona1Desconto",
+                                                       "&Adiciona", ui::shortCut(ui::VK_INSERT));
+    ui::TMenuItem* Modifica1Desconto = ui::addMenuItem(*this, PopupMenuDesconto->items(), "Modifica1Desconto",
+                                                       "&Modifica", ui::shortCut(ui::VK_RETURN, ui::Alt));
+    ui::TMenuItem* Exclui1Desconto = ui::addMenuItem(*this, PopupMenuDesconto->items(), "Exclui1Desconto",
+                                                     "&Exclui", ui::shortCut(ui::VK_DELETE, ui::Ctrl));
+    // The discount window, made with this window and owned by it.
+    class TF_OrdemVendaExportacaoDetalheDesconto* F_OrdemVendaExportacaoDetalheDesconto = nullptr;
+
     void ligaDescontos();
+    void b_AdicionaDescontoClick(ui::TComponent* sender);
+    void b_ModificaDescontoClick(ui::TComponent* sender);
+    // Without the delete right: a warning and nothing deleted.
+    void b_ExcluiDescontoClick(ui::TComponent* sender);
+    // A new discount: its key, the order, value 0, the rate of the order's currency on the server's day
+    // (0 without one) and that day.
+    void Q_DescontoAfterInsert(data::TDataSet& DataSet);
+    // Without the insert (new row) or update right the post is refused with a warning. The typed
+    // invoice and title numbers become ID_INVOICE and SEQUENCIAL_TITULO_RECEBER; a number not of this
+    // order (invoice) or not of that invoice (title) is refused with its box. A refusal keeps the row in
+    // edit.
+    void Q_DescontoBeforePost(data::TDataSet& DataSet);
+    void Q_DescontoAfterPost(data::TDataSet& DataSet);
+    void Q_DescontoAfterOpen(data::TDataSet& DataSet);
+    // Writes the discounts' cached changes at once, in a transaction of its own unless one is open, then
+    // forgets them. A failed write is rolled back and raised with the changes kept in the cache (the row
+    // keeps its values): the next post or save writes them again.
+    void GravaDescontos();
+    // VALOR_MOEDA_NACIONAL := VALOR * VALOR_TAXA_CAMBIO on decimals, only while the discount is being
+    // edited or inserted.
+    void ValorMoedaNacionalDesconto();
+    // The searches over the discount's order: its invoices, and the titles of the row's invoice. The
+    // chosen number is written into the row (put into edit when needed); nothing when cancelled.
+    void PesquisaInvoiceDesconto();
+    void PesquisaTituloDesconto();
 
     // --- Bank data, address complements, the requirement observation, the shipment closing and the
     // financial views.

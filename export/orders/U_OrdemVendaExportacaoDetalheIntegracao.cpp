@@ -2,6 +2,7 @@
 // queue row, its immediate write and the status and operation texts of the order's latest row.
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 
+#include "forms/base/FluxoRegistro.h"
 #include "frame/Application.h"
 #include "frame/RotinasBanco.h"
 #include "platform/data/Database.h"
@@ -104,23 +105,12 @@ void TF_OrdemVendaExportacaoDetalhe::Q_Integracao_OSGTAfterInsert(data::TDataSet
 // the row leaves the cache, so nothing is stored and the next action queues a fresh row.
 void TF_OrdemVendaExportacaoDetalhe::Q_Integracao_OSGTAfterPost(data::TDataSet& DataSet) {
     auto& q = static_cast<data::TQuery&>(DataSet);
-    data::TDatabase& banco = q.database();
-    const bool propria = !banco.InTransaction();
     try {
-        if (propria) banco.StartTransaction();
-        q.ApplyUpdates();
-        if (propria) banco.Commit();
+        forms::GravaAlteracoesAgora(q);
     } catch (...) {
-        if (propria && banco.InTransaction()) {
-            try {
-                banco.Rollback();
-            } catch (...) { // the write's own error is the one to report
-            }
-        }
         q.CancelUpdates();
         throw;
     }
-    q.CommitUpdates();
     const std::string status = textoStatusIntegracaoOsgt(q.FieldByName("STATUS_INTEGRACAO").AsString());
     dbIntegracao->setCaption(status);
     ui::TColor cor{};

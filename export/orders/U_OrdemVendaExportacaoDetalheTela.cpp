@@ -167,7 +167,6 @@ void TF_OrdemVendaExportacaoDetalhe::montaConsultas() {
         {Q_Invoice.get(), SelectInvoice()},
         {Q_Container.get(), SelectContainer()},
         {Q_ContainerProduto.get(), SelectContainerProduto()},
-        {Q_Desconto.get(), SelectDesconto()},
         {Q_OrdemVendaDocumento.get(), SelectOrdemVendaDocumento()},
         {qryDocsAnexos.get(), SelectDocsAnexos()},
     };

@@ -82,6 +82,25 @@ void ExcluiRegistroAtual(data::TQuery& tabela, Aplicacao aplicacao,
     tabela.CommitUpdates();
 }
 
+void GravaAlteracoesAgora(data::TQuery& tabela) {
+    data::TDatabase& banco = tabela.database();
+    const bool propria = !banco.InTransaction();
+    try {
+        if (propria) banco.StartTransaction();
+        tabela.ApplyUpdates();
+        if (propria) banco.Commit();
+    } catch (...) {
+        if (propria) {
+            try {
+                desfazTransacao(banco);
+            } catch (...) { // the write's own error is the one to report
+            }
+        }
+        throw;
+    }
+    tabela.CommitUpdates();
+}
+
 void ExecutaSaidaPendente(ui::TCustomForm& janela) {
     ui::ComponentRef<ui::TWinControl> focado(janela.focusedControl());
     ui::TNotifyEvent saida;

@@ -37,6 +37,11 @@ void GravaRegistro(data::TQuery& tabela, Aplicacao aplicacao, const std::functio
 void ExcluiRegistroAtual(data::TQuery& tabela, Aplicacao aplicacao,
                          const std::function<void()>& antesDoCommit);
 
+// Writes the query's cached changes at once, in a transaction of its own unless one is open (then the
+// writes are the caller's work), and forgets them once written. On any error its own transaction is
+// rolled back and the error raised again with the changes still in the cache.
+void GravaAlteracoesAgora(data::TQuery& tabela);
+
 // Runs the exit handler of the focused data edit exactly once: taken off the edit while the focus
 // leaves it (its text reaches its field), run with the edit as sender, then put back, and the focus
 // returned when the edit can take it, also when the handler refuses by raising.
