@@ -177,7 +177,7 @@ private:
     void novoMovimentoContrato(data::TDataSet& DataSet, bool adiantamento);
     void resolveContrato(data::TDataSet& DataSet, bool adiantamento);
     void gravaMovimentoContrato(data::TDataSet& DataSet);
-    void excluiMovimentoContrato(data::TDataSet& DataSet);
+    void gravaExclusaoContrato(data::TDataSet& DataSet);
     void pesquisaBancoContrato(bool adiantamento);
     void digitaBancoContrato(bool adiantamento, const rtl::Variant& digitado);
     void pesquisaNumeroContrato(bool adiantamento);

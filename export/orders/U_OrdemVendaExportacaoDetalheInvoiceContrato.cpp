@@ -309,7 +309,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::gravaMovimentoContrato(data::TDataSe
 }
 
 // A failed delete brings the row back (the cache holds no other change: each one is written at once).
-void TF_OrdemVendaExportacaoDetalheInvoice::excluiMovimentoContrato(data::TDataSet& DataSet) {
+void TF_OrdemVendaExportacaoDetalheInvoice::gravaExclusaoContrato(data::TDataSet& DataSet) {
     data::TQuery& q = &DataSet == Q_Adiantamento.get() ? *Q_Adiantamento : *Q_Aplicacao;
     data::TDatabase& banco = q.database();
     const bool propria = !banco.InTransaction();
@@ -335,11 +335,11 @@ void TF_OrdemVendaExportacaoDetalheInvoice::Q_AplicacaoAfterPost(data::TDataSet&
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::Q_AdiantamentoAfterDelete(data::TDataSet& DataSet) {
-    excluiMovimentoContrato(DataSet);
+    gravaExclusaoContrato(DataSet);
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::Q_AplicacaoAfterDelete(data::TDataSet& DataSet) {
-    excluiMovimentoContrato(DataSet);
+    gravaExclusaoContrato(DataSet);
 }
 
 } // namespace exportorders
