@@ -81,6 +81,115 @@ public:
     // The tab's permission, applied at every opening.
     void PermissaoContratoCambio();
 
+    std::unique_ptr<data::TUpdateSQL> Upd_Adiantamento =
+        std::make_unique<data::TUpdateSQL>("Upd_Adiantamento");
+    std::unique_ptr<data::TUpdateSQL> Upd_Aplicacao = std::make_unique<data::TUpdateSQL>("Upd_Aplicacao");
+    ui::TGroupBox* grpAdiantamentoContrato =
+        cria<ui::TGroupBox>(tabContratoCambio, "grpAdiantamentoContrato");
+    ui::TPanel* pnlAdiantamentoContrato =
+        cria<ui::TPanel>(grpAdiantamentoContrato, "pnlAdiantamentoContrato");
+    ui::TButton* btnIncluirAdiantamentoContrato =
+        cria<ui::TButton>(pnlAdiantamentoContrato, "btnIncluirAdiantamentoContrato");
+    ui::TButton* btnExcluirAdiantamentoContrato =
+        cria<ui::TButton>(pnlAdiantamentoContrato, "btnExcluirAdiantamentoContrato");
+    ui::TButton* btnAlteraAdiantamentoContrato =
+        cria<ui::TButton>(pnlAdiantamentoContrato, "btnAlteraAdiantamentoContrato");
+    ui::TcxGrid* cxGridAdiantamento = cria<ui::TcxGrid>(grpAdiantamentoContrato, "cxGridAdiantamento");
+    Coluna* DTVAdiantamentoDATA_MOVIMENTO = DTVAdiantamento->createColumn("DTVAdiantamentoDATA_MOVIMENTO");
+    Coluna* DTVAdiantamentoCODIGO_BANCO = DTVAdiantamento->createColumn("DTVAdiantamentoCODIGO_BANCO");
+    Coluna* DTVAdiantamentoNOME_BANCO = DTVAdiantamento->createColumn("DTVAdiantamentoNOME_BANCO");
+    Coluna* DTVAdiantamentoNUMERO_CONTRATO = DTVAdiantamento->createColumn("DTVAdiantamentoNUMERO_CONTRATO");
+    Coluna* DTVAdiantamentoVALOR = DTVAdiantamento->createColumn("DTVAdiantamentoVALOR");
+    Coluna* DTVAdiantamentoOBSERVACAO = DTVAdiantamento->createColumn("DTVAdiantamentoOBSERVACAO");
+    ui::TGroupBox* grpAplicacoesContrato = cria<ui::TGroupBox>(tabContratoCambio, "grpAplicacoesContrato");
+    ui::TPanel* pnlAplicacoesContrato = cria<ui::TPanel>(grpAplicacoesContrato, "pnlAplicacoesContrato");
+    ui::TButton* btnIncluirAplicacoesContrato =
+        cria<ui::TButton>(pnlAplicacoesContrato, "btnIncluirAplicacoesContrato");
+    ui::TButton* btnExcluirAplicacoesContrato =
+        cria<ui::TButton>(pnlAplicacoesContrato, "btnExcluirAplicacoesContrato");
+    ui::TButton* btnAlterarAplicacoesContrato =
+        cria<ui::TButton>(pnlAplicacoesContrato, "btnAlterarAplicacoesContrato");
+    ui::TcxGrid* cxGridAplicacao = cria<ui::TcxGrid>(grpAplicacoesContrato, "cxGridAplicacao");
+    Coluna* DTVAplicacaoDATA_MOVIMENTO = DTVAplicacao->createColumn("DTVAplicacaoDATA_MOVIMENTO");
+    Coluna* DTVAplicacaoCODIGO_BANCO = DTVAplicacao->createColumn("DTVAplicacaoCODIGO_BANCO");
+    Coluna* DTVAplicacaoNOME_BANCO = DTVAplicacao->createColumn("DTVAplicacaoNOME_BANCO");
+    Coluna* DTVAplicacaoNUMERO_CONTRATO = DTVAplicacao->createColumn("DTVAplicacaoNUMERO_CONTRATO");
+    Coluna* DTVAplicacaoVALOR_TAXA = DTVAplicacao->createColumn("DTVAplicacaoVALOR_TAXA");
+    Coluna* DTVAplicacaoVALOR = DTVAplicacao->createColumn("DTVAplicacaoVALOR");
+    Coluna* DTVAplicacaoVALOR_REAIS = DTVAplicacao->createColumn("DTVAplicacaoVALOR_REAIS");
+    Coluna* DTVAplicacaoOBSERVACAO = DTVAplicacao->createColumn("DTVAplicacaoOBSERVACAO");
+    // The footer item of VALOR_REAIS in the applications grid.
+    int somaAplicacaoReais = -1;
+
+    // Closes and reopens the kind's query on the invoice's movements.
+    void ReabreContratoCambio(data::TQuery& consulta);
+    // What the movement window does with the movement: create one, change or delete the current row.
+    enum class TModoMovimentoContrato { Novo, Altera, Exclui };
+    // Adds, changes or deletes one movement of the invoice through the movement window in invoice
+    // mode, never shown; it is released and the kind's query reopened also when the operation fails.
+    void AbreMovimentoContratoCambio(TModoMovimentoContrato modo, bool adiantamento);
+
+    void Q_AdiantamentoAfterInsert(data::TDataSet& DataSet);
+    void Q_AplicacaoAfterInsert(data::TDataSet& DataSet);
+    void Q_AdiantamentoAfterOpen(data::TDataSet& DataSet);
+    void Q_AplicacaoAfterOpen(data::TDataSet& DataSet);
+    // The contract of the row's bank and number within the company group; none stops the post.
+    void Q_AdiantamentoBeforePost(data::TDataSet& DataSet);
+    void Q_AplicacaoBeforePost(data::TDataSet& DataSet);
+    // The change is written at once; a failed write keeps the row in edit with its values.
+    void Q_AdiantamentoAfterPost(data::TDataSet& DataSet);
+    void Q_AplicacaoAfterPost(data::TDataSet& DataSet);
+    void Q_AdiantamentoAfterDelete(data::TDataSet& DataSet);
+    void Q_AplicacaoAfterDelete(data::TDataSet& DataSet);
+    void DTVAdiantamentoCODIGO_BANCOPropertiesButtonClick(ui::TcxGridDBColumn& sender, int buttonIndex);
+    void DTVAplicacaoCODIGO_BANCOPropertiesButtonClick(ui::TcxGridDBColumn& sender, int buttonIndex);
+    void DTVAdiantamentoCODIGO_BANCOPropertiesValidate(ui::TcxGridDBColumn& sender,
+                                                       rtl::Variant& displayValue, std::string& errorText,
+                                                       bool& error);
+    void DTVAplicacaoCODIGO_BANCOPropertiesValidate(ui::TcxGridDBColumn& sender, rtl::Variant& displayValue,
+                                                    std::string& errorText, bool& error);
+    void DTVAdiantamentoNUMERO_CONTRATOPropertiesButtonClick(ui::TcxGridDBColumn& sender, int buttonIndex);
+    void DTVAplicacaoNUMERO_CONTRATOPropertiesButtonClick(ui::TcxGridDBColumn& sender, int buttonIndex);
+    void DTVAdiantamentoKeyDown(ui::TComponent* sender, ui::Key& key, ui::ShiftState shift);
+    void DTVAplicacaoKeyDown(ui::TComponent* sender, ui::Key& key, ui::ShiftState shift);
+    void DTVAplicacaoNUMERO_CONTRATOPropertiesValidate(ui::TcxGridDBColumn& sender,
+                                                       rtl::Variant& displayValue, std::string& errorText,
+                                                       bool& error);
+    void DTVAplicacaoVALORPropertiesValidate(ui::TcxGridDBColumn& sender, rtl::Variant& displayValue,
+                                             std::string& errorText, bool& error);
+    void btnIncluirAdiantamentoContratoClick(ui::TComponent* sender);
+    void btnIncluirAplicacoesContratoClick(ui::TComponent* sender);
+    void btnAlteraAdiantamentoContratoClick(ui::TComponent* sender);
+    void btnAlterarAplicacoesContratoClick(ui::TComponent* sender);
+    void btnExcluirAdiantamentoContratoClick(ui::TComponent* sender);
+    void btnExcluirAplicacoesContratoClick(ui::TComponent* sender);
+
+private:
+    data::TQuery& consultaContrato(bool adiantamento) {
+        return adiantamento ? *Q_Adiantamento : *Q_Aplicacao;
+    }
+    // The order's header row (the order window's main table).
+    data::TDataSet& ordemContrato() const;
+    rtl::Variant empresaOrdemContrato() const;
+    // Saves the invoice row with the base save and puts it back into edit.
+    void gravaInvoiceContrato();
+    void montaContratoCambio(bool adiantamento);
+    void novoMovimentoContrato(data::TDataSet& DataSet, bool adiantamento);
+    void resolveContrato(data::TDataSet& DataSet, bool adiantamento);
+    void gravaMovimentoContrato(data::TDataSet& DataSet);
+    void gravaExclusaoContrato(data::TDataSet& DataSet);
+    void pesquisaBancoContrato(bool adiantamento);
+    void digitaBancoContrato(bool adiantamento, const rtl::Variant& digitado);
+    void pesquisaNumeroContrato(bool adiantamento);
+    // VALOR_TAXA and VALOR_REAIS of an application from the rate.
+    void aplicaTaxaContrato(data::TDataSet& DataSet, const rtl::Variant& taxa);
+    void incluiMovimentoContrato(bool adiantamento);
+    void alteraMovimentoContrato(bool adiantamento);
+    void excluiMovimentoGradeContrato(bool adiantamento);
+    // The invoice's balance to apply: its net value less the order's commission and the applications.
+    double saldoAplicarContrato() const;
+
+public:
     // --- The expense and history tabs.
 
     std::unique_ptr<data::TQuery> Q_DespesasPrevisao = consulta<data::TQuery>("Q_DespesasPrevisao");

@@ -7,6 +7,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/ui/DBCxGrid.h"
 
 #include <cmath>
@@ -205,8 +206,13 @@ void TcxGridDBTableView::chooseItem(int index) {
 }
 
 void TcxGridDBTableView::acceptMemo(const std::string& text) {
-    if (editableColumn(TcxEditorKind::PopupMemo) == nullptr) return;
-    if (view_->setEditorText(text)) view_->commitEditor();
+    TcxGridDBColumn* column = editableColumn(TcxEditorKind::PopupMemo);
+    if (column == nullptr) return;
+    const int limite = column->properties().maxLength();
+    const std::string aceito = limite > 0 && rtl::utf8::length(text) > static_cast<std::size_t>(limite)
+                                   ? rtl::utf8::copy(text, 1, limite)
+                                   : text;
+    if (view_->setEditorText(aceito)) view_->commitEditor();
 }
 
 } // namespace ui

@@ -73,6 +73,11 @@ public:
     const rtl::Variant& valueUnchecked() const { return valueUnchecked_; }
     void setCheckValues(rtl::Variant checked, rtl::Variant unchecked);
 
+    // Pop-up memo: the most characters it takes (0: no limit); a longer text is cut to it, as the
+    // memo stops taking characters there.
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
+
     TcxEditButtonClickEvent OnButtonClick;
     TcxEditValidateEvent OnValidate;
     // A value changed through the editor, once it is in the row (and posted when immediatePost).
@@ -98,6 +103,7 @@ private:
     std::string listFieldNames_;
     rtl::Variant valueChecked_{"1"};
     rtl::Variant valueUnchecked_{"0"};
+    int maxLength_ = 0;
 };
 
 } // namespace ui

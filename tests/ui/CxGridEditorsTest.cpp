@@ -152,6 +152,9 @@ TEST_F(CxGridEditors, MemoDateAndHyperlinkCells) {
     focus(2);
     view->acceptMemo("linha 1\nlinha 2");
     EXPECT_EQ(advances.FieldByName("OBSERVACAO").AsString(), "linha 1\nlinha 2");
+    columns[2]->properties().setMaxLength(4); // counted in characters, not bytes
+    view->acceptMemo("ação feita");
+    EXPECT_EQ(advances.FieldByName("OBSERVACAO").AsString(), "ação");
 
     focus(3); // a date typed with its time keeps the day only
     form->typeText("\b26/03/2024 18:30\r");
