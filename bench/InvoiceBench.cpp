@@ -45,6 +45,9 @@ public:
             } catch (const std::exception& e) {
                 falha = e.what();
             }
+            // The opening leaves the header changed in its edit: leaving asks, and No drops it.
+            windows_.script().box(ui::BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
+                                  ui::mrNo);
             d.clickControl(*d.B_Sair);
         });
         if (!falha.empty()) throw std::runtime_error(falha);
