@@ -66,7 +66,8 @@ std::string ModifyInvoiceOrdem() {
     std::string pares;
     for (const char* coluna : colunasInvoiceOrdem)
         pares += (pares.empty() ? "" : ",\n       ") + std::string(coluna) + " = :" + coluna;
-    return "UPDATE /*PROG# 7313*/ NOVRA_VEN.INVOICE\n   SET " + pares + "\n WHERE ID_INVOICE = :OLD_ID_INVOICE";
+    return "UPDATE /*PROG# 7313*/ NOVRA_VEN.INVOICE\n   SET " + pares +
+           "\n WHERE ID_INVOICE = :OLD_ID_INVOICE";
 }
 
 std::string DeleteInvoiceOrdem() {
@@ -74,7 +75,8 @@ std::string DeleteInvoiceOrdem() {
 }
 
 std::string SelectTransporteUltimaInvoice() {
-    return "SELECT /*PRG# 7313*/ I.MODO_TRANSPORTE, I.ID_COMPANHIA_TRANSPORTE, I.PORTO_ORIGEM, I.PORTO_DESTINO,\n"
+    return "SELECT /*PRG# 7313*/ I.MODO_TRANSPORTE, I.ID_COMPANHIA_TRANSPORTE, I.PORTO_ORIGEM, "
+           "I.PORTO_DESTINO,\n"
            "       I.DADOS_BANCO, I.BANCO_CO_RESPONSAVEL,\n"
            "       DECODE(I.MODO_TRANSPORTE, 'M', 'Marítimo', 'A', 'Aéreo', 'R', 'Rodoviário')"
            " DESC_MODO_TRANSPORTE,\n"
@@ -118,7 +120,8 @@ std::string SelectTotalInvoiceContainers() {
            "               SUM(CP.QUANTIDADE * CP.VALOR) VALOR_TOTAL,\n"
            "               SUM(CP.QUANTIDADE * CP.VALOR_FRETE) VALOR_FRETE_ITEM\n"
            "          FROM NOVRA_VEN.CONTAINER C, NOVRA_VEN.CONTAINER_PRODUTO CP, NOVRA_MAT.NOTA_SAIDA N\n"
-           "         WHERE CP.ID_CONTAINER(+) = C.ID_CONTAINER AND N.SEQUENCIAL_PEDIDO(+) = C.SEQUENCIAL_PEDIDO\n"
+           "         WHERE CP.ID_CONTAINER(+) = C.ID_CONTAINER AND N.SEQUENCIAL_PEDIDO(+) = "
+           "C.SEQUENCIAL_PEDIDO\n"
            "           AND C.ID_INVOICE = :id_invoice\n"
            "         GROUP BY C.ID_CONTAINER, C.SEQUENCIAL_PEDIDO, N.SEQUENCIAL_NOTA_SAIDA, C.VALOR_FRETE,"
            " N.VALOR_TOTAL) V";
@@ -138,11 +141,13 @@ std::string BlocoIncrementaNumeroInvoice() {
 }
 
 std::string SelectNumeroInvoiceUsado() {
-    return "SELECT /*PROG# 7313*/ I.ID_INVOICE FROM NOVRA_VEN.INVOICE I WHERE I.NUMERO_INVOICE = :numero_invoice";
+    return "SELECT /*PROG# 7313*/ I.ID_INVOICE FROM NOVRA_VEN.INVOICE I WHERE I.NUMERO_INVOICE = "
+           ":numero_invoice";
 }
 
 std::string SelectContainersInvoice() {
-    return "SELECT /*PROG# 7313*/ COUNT(*) QUANTIDADE FROM NOVRA_VEN.CONTAINER C WHERE C.ID_INVOICE = :id_invoice";
+    return "SELECT /*PROG# 7313*/ COUNT(*) QUANTIDADE FROM NOVRA_VEN.CONTAINER C WHERE C.ID_INVOICE = "
+           ":id_invoice";
 }
 
 std::string SelectInvoiceGravada() {

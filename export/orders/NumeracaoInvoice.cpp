@@ -12,7 +12,7 @@ namespace exportorders {
 namespace {
 
 std::unique_ptr<data::TQuery> consultaNumeracaoInvoice(data::TDatabase& banco, const std::string& sql,
-                                                        const char* nome) {
+                                                       const char* nome) {
     auto q = std::make_unique<data::TQuery>(nome);
     q->setDatabase(&banco);
     q->SQL().setText(sql);

@@ -396,7 +396,8 @@ public:
     Coluna* DTVInvoiceNUMERO_BL = DTVInvoice->createColumn("DTVInvoiceNUMERO_BL");
     Coluna* DTVInvoiceDATA_BL = DTVInvoice->createColumn("DTVInvoiceDATA_BL");
     Coluna* DTVInvoiceDATA_EXPECTATIVA_SAIDA = DTVInvoice->createColumn("DTVInvoiceDATA_EXPECTATIVA_SAIDA");
-    Coluna* DTVInvoiceDATA_EXPECTATIVA_CHEGADA = DTVInvoice->createColumn("DTVInvoiceDATA_EXPECTATIVA_CHEGADA");
+    Coluna* DTVInvoiceDATA_EXPECTATIVA_CHEGADA =
+        DTVInvoice->createColumn("DTVInvoiceDATA_EXPECTATIVA_CHEGADA");
     Coluna* DTVInvoiceVALOR_FRETE = DTVInvoice->createColumn("DTVInvoiceVALOR_FRETE");
     ui::TMenuItem* Modifica1Invoice = ui::addMenuItem(*this, PopupMenuInvoice->items(), "Modifica1Invoice",
                                                       "&Modifica", ui::shortCut(ui::VK_RETURN));
@@ -456,8 +457,6 @@ public:
         bool integracao = false;
         bool editavel = true;
     };
-    // Opens the container window on Q_Container; empty: the container level's buttons do nothing.
-    std::function<void(const TAberturaContainer&)> AbreJanelaContainer;
 
 private:
     void ligaPainelInvoices();
@@ -476,6 +475,8 @@ private:
     bool gravandoTotais_ = false;
 
 public:
+    // Opens the container window on Q_Container; empty: the container level's buttons do nothing.
+    std::function<void(const TAberturaContainer&)> AbreJanelaContainer;
 
     // --- The invoice window this window owns and shows for each invoice.
 

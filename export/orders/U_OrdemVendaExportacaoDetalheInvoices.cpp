@@ -34,8 +34,8 @@ void mensagemInvoices(const ui::TComponent& janela, const std::string& texto, ui
 
 // The partner's entity must be active; a code without a row has no entity, and the conversion of that
 // null stops the post.
-void verificaEntidadeInvoice(const ui::TComponent& janela, const rtl::Variant& codigo, const char* tabela, const char* colunaChave,
-                             const char* erro) {
+void verificaEntidadeInvoice(const ui::TComponent& janela, const rtl::Variant& codigo, const char* tabela,
+                             const char* colunaChave, const char* erro) {
     if (codigo.isNull() || codigo.isEmpty() || numeroInvoices(codigo) == 0) return;
     const rtl::Variant entidade = frame::BuscaCampo(tabela, "id_entidade", colunaChave, "", codigo);
     if (frame::EntidadeAtiva(entidade.asDouble()) != 0) return;
@@ -72,8 +72,8 @@ void TF_OrdemVendaExportacaoDetalhe::ligaInvoices() {
 
 void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterOpen(data::TDataSet& d) {
     invoicesSemCommit_.clear();
-    for (const char* campo :
-         {"valor_frete", "valor_moeda_venda", "valor_moeda_nacional", "percentual_comissao", "VALOR_PREVISTO"})
+    for (const char* campo : {"valor_frete", "valor_moeda_venda", "valor_moeda_nacional",
+                              "percentual_comissao", "VALOR_PREVISTO"})
         d.FieldByName(campo).setDisplayFormat(",0.00");
     d.FieldByName("valor_taxa_cambio").setDisplayFormat(",0.0000");
     const bool temParametro = Q_ParametroExportacao->Active() && !Q_ParametroExportacao->IsEmpty();
@@ -98,21 +98,24 @@ void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceBeforeInsert(data::TDataSet&) {
 
 void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterInsert(data::TDataSet& d) {
     data::TQuery& h = cabecalho();
-    auto copia = [&](const char* destino, const rtl::Variant& valor) { d.FieldByName(destino).setValue(valor); };
+    auto copia = [&](const char* destino, const rtl::Variant& valor) {
+        d.FieldByName(destino).setValue(valor);
+    };
     copia("PERCENTUAL_COMISSAO", h.FieldValues("PERCENTUAL_COMISSAO"));
     copia("TIPO_COMISSAO", h.FieldValues("TIPO_COMISSAO"));
     copia("dados_banco_comissao", h.FieldValues("DADOS_BANCO"));
     copia("id_invoice", frame::ProximoSequencial("novra_ven.sq_invoice"));
     copia("id_ordem_venda", h.FieldValues("ID_ORDEM_VENDA"));
-    for (const char* campo :
-         {"valor_taxa_cambio", "valor_moeda_venda", "valor_moeda_nacional", "valor_frete", "TIPO_DECLARACAO_EXP"})
+    for (const char* campo : {"valor_taxa_cambio", "valor_moeda_venda", "valor_moeda_nacional", "valor_frete",
+                              "TIPO_DECLARACAO_EXP"})
         copia(campo, 0);
     copia("numero_invoice", h.FieldValues("numero_referencia_frigorifico"));
     copia("MODO_TRANSPORTE", "M");
     copia("codigo_empresa_faturamento", h.FieldValues("codigo_empresa"));
     const data::TQuery& empresa = *lista_.Q_Empresa;
-    copia("desc_empresa_faturamento", empresa.Active() && !empresa.IsEmpty() ? empresa.FieldValues("DESC_EMPRESA_FATURAMENTO")
-                                                                             : rtl::Null());
+    copia("desc_empresa_faturamento", empresa.Active() && !empresa.IsEmpty()
+                                          ? empresa.FieldValues("DESC_EMPRESA_FATURAMENTO")
+                                          : rtl::Null());
     if (!h.FieldByName("CODIGO_DESPACHANTE").IsNull()) {
         copia("CODIGO_DESPACHANTE", h.FieldValues("CODIGO_DESPACHANTE"));
         copia("RAZAO_SOCIAL_DESPACHANTE", h.FieldValues("RAZAO_SOCIAL_DESPACHANTE"));
@@ -165,9 +168,9 @@ void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceBeforeEdit(data::TDataSet& d) {
 void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterEdit(data::TDataSet& d) {
     if (gravandoTotais_) return;
     // Written only where they differ: the row does not count as changed by its own totals.
-    for (auto [campo, valor] : {std::pair{"valor_moeda_venda", &ValorMoedaVenda},
-                                std::pair{"valor_moeda_nacional", &ValorMoedaNacional},
-                                std::pair{"valor_frete", &ValorFrete}})
+    for (auto [campo, valor] :
+         {std::pair{"valor_moeda_venda", &ValorMoedaVenda},
+          std::pair{"valor_moeda_nacional", &ValorMoedaNacional}, std::pair{"valor_frete", &ValorFrete}})
         if (!(d.FieldValues(campo) == *valor)) d.FieldByName(campo).setValue(*valor);
     travaEmpresaFaturamento();
 }
@@ -197,10 +200,12 @@ void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceBeforePost(data::TDataSet& d) {
                                        rtl::Number::of(numeroInvoices(d.FieldValues("valor_taxa_cambio"))))
                       .real);
     const std::string modo = d.FieldByName("DESC_MODO_TRANSPORTE").AsString();
-    for (auto [texto, codigo] : {std::pair{"Marítimo", "M"}, std::pair{"Aéreo", "A"}, std::pair{"Rodoviário", "R"}})
+    for (auto [texto, codigo] :
+         {std::pair{"Marítimo", "M"}, std::pair{"Aéreo", "A"}, std::pair{"Rodoviário", "R"}})
         if (modo == texto) d.FieldByName("MODO_TRANSPORTE").setAsString(codigo);
     if (d.State() == data::dsInsert && parametro("NUMERACAO_AUTOMATICA_INVOICE") == 1)
-        d.FieldByName("NUMERO_INVOICE").setAsString(ProximoNumeroInvoice(Q_Invoice->database(), empresaMatriz));
+        d.FieldByName("NUMERO_INVOICE")
+            .setAsString(ProximoNumeroInvoice(Q_Invoice->database(), empresaMatriz));
     if (d.State() == data::dsEdit) {
         bool mudou = false;
         for (const char* campo : {"PERCENTUAL_COMISSAO", "TIPO_COMISSAO", "CODIGO_AGENTE"})
@@ -220,12 +225,14 @@ void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceBeforePost(data::TDataSet& d) {
             }
         }
     }
-    verificaEntidadeInvoice(*this, d.FieldValues("codigo_agente"), "novra_fin.representante", "codigo_representante",
+    verificaEntidadeInvoice(*this, d.FieldValues("codigo_agente"), "novra_fin.representante",
+                            "codigo_representante",
                             "Atenção! Esse Comag encontra-se inativado no Sistema. Verificar o Cadastro de "
                             "Entidades! ");
-    verificaEntidadeInvoice(*this, d.FieldValues("codigo_despachante"), "novra_mat.fornecedor", "codigo_fornecedor",
-                            "Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro "
-                            "de Entidades! ");
+    verificaEntidadeInvoice(
+        *this, d.FieldValues("codigo_despachante"), "novra_mat.fornecedor", "codigo_fornecedor",
+        "Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro "
+        "de Entidades! ");
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterPost(data::TDataSet&) {
@@ -238,7 +245,8 @@ void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceBeforeDelete(data::TDataSet& d) {
     containers->ParamByName("id_invoice").setValue(d.FieldValues("ID_INVOICE"));
     containers->Open();
     if (numeroInvoices(containers->FieldValues("QUANTIDADE")) == 0) return;
-    mensagemInvoices(*this, "Invoice possui containers vinculados e não pode ser excluída! Exclua os containers "
+    mensagemInvoices(*this,
+                     "Invoice possui containers vinculados e não pode ser excluída! Exclua os containers "
                      "antes de excluir a invoice.",
                      ui::TMsgDlgType::mtWarning);
     rtl::abort();

@@ -23,7 +23,8 @@ double valorPainelInvoices(const rtl::Variant& valor) {
 } // namespace
 
 void TF_OrdemVendaExportacaoDetalhe::ligaPainelInvoices() {
-    const std::tuple<ui::TSpeedButton*, const char*, void (TF_OrdemVendaExportacaoDetalhe::*)(ui::TComponent*)>
+    const std::tuple<ui::TSpeedButton*, const char*,
+                     void (TF_OrdemVendaExportacaoDetalhe::*)(ui::TComponent*)>
         botoes[] = {
             {b_adiciona, "Inclui Item", &TF_OrdemVendaExportacaoDetalhe::b_adicionaClick},
             {b_modifica, "Altera Item", &TF_OrdemVendaExportacaoDetalhe::b_modificaClick},
@@ -37,13 +38,17 @@ void TF_OrdemVendaExportacaoDetalhe::ligaPainelInvoices() {
     Modifica1Invoice->OnClick = [this](ui::TComponent* sender) { Modifica1Click(sender); };
     Exclui1Invoice->OnClick = [this](ui::TComponent* sender) { Exclui1Click(sender); };
 
-    auto focoInvoice = [this](ui::TcxGridDBTableView& v, int r, bool& a) { DTVInvoiceCanFocusRecord(v, r, a); };
+    auto focoInvoice = [this](ui::TcxGridDBTableView& v, int r, bool& a) {
+        DTVInvoiceCanFocusRecord(v, r, a);
+    };
     std::vector<ui::TcxGridDBTableView*> visoes{DTVInvoice, DTVProduto, DbtvProducao};
     // The discounts' view, when that tab has made it by now.
     if (auto* desconto = find<ui::TcxGridDBTableView>("DTV_Desconto")) visoes.push_back(desconto);
     for (ui::TcxGridDBTableView* visao : visoes)
         visao->OnCanFocusRecord = focoInvoice;
-    DTVInvoice->OnKeyDown = [this](ui::TComponent* s, ui::Key& k, ui::ShiftState sh) { DTVInvoiceKeyDown(s, k, sh); };
+    DTVInvoice->OnKeyDown = [this](ui::TComponent* s, ui::Key& k, ui::ShiftState sh) {
+        DTVInvoiceKeyDown(s, k, sh);
+    };
     DTVContainer->OnCanFocusRecord = [this](ui::TcxGridDBTableView& v, int r, bool& a) {
         DTVContainerCanFocusRecord(v, r, a);
     };
@@ -91,8 +96,9 @@ void TF_OrdemVendaExportacaoDetalhe::RecalculaTotalInvoice() {
     const rtl::Variant nacional =
         valorPainelInvoices(nota) > 0
             ? nota
-            : rtl::Variant(rtl::multiplyDecimal(rtl::Number::of(valorPainelInvoices(total)),
-                                                rtl::Number::of(valorPainelInvoices(q.FieldValues("valor_taxa_cambio"))))
+            : rtl::Variant(rtl::multiplyDecimal(
+                               rtl::Number::of(valorPainelInvoices(total)),
+                               rtl::Number::of(valorPainelInvoices(q.FieldValues("valor_taxa_cambio"))))
                                .real);
     const std::pair<const char*, rtl::Variant> valores[] = {
         {"VALOR_MOEDA_VENDA", total},
@@ -141,9 +147,10 @@ void TF_OrdemVendaExportacaoDetalhe::b_adicionaClick(ui::TComponent*) {
         h.Edit();
     }
     if (h.FieldByName("tipo_comissao").AsString() != "S" && h.FieldByName("codigo_agente").IsNull()) {
-        requireApplication().messageDlg("Para inserir uma Invoice é necessário informar um Agente na Ordem de "
-                                        "Venda para calcular comissão.",
-                                        ui::TMsgDlgType::mtInformation, ui::mbOKOnly);
+        requireApplication().messageDlg(
+            "Para inserir uma Invoice é necessário informar um Agente na Ordem de "
+            "Venda para calcular comissão.",
+            ui::TMsgDlgType::mtInformation, ui::mbOKOnly);
         rtl::abort();
     }
     if (cxGrid1->canFocus()) cxGrid1->setFocus();
@@ -156,9 +163,9 @@ void TF_OrdemVendaExportacaoDetalhe::b_adicionaClick(ui::TComponent*) {
 
 void TF_OrdemVendaExportacaoDetalhe::ajustaIntegracaoInvoice(bool editaInvoice, bool editaContrato) {
     TF_OrdemVendaExportacaoDetalheInvoice& janela = *F_OrdemVendaExportacaoDetalheInvoice;
-    for (const char* nome : {"B_Novo", "B_Grava", "Novo1", "Grava1", "TabSheet1", "TabSheet2", "b_adiciona",
-                             "b_exclui", "b_Add_Documento", "b_exl_Documento", "btnInserirDespesasPrevisao",
-                             "btnExcluirDespesasPrevisao"})
+    for (const char* nome :
+         {"B_Novo", "B_Grava", "Novo1", "Grava1", "TabSheet1", "TabSheet2", "b_adiciona", "b_exclui",
+          "b_Add_Documento", "b_exl_Documento", "btnInserirDespesasPrevisao", "btnExcluirDespesasPrevisao"})
         if (auto* controle = janela.find<ui::TControl>(nome))
             controle->setEnabled(editaInvoice);
         else if (auto* item = janela.find<ui::TMenuItem>(nome))
