@@ -2,33 +2,21 @@
 // and 120 more containers: opening the order (the window's opening sequence, then its "Produtos" and
 // "Invoices" tabs) and saving a changed header with all its rules, each against the statements it sent,
 // recorded on the window's connection and run again directly on the engine. Prints the ratios after the runs.
+#include "bench/DemoOrderWindows.h"
 #include "bench/Figures.h"
-#include "bench/FrameGlobals.h"
 #include "bench/RecordedStatements.h"
 
-#include "export/orders/U_OrdemVendaExportacao.h"
-#include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
-#include "forms/base/U_PesquisaGlobal5.h"
-#include "frame/Application.h"
-#include "frame/DataModule_Library.h"
 #include "platform/data/Field.h"
-#include "platform/data/sqlite/Connection.h"
-#include "platform/data/sqlite/Server.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/ScriptedDriver.h"
-#include "refdb/RefDb.h"
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-using exportorders::TF_OrdemVendaExportacao;
 using exportorders::TF_OrdemVendaExportacaoDetalhe;
 
 constexpr int kOrderBenchOrder = 802; // a complete demo order: its header passes every rule
@@ -39,40 +27,18 @@ constexpr int kOrderBenchContainersPerInvoice = 3;
 // The demo database in memory with the large order, the library's module on it, the search window and
 // the export order list of the head office. Made on first use.
 class OrderBenchWindows {
-    data::Session session_; // first made, last gone: the windows' databases register in it
-    bench::FrameGlobals globals_;
-
 public:
     static OrderBenchWindows& get() {
         static OrderBenchWindows windows;
         return windows;
     }
     // The windows' session and objects, while the result lives.
-    bench::FrameGlobals::Entry enter() { return {globals_, session_}; }
-    ~OrderBenchWindows() {
-        const auto entry = enter();
-        ui::freeComponent(lista_);
-        frame::FreeGlobal(forms::F_PesquisaGlobal5);
-        frame::FreeGlobal(frame::DataModule_Library);
-        frame::SetApplication(nullptr);
-    }
-    OrderBenchWindows(const OrderBenchWindows&) = delete;
-    OrderBenchWindows& operator=(const OrderBenchWindows&) = delete;
-
-    db::Connection& connection() { return *connection_; }
+    bench::FrameGlobals::Entry enter() { return windows_.enter(); }
+    db::Connection& connection() { return windows_.connection(); }
 
     // Opens the order in its window, runs `acao` there and leaves as the script says.
     void naJanela(const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& acao) {
-        if (!lista_->MainTable->Locate("ID_ORDEM_VENDA", kOrderBenchOrder))
-            throw std::runtime_error(
-                "the list lacks the benchmark's order (" + std::to_string(lista_->MainTable->RecordCount()) +
-                " rows, company " +
-                lista_->MainTable->Params().ParamByName("codigo_empresa").Value().asString() + ")");
-        script_.window("TF_OrdemVendaExportacaoDetalhe",
-                       [&](ui::TCustomForm& f) { acao(dynamic_cast<TF_OrdemVendaExportacaoDetalhe&>(f)); });
-        lista_->clickControl(*lista_->B_Altera);
-        script_.verifyDone();
-        if (!error_.empty()) throw std::runtime_error(error_);
+        windows_.naJanela(kOrderBenchOrder, acao);
     }
 
     // Opening: the window shows the order, then its items and its invoices with their containers; it
@@ -84,7 +50,8 @@ public:
             if (d.Q_Produto->RecordCount() != itens_ || d.Q_Container->RecordCount() != containers_)
                 throw std::runtime_error("the order's tabs did not load every row");
             // Entering "Produtos" posted the header into the cache: leaving asks, and No drops it.
-            script_.box(ui::BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?", ui::mrNo);
+            windows_.script().box(ui::BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
+                                  ui::mrNo);
             d.clickControl(*d.B_Sair);
         });
     }
@@ -94,52 +61,26 @@ public:
     void grava() {
         naJanela([this](TF_OrdemVendaExportacaoDetalhe& d) {
             alterna_ = !alterna_;
-            lista_->MainTable->FieldByName("DESCRICAO")
+            windows_.lista()
+                .MainTable->FieldByName("DESCRICAO")
                 .setAsString(alterna_ ? "CORTES CONGELADOS - LOTE A" : "CORTES CONGELADOS - LOTE B");
             d.clickControl(*d.B_Grava);
         });
     }
 
     std::vector<bench::RecordedStatement> statementsOf(void (OrderBenchWindows::*passo)()) {
-        return bench::recordStatements(*connection_, [this, passo] { (this->*passo)(); });
+        return bench::recordStatements(connection(), [this, passo] { (this->*passo)(); });
     }
 
 private:
     OrderBenchWindows() {
-        // Its own session and objects, not another benchmark's.
-        const data::Session::Scope inSession(&session_);
-        app_.setSession(&session_);
-        bench::FrameGlobals{}.install();
-        refdb::registerRoutines(*server_);
-        db::ConnectionOptions options;
-        options.server = server_;
-        connection_ = db::Connection::openMemory(options);
-        refdb::createSchema(*connection_);
-        refdb::loadDemo(*connection_);
-        // The host's hand-over: the head office is the session's company.
-        connection_->execute("INSERT INTO NOVRA.SESSAO_NOVRA (ID_SESSAO, CODIGO_EMPRESA) VALUES (1, 1)");
-        addOrder(*connection_);
         const auto conta = [this](const char* sql) {
-            return static_cast<int>(connection_->execute(sql).rows.at(0).at(0).asInteger());
+            return static_cast<int>(connection().execute(sql).rows.at(0).at(0).asInteger());
         };
         itens_ = conta("SELECT COUNT(*) FROM NOVRA_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 802");
         containers_ =
             conta("SELECT COUNT(*) FROM NOVRA_VEN.CONTAINER C, NOVRA_VEN.INVOICE I WHERE C.ID_INVOICE = "
                   "I.ID_INVOICE AND I.ID_ORDEM_VENDA = 802");
-        app_.setTitle("Orvalis");
-        app_.setModalDriver(&script_);
-        app_.OnException = [this](ui::TComponent*, const std::exception& e) {
-            if (error_.empty()) error_ = e.what();
-        };
-        frame::SetApplication(&app_);
-        frame::CreateDataModule(app_, frame::DataModule_Library, std::string("/nonexistent/"));
-        frame::DataModule_Library->Database1().attach(*connection_);
-        app_.createForm(forms::F_PesquisaGlobal5);
-        exportorders::InstalaOrdemVendaExportacaoDetalhe();
-        lista_ = ui::createForm<TF_OrdemVendaExportacao>(app_);
-        lista_->show();
-        lista_->clickControl(*lista_->RdBtnAmbas); // 802's shipping is closed
-        globals_.capture();
     }
 
     static void addOrder(db::Connection& c) {
@@ -178,12 +119,7 @@ private:
         c.commit();
     }
 
-    std::shared_ptr<db::Server> server_ = std::make_shared<db::Server>();
-    std::unique_ptr<db::Connection> connection_;
-    ui::TApplication app_;
-    ui::ScriptedDriver script_;
-    std::string error_;
-    TF_OrdemVendaExportacao* lista_ = nullptr;
+    bench::DemoOrderWindows windows_{addOrder};
     bool alterna_ = false;
     int itens_ = 0;
     int containers_ = 0;

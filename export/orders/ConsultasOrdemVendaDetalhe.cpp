@@ -130,23 +130,47 @@ std::string SelectOrdemCompra() {
 }
 
 std::string SelectInvoice() {
-    // Goods at the items' values; freight from the containers unless it rides on each item.
-    return "SELECT V.*, V.VALOR_MERCADORIA + V.VALOR_FRETE VALOR_MOEDA_VENDA FROM (\n"
-           "SELECT /*PROG# 7313*/ I.ID_INVOICE, I.NUMERO_INVOICE, I.ID_ORDEM_VENDA,"
-           " I.CODIGO_EMPRESA_FATURAMENTO,\n"
-           "       I.DATA_EXPECTATIVA_SAIDA, I.DATA_EXPECTATIVA_CHEGADA, I.PORTO_ORIGEM, I.PORTO_DESTINO,\n"
-           "       I.TIPO_COMISSAO, I.PERCENTUAL_COMISSAO,\n"
-           "       NVL((SELECT SUM(CP.QUANTIDADE * CP.VALOR) FROM NOVRA_VEN.CONTAINER C,"
-           " NOVRA_VEN.CONTAINER_PRODUTO CP\n"
-           "             WHERE CP.ID_CONTAINER = C.ID_CONTAINER AND C.ID_INVOICE = I.ID_INVOICE), 0)"
-           " VALOR_MERCADORIA,\n"
-           "       DECODE(:utiliza_valor_base_fob, 1, 0, NVL((SELECT SUM(C.FRETE_COMPANHIA)"
-           " FROM NOVRA_VEN.CONTAINER C\n"
-           "             WHERE C.ID_INVOICE = I.ID_INVOICE), 0)) VALOR_FRETE\n"
-           "  FROM NOVRA_VEN.INVOICE I\n"
-           " WHERE I.ID_ORDEM_VENDA = :id_ordem_venda\n"
-           "   AND (:id_invoice IS NULL OR I.ID_INVOICE = :id_invoice)) V\n"
-           " ORDER BY V.ID_INVOICE";
+    // Every lookup is an outer join: an invoice without a company, port, dispatcher, situation or
+    // agent is listed all the same. A product's value is its shipped quantity (the weight cut to two
+    // places for products sold by weight, the ordered quantity while nothing was shipped) times its
+    // price, rounded to cents.
+    return "SELECT /*PROG# 7313*/ I.*,\n"
+           "       NVL(DECODE(:utiliza_valor_base_fob, 1,\n"
+           "           (SELECT SUM(CP.VALOR_FRETE * CP.QUANTIDADE)\n"
+           "              FROM NOVRA_VEN.CONTAINER_PRODUTO CP, NOVRA_VEN.CONTAINER C\n"
+           "             WHERE C.ID_CONTAINER = CP.ID_CONTAINER AND C.ID_INVOICE = I.ID_INVOICE),\n"
+           "           (SELECT SUM(C.VALOR_FRETE) FROM NOVRA_VEN.CONTAINER C WHERE C.ID_INVOICE = "
+           "I.ID_INVOICE)),"
+           " 0) VALOR_FRETE,\n"
+           "       NVL((SELECT SUM(ROUND(NVL(DECODE(CP.TIPO_UNIDADE, 'P', TRUNC(CP.PESO_EXPEDIDO, 2),\n"
+           "                                        CP.QUANTIDADE_EXPEDIDO), CP.QUANTIDADE) * CP.VALOR, 2))\n"
+           "              FROM NOVRA_VEN.CONTAINER_PRODUTO CP, NOVRA_VEN.CONTAINER C\n"
+           "             WHERE C.ID_CONTAINER = CP.ID_CONTAINER AND C.ID_INVOICE = I.ID_INVOICE), 0)"
+           " VALOR_MOEDA_VENDA,\n"
+           "       NVL((SELECT SUM(N.VALOR_TOTAL) FROM NOVRA_MAT.NOTA_SAIDA N\n"
+           "             WHERE N.SEQUENCIAL_PEDIDO IN (SELECT C.SEQUENCIAL_PEDIDO FROM NOVRA_VEN.CONTAINER "
+           "C\n"
+           "                                            WHERE C.ID_INVOICE = I.ID_INVOICE)), 0)"
+           " VALOR_MOEDA_NACIONAL,\n"
+           "       CT.DESCRICAO COMPANHIA_TRANSPORTE, PO.DESCRICAO DESC_PORTO_ORIGEM,"
+           " PD.DESCRICAO DESC_PORTO_DESTINO,\n"
+           "       DECODE(I.MODO_TRANSPORTE, 'M', 'Marítimo', 'A', 'Aéreo', 'R', 'Rodoviário')"
+           " DESC_MODO_TRANSPORTE,\n"
+           "       F.RAZAO_SOCIAL RAZAO_SOCIAL_DESPACHANTE, E.RAZAO_SOCIAL DESC_EMPRESA_FATURAMENTO,\n"
+           "       S.DESCRICAO DESCRICAO_SITUACAO, R.RAZAO_SOCIAL\n"
+           "  FROM NOVRA_VEN.INVOICE I, NOVRA_VEN.COMPANHIA_TRANSPORTE CT, NOVRA_VEN.PORTO PO,"
+           " NOVRA_VEN.PORTO PD,\n"
+           "       NOVRA_MAT.FORNECEDOR F, NOVRA_FIS.EMPRESA E, NOVRA_VEN.SITUACAO_INVOICE S,"
+           " NOVRA_FIN.REPRESENTANTE R\n"
+           " WHERE CT.ID_COMPANHIA_TRANSPORTE(+) = I.ID_COMPANHIA_TRANSPORTE\n"
+           "   AND PO.SEQUENCIAL_PORTO(+) = I.PORTO_ORIGEM AND PD.SEQUENCIAL_PORTO(+) = I.PORTO_DESTINO\n"
+           "   AND F.CODIGO_FORNECEDOR(+) = I.CODIGO_DESPACHANTE\n"
+           "   AND E.CODIGO_EMPRESA(+) = I.CODIGO_EMPRESA_FATURAMENTO\n"
+           "   AND S.ID_SITUACAO_INVOICE(+) = I.ID_SITUACAO_INVOICE\n"
+           "   AND R.CODIGO_REPRESENTANTE(+) = I.CODIGO_AGENTE\n"
+           "   AND I.ID_ORDEM_VENDA = :id_ordem_venda\n"
+           "   AND (:id_invoice IS NULL OR I.ID_INVOICE = :id_invoice)\n"
+           " ORDER BY I.ID_INVOICE";
 }
 
 std::string SelectContainer() {

@@ -30,8 +30,9 @@ std::string SelectContraMarca();
 // company. :ID_ORDEM_VENDA.
 std::string SelectOrdemLinhaOP();
 std::string SelectOrdemCompra();
-// Q_Invoice: :id_ordem_venda, :utiliza_valor_base_fob (1 carries freight per container item),
-// :id_invoice (null lists every invoice).
+// Q_Invoice: every invoice column, its totals from its containers (VALOR_FRETE, VALOR_MOEDA_VENDA,
+// VALOR_MOEDA_NACIONAL) and its lookups' descriptions; :id_ordem_venda, :utiliza_valor_base_fob (1
+// carries freight per container item), :id_invoice (null lists every invoice).
 std::string SelectInvoice();
 std::string SelectContainer();
 std::string SelectContainerProduto();

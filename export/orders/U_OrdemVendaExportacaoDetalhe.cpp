@@ -401,8 +401,6 @@ void TF_OrdemVendaExportacaoDetalhe::AbreMovimentosOrdemPagamento() {
         reabre(*q);
 }
 
-void TF_OrdemVendaExportacaoDetalhe::AjustaColunasTransporte() {}
-
 double TF_OrdemVendaExportacaoDetalhe::saldoAplicacaoContrato() const {
     rtl::Variant vendido;
     try {

@@ -200,17 +200,15 @@ public:
     Aba* tabOrdemCompra = cria<Aba>(PageControl1, "tabOrdemCompra");
 
     Aba* TabInvoices = cria<Aba>(PageControl1, "TabInvoices");
-    ui::TcxGrid* cxGrdInvoice = cria<ui::TcxGrid>(TabInvoices, "cxGrdInvoice");
+    ui::TcxGrid* cxGrid1 = cria<ui::TcxGrid>(TabInvoices, "cxGrid1");
     Grade* DTVInvoice = ui::create<Grade>(*this, "DTVInvoice");
     Coluna* DTVInvoiceVALOR_MOEDA_NACIONAL = DTVInvoice->createColumn("DTVInvoiceVALOR_MOEDA_NACIONAL");
     Coluna* DTVInvoiceVALOR_MOEDA_VENDA = DTVInvoice->createColumn("DTVInvoiceVALOR_MOEDA_VENDA");
     Busca* b_adiciona = cria<Busca>(TabInvoices, "b_adiciona");
     Busca* b_modifica = cria<Busca>(TabInvoices, "b_modifica");
     Busca* b_exclui = cria<Busca>(TabInvoices, "b_exclui");
-    ui::TcxGrid* cxGrdContainer = cria<ui::TcxGrid>(TabInvoices, "cxGrdContainer");
     Grade* DTVContainer = ui::create<Grade>(*this, "DTVContainer");
     Coluna* DTVContainerVALOR_FRETE = DTVContainer->createColumn("DTVContainerVALOR_FRETE");
-    ui::TcxGrid* cxGrdContainerProduto = cria<ui::TcxGrid>(TabInvoices, "cxGrdContainerProduto");
     Grade* DTVContainerProduto = ui::create<Grade>(*this, "DTVContainerProduto");
     Coluna* DTVContainerProdutoVALOR = DTVContainerProduto->createColumn("DTVContainerProdutoVALOR");
     Coluna* DTVContainerProdutoVALOR_UNITARIO_FOB =
@@ -386,6 +384,101 @@ public:
     // grid, the side panel and the keyboard expand and collapse.
 
     void ligaInvoices();
+    std::unique_ptr<data::TUpdateSQL> Upd_Invoice = std::make_unique<data::TUpdateSQL>("Upd_Invoice");
+    std::unique_ptr<data::TQuery> Q_VerificaPedFaturado = consulta<data::TQuery>("Q_VerificaPedFaturado");
+    // The grid's levels: invoices, their containers, the containers' products.
+    ui::TcxGridLevel* cxGrid1Level1 = cxGrid1->createLevel("cxGrid1Level1");
+    ui::TcxGridLevel* cxGrid1Level2 = cxGrid1Level1->createLevel("cxGrid1Level2");
+    ui::TcxGridLevel* cxGrid1Level3 = cxGrid1Level2->createLevel("cxGrid1Level3");
+    Coluna* DTVInvoiceNUMERO_INVOICE = DTVInvoice->createColumn("DTVInvoiceNUMERO_INVOICE");
+    Coluna* DTVInvoiceNUMERO_RESERVA = DTVInvoice->createColumn("DTVInvoiceNUMERO_RESERVA");
+    Coluna* DTVInvoiceDESC_MODO_TRANSPORTE = DTVInvoice->createColumn("DTVInvoiceDESC_MODO_TRANSPORTE");
+    Coluna* DTVInvoiceNOME_NAVIO = DTVInvoice->createColumn("DTVInvoiceNOME_NAVIO");
+    Coluna* DTVInvoiceDEAD_LINE_CARGA = DTVInvoice->createColumn("DTVInvoiceDEAD_LINE_CARGA");
+    Coluna* DTVInvoiceNUMERO_BL = DTVInvoice->createColumn("DTVInvoiceNUMERO_BL");
+    Coluna* DTVInvoiceDATA_BL = DTVInvoice->createColumn("DTVInvoiceDATA_BL");
+    Coluna* DTVInvoiceDATA_EXPECTATIVA_SAIDA = DTVInvoice->createColumn("DTVInvoiceDATA_EXPECTATIVA_SAIDA");
+    Coluna* DTVInvoiceDATA_EXPECTATIVA_CHEGADA =
+        DTVInvoice->createColumn("DTVInvoiceDATA_EXPECTATIVA_CHEGADA");
+    Coluna* DTVInvoiceVALOR_FRETE = DTVInvoice->createColumn("DTVInvoiceVALOR_FRETE");
+    ui::TMenuItem* Modifica1Invoice = ui::addMenuItem(*this, PopupMenuInvoice->items(), "Modifica1Invoice",
+                                                      "&Modifica", ui::shortCut(ui::VK_RETURN));
+
+    void Q_InvoiceAfterOpen(data::TDataSet& DataSet);
+    void Q_InvoiceBeforeInsert(data::TDataSet& DataSet);
+    void Q_InvoiceAfterInsert(data::TDataSet& DataSet);
+    void Q_InvoiceBeforeEdit(data::TDataSet& DataSet);
+    void Q_InvoiceAfterEdit(data::TDataSet& DataSet);
+    void Q_InvoiceBeforePost(data::TDataSet& DataSet);
+    // A stored invoice's change is written at once: in the transaction the caller has open (a save
+    // that commits it), else in one of its own; then the cache forgets it. A failed write keeps the
+    // change and puts the row back into edit with the user's values.
+    void Q_InvoiceAfterPost(data::TDataSet& DataSet);
+    // An invoice that still has containers is not deleted: the message, and the silent abort.
+    void Q_InvoiceBeforeDelete(data::TDataSet& DataSet);
+    // As after a post; a failed delete brings the row back.
+    void Q_InvoiceAfterDelete(data::TDataSet& DataSet);
+    void Q_InvoiceAfterScroll(data::TDataSet& DataSet);
+    // The current invoice's totals from its containers, written into its row as read values (no change
+    // to store); into the edit buffer while the row is being edited.
+    void RecalculaTotalInvoice();
+    // The negotiated-exchange check of a container row: date and rate are required.
+    void validaCambio(data::TDataSet& container);
+    void b_adicionaClick(ui::TComponent* sender);
+    void b_modificaClick(ui::TComponent* sender);
+    void b_excluiClick(ui::TComponent* sender);
+    // The popup items click their button while it is enabled.
+    void Adiciona1Click(ui::TComponent* sender);
+    void Modifica1Click(ui::TComponent* sender);
+    void Exclui1Click(ui::TComponent* sender);
+    // The keyboard expand and collapse: the focus handlers keep the record about to be focused, the key
+    // handlers collapse it (left arrow) or expand it (right arrow) with all its children.
+    void DTVInvoiceCanFocusRecord(ui::TcxGridDBTableView& Sender, int ARecord, bool& AAllow);
+    void DTVInvoiceKeyDown(ui::TComponent* Sender, ui::Key& Key, ui::ShiftState Shift);
+    void DTVContainerCanFocusRecord(ui::TcxGridDBTableView& Sender, int ARecord, bool& AAllow);
+    void DTVContainerKeyDown(ui::TComponent* Sender, ui::Key& Key, ui::ShiftState Shift);
+    void grdInvoiceDBTableView1CanFocusRecord(ui::TcxGridDBTableView& Sender, int ARecord, bool& AAllow);
+    void grdInvoiceDBTableView1KeyDown(ui::TComponent* Sender, ui::Key& Key, ui::ShiftState Shift);
+
+    // The totals kept across an edit of the invoice row.
+    rtl::Variant ValorMoedaVenda;
+    rtl::Variant ValorMoedaNacional;
+    rtl::Variant ValorFrete;
+    // A grid record about to be focused: its view and its row there.
+    struct TRegistroGrade {
+        ui::ComponentRef<ui::TcxGridDBTableView> visao;
+        int registro = -1;
+    };
+    TRegistroGrade RecordInvoice;
+    TRegistroGrade RecordContainer;
+    TRegistroGrade RecordInvoiceOP;
+    // How the container window is to open: on a new container or the current one; under the trade
+    // integration, whether its editing controls are enabled.
+    struct TAberturaContainer {
+        bool novo = false;
+        bool integracao = false;
+        bool editavel = true;
+    };
+
+private:
+    void ligaPainelInvoices();
+    // Writes the pending invoice change at once and forgets it; see Q_InvoiceAfterPost.
+    void gravaInvoiceJa(bool excluindo);
+    // The statement kind that writes a cached change of the invoice row now (see invoicesSemCommit_).
+    void aplicaInvoice(data::TUpdateKind kind, data::TUpdateAction& action);
+    void travaEmpresaFaturamento();
+    void alternaRegistro(const TRegistroGrade& registro, ui::Key key);
+    void ajustaIntegracaoInvoice(bool editaInvoice, bool editaContrato);
+    bool nivelInvoiceFocado() const;
+    // Inserted invoices written in a transaction of the caller and forgotten by the cache before that
+    // transaction ended: when it rolled back, the row is gone, and their next change inserts it again.
+    std::vector<double> invoicesSemCommit_;
+    // The totals are being written into the row: the row's handlers stand aside.
+    bool gravandoTotais_ = false;
+
+public:
+    // Opens the container window on Q_Container; empty: the container level's buttons do nothing.
+    std::function<void(const TAberturaContainer&)> AbreJanelaContainer;
 
     // --- The invoice window this window owns and shows for each invoice.
 

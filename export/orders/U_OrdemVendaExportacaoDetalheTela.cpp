@@ -109,22 +109,62 @@ void TF_OrdemVendaExportacaoDetalhe::montaTela() {
     const std::tuple<ui::TcxGrid*, ui::TcxGridDBTableView*, data::TDataSource*> grades[] = {
         {cxGrdProduto, DTVProduto, DS_Produto.get()},
         {cxGrdProducao, DbtvProducao, DS_OrdemLinhaOP.get()},
-        {cxGrdInvoice, DTVInvoice, DS_Invoice.get()},
-        {cxGrdContainer, DTVContainer, DS_Container.get()},
-        {cxGrdContainerProduto, DTVContainerProduto, DS_ContainerProduto.get()},
         {cxGridOrdensPagamento, cxGridOrdensPagamentoDBBandedTableView1, DS_OrdensPagamento.get()},
     };
     for (auto [grade, visao, dados] : grades) {
         grade->createLevel()->setGridView(visao);
         visao->dataController().setDataSource(dados);
     }
+    // The invoices' grid: containers under each invoice, products under each container.
+    const std::tuple<ui::TcxGridLevel*, ui::TcxGridDBTableView*, data::TDataSource*, const char*> niveis[] = {
+        {cxGrid1Level1, DTVInvoice, DS_Invoice.get(), ""},
+        {cxGrid1Level2, DTVContainer, DS_Container.get(), "ID_INVOICE"},
+        {cxGrid1Level3, DTVContainerProduto, DS_ContainerProduto.get(), "ID_CONTAINER"},
+    };
+    for (auto [nivel, visao, dados, chave] : niveis) {
+        nivel->setGridView(visao);
+        visao->dataController().setDataSource(dados);
+        if (*chave == '\0') continue;
+        visao->dataController().setMasterKeyFieldNames(chave);
+        visao->dataController().setDetailKeyFieldNames(chave);
+    }
+    DTVInvoice->dataController().setKeyFieldNames("ID_INVOICE");
+    // Invoices are typed in the invoice window: every column here is read-only.
+    const std::tuple<ui::TcxGridDBColumn*, const char*, const char*, const char*> colunasInvoice[] = {
+        {DTVInvoiceNUMERO_INVOICE, "NUMERO_INVOICE", "Invoice", ""},
+        {DTVInvoiceNUMERO_RESERVA, "NUMERO_RESERVA", "No. Reserva", ""},
+        {DTVInvoiceDESC_MODO_TRANSPORTE, "DESC_MODO_TRANSPORTE", "Modo de Transporte", ""},
+        {DTVInvoiceNOME_NAVIO, "NOME_NAVIO", "Navio", ""},
+        {DTVInvoiceDEAD_LINE_CARGA, "DEAD_LINE_CARGA", "Dead Line", ""},
+        {DTVInvoiceNUMERO_BL, "NUMERO_BL", "No. BL", ""},
+        {DTVInvoiceDATA_BL, "DATA_BL", "Data BL", ""},
+        {DTVInvoiceDATA_EXPECTATIVA_SAIDA, "DATA_EXPECTATIVA_SAIDA", "Expectativa Saída", ""},
+        {DTVInvoiceDATA_EXPECTATIVA_CHEGADA, "DATA_EXPECTATIVA_CHEGADA", "Expectativa Chegada", ""},
+        {DTVInvoiceVALOR_FRETE, "VALOR_FRETE", "Frete", ",0.000;(,0.000)"},
+        {DTVInvoiceVALOR_MOEDA_VENDA, "VALOR_MOEDA_VENDA", "Valor Moeda Venda", ",0.00;(,0.00)"},
+        {DTVInvoiceVALOR_MOEDA_NACIONAL, "VALOR_MOEDA_NACIONAL", "Valor Moeda Nacional", ",0.00;(,0.00)"},
+    };
+    for (auto [coluna, campo, titulo, formato] : colunasInvoice) {
+        coluna->setGridView(DTVInvoice); // in the order above
+        coluna->setFieldName(campo);
+        coluna->setCaption(titulo);
+        coluna->setOptionsEditing(false);
+        if (*formato != '\0') coluna->setDisplayFormat(formato);
+    }
+    DTVInvoiceDESC_MODO_TRANSPORTE->properties().setKind(ui::TcxEditorKind::ComboBox);
+    DTVInvoiceDESC_MODO_TRANSPORTE->properties().setItems({"Marítimo", "Aéreo", "Rodoviário"});
+    for (ui::TcxGridDBColumn* data : {DTVInvoiceDEAD_LINE_CARGA, DTVInvoiceDATA_BL,
+                                      DTVInvoiceDATA_EXPECTATIVA_SAIDA, DTVInvoiceDATA_EXPECTATIVA_CHEGADA})
+        data->properties().setKind(ui::TcxEditorKind::DateEdit);
+    ui::TcxGridOptionsView vistaInvoice = DTVInvoice->optionsView();
+    vistaInvoice.groupByBox = false;
+    vistaInvoice.footer = true;
+    DTVInvoice->setOptionsView(vistaInvoice);
     const std::tuple<ui::TcxGridDBColumn*, const char*, const char*> colunas[] = {
         {DTVProdutoVALOR_UNITARIO, "VALOR_UNITARIO", "Valor Unitário"},
         {DTVProdutoVALOR_UNITARIO_FOB, "VALOR_UNITARIO_FOB", "Unitário FOB"},
         {DTVProdutoVALOR_FRETE, "VALOR_FRETE", "Frete"},
         {DbtvProducaoLIBERADO, "LIBERADO", "Liberado"},
-        {DTVInvoiceVALOR_MOEDA_NACIONAL, "VALOR_MOEDA_NACIONAL", "Valor"},
-        {DTVInvoiceVALOR_MOEDA_VENDA, "VALOR_MOEDA_VENDA", "Valor"},
         {DTVContainerVALOR_FRETE, "VALOR_FRETE", "Frete"},
         {DTVContainerProdutoVALOR, "VALOR", "Valor"},
         {DTVContainerProdutoVALOR_UNITARIO_FOB, "VALOR_UNITARIO_FOB", "Unitário FOB"},
@@ -147,7 +187,7 @@ void TF_OrdemVendaExportacaoDetalhe::montaTela() {
     b_modifica->setCaption("Altera");
     b_exclui->setCaption("Exclui");
     B_ImprimeDocumento->setCaption("Visualizar o Anexo");
-    cxGrdInvoice->setPopupMenu(PopupMenuInvoice);
+    cxGrid1->setPopupMenu(PopupMenuInvoice);
     somaValorMoedaVenda =
         DTVInvoice->addFooterSummary(*DTVInvoiceVALOR_MOEDA_VENDA, ui::TcxSummaryKind::skSum, ",0.00");
     setActiveControl(DBEdit1);

@@ -1,0 +1,135 @@
+// The invoice totals of an export order on the demo database, its order 802 given 40 invoices of 3
+// containers of 10 products each: the invoice dataset opened with its totals and every invoice's totals
+// recomputed from its containers, against the statements that work sent, recorded on the window's
+// connection and run again directly on the engine. Prints the ratio after the runs.
+#include "bench/DemoOrderWindows.h"
+#include "bench/Figures.h"
+#include "bench/RecordedStatements.h"
+
+#include "platform/data/Field.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using exportorders::TF_OrdemVendaExportacaoDetalhe;
+
+constexpr int kInvoiceBenchOrder = 802;
+constexpr int kInvoiceBenchInvoices = 40;
+constexpr int kInvoiceBenchContainers = 3;
+constexpr int kInvoiceBenchProducts = 10;
+
+// The demo order's window on its invoice tab, on the demo database with the order's invoices. Made on
+// first use.
+class InvoiceBenchWindows {
+public:
+    static InvoiceBenchWindows& get() {
+        static InvoiceBenchWindows windows;
+        return windows;
+    }
+    bench::FrameGlobals::Entry enter() { return windows_.enter(); }
+    db::Connection& connection() { return windows_.connection(); }
+
+    // Runs `acao` in the order's window on its invoice tab, then leaves it.
+    void naJanela(const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& acao) {
+        std::string falha;
+        windows_.naJanela(kInvoiceBenchOrder, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+            try {
+                d.PageControl1->selectTab(*d.TabInvoices);
+                acao(d);
+            } catch (const std::exception& e) {
+                falha = e.what();
+            }
+            // The opening leaves the header changed in its edit: leaving asks, and No drops it.
+            windows_.script().box(ui::BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
+                                  ui::mrNo);
+            d.clickControl(*d.B_Sair);
+        });
+        if (!falha.empty()) throw std::runtime_error(falha);
+    }
+
+    // The invoice dataset reopened with its totals, then each invoice's totals recomputed.
+    static void recalcula(TF_OrdemVendaExportacaoDetalhe& d) {
+        data::TQuery& q = *d.Q_Invoice;
+        q.Close();
+        q.Open();
+        int invoices = 0;
+        for (q.First(); !q.Eof(); q.Next(), ++invoices)
+            d.RecalculaTotalInvoice();
+        if (invoices != kInvoiceBenchInvoices) throw std::runtime_error("the order's invoices did not load");
+    }
+
+private:
+    InvoiceBenchWindows() = default;
+
+    static void addInvoices(db::Connection& c) {
+        c.startTransaction();
+        const auto run = [&](const char* text, db::Params params) { c.execute(text, params); };
+        const auto n = [](long long v) { return db::Value(std::int64_t{v}); };
+        for (int v = 1; v <= kInvoiceBenchInvoices; ++v) {
+            run("INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA, MODO_TRANSPORTE, "
+                "VALOR_TAXA_CAMBIO) VALUES (:I, :N, :O, 'M', 5.1234)",
+                {{"I", n(80000 + v)},
+                 {"N", db::Value("BEN-" + std::to_string(v))},
+                 {"O", n(kInvoiceBenchOrder)}});
+            for (int k = 1; k <= kInvoiceBenchContainers; ++k) {
+                const long long container = 800000 + v * 10 + k;
+                run("INSERT INTO NOVRA_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, VALOR_FRETE) VALUES (:C, :I, "
+                    "1250.5)",
+                    {{"C", n(container)}, {"I", n(80000 + v)}});
+                for (int p = 1; p <= kInvoiceBenchProducts; ++p)
+                    run("INSERT INTO NOVRA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, "
+                        "SEQUENCIAL_PRODUTO, TIPO_UNIDADE, QUANTIDADE, PESO_EXPEDIDO, VALOR, VALOR_FRETE) "
+                        "VALUES "
+                        "(:CP, :C, 31, 'P', 2500, 2498.755, 4.35, 0.1)",
+                        {{"CP", n(container * 100 + p)}, {"C", n(container)}});
+            }
+        }
+        c.commit();
+    }
+
+    bench::DemoOrderWindows windows_{addInvoices};
+};
+
+void InvoiceTotals(benchmark::State& state) {
+    InvoiceBenchWindows& windows = InvoiceBenchWindows::get();
+    const auto entry = windows.enter();
+    try {
+        windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
+            for (auto _ : state)
+                InvoiceBenchWindows::recalcula(d);
+        });
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+void InvoiceTotalsStatements(benchmark::State& state) {
+    InvoiceBenchWindows& windows = InvoiceBenchWindows::get();
+    const auto entry = windows.enter();
+    try {
+        std::vector<bench::RecordedStatement> enviados;
+        windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
+            enviados =
+                bench::recordStatements(windows.connection(), [&] { InvoiceBenchWindows::recalcula(d); });
+        });
+        bench::replayStatements(state, windows.connection(), enviados);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+BENCHMARK(InvoiceTotals)->Unit(benchmark::kMillisecond);
+BENCHMARK(InvoiceTotalsStatements)->Unit(benchmark::kMillisecond);
+
+const int registeredInvoiceFigures = bench::addFigures([](const bench::Times& times) {
+    bench::printRatio(times, "invoice totals (40 invoices, 120 containers, 1200 products) / their statements",
+                      "InvoiceTotals", "InvoiceTotalsStatements", 1.3);
+});
+
+} // namespace
