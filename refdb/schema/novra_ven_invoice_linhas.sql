@@ -1,7 +1,7 @@
 -- The invoice rows of an order: the freight each container and each container product carries, and
 -- the agents' commission calculation history that the commission check of a billed invoice reads.
 ALTER TABLE NOVRA_VEN.CONTAINER ADD (
-    VALOR_FRETE NUMBER(15,2)
+    VALOR_FRETE NUMBER(15,3)
 )
 /
 ALTER TABLE NOVRA_VEN.CONTAINER_PRODUTO ADD (
