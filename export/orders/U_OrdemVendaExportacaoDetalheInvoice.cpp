@@ -60,10 +60,18 @@ void TF_OrdemVendaExportacaoDetalheInvoice::montaJanela() {
                                tabDespesas, tabPedidosGerados})
         aba->setPageControl(PageControl1);
 
-    data::TDataSource* fonte = ordem.DS_Invoice.get();
-    auto liga = [fonte](auto* controle, const char* campo, data::TDataSource* outra = nullptr) {
-        controle->setDataSource(outra != nullptr ? outra : fonte);
-        controle->setDataField(campo);
+    // The controls of the invoice row take the order window's invoice source at the first showing:
+    // until then the order window reads its invoice rows without depending on this window's columns.
+    auto liga = [this](auto* controle, const char* campo, data::TDataSource* outra = nullptr) {
+        if (outra != nullptr) {
+            controle->setDataSource(outra);
+            controle->setDataField(campo);
+            return;
+        }
+        ligacoesInvoice.push_back([this, controle, campo] {
+            controle->setDataSource(ordem.DS_Invoice.get());
+            controle->setDataField(campo);
+        });
     };
     const std::tuple<ui::TDBEdit*, const char*> edits[] = {
         {edtNumeroReserva, "NUMERO_RESERVA"},
@@ -210,10 +218,6 @@ void TF_OrdemVendaExportacaoDetalheInvoice::montaConsultasJanela() {
         q->SQL().setText(sql);
     for (const char* nome : {"VALOR_ADIANTAMENTO", "VALOR_INVOICE", "PERCENTUAL_COMISSAO", "VALOR_APLICACAO"})
         Q_Total->ParamByName(nome).setDataType(data::TFieldType::ftFloat);
-    Q_Total->AfterOpen = [](data::TDataSet& total) {
-        for (data::TField* f : total.Fields())
-            f->setDisplayFormat(",0.00");
-    };
     Q_InvoiceEnvioBanco->setCachedUpdates(true);
     Q_InvoiceEnvioBanco->setUpdateObject(Upd_InvoiceEnvioBanco.get());
     Upd_InvoiceEnvioBanco->InsertSQL().setText(InsertInvoiceEnvioBanco());
@@ -271,7 +275,11 @@ void TF_OrdemVendaExportacaoDetalheInvoice::AtualizaTotais() {
     Q_Total->ParamByName("VALOR_APLICACAO").setValue(soma(*Q_Aplicacao, *DTVAplicacao, somaAplicacao));
     Q_Total->ParamByName("VALOR_INVOICE").setValue(invoice().FieldValues("VALOR_MOEDA_VENDA"));
     Q_Total->ParamByName("PERCENTUAL_COMISSAO").setValue(cabecalhoOrdem().FieldValues("PERCENTUAL_COMISSAO"));
+    // The texts show the totals once they carry their format.
+    data::DisabledControls semTela(*Q_Total);
     Q_Total->Open();
+    for (data::TField* f : Q_Total->Fields())
+        f->setDisplayFormat(",0.00");
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::AtualizaSituacaoInvoice() {

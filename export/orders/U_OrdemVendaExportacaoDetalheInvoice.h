@@ -21,8 +21,10 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/PageControl.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace exportorders {
 
@@ -246,6 +248,8 @@ private:
     int parametroExportacao(const char* coluna) const;
     // Writes the courier dispatch change the cache holds and forgets it; on failure puts the cache back.
     void gravaEnvioBanco(bool exclusao);
+    // The bindings to the invoice row still to make (see montaJanela).
+    std::vector<std::function<void()>> ligacoesInvoice;
 
 public:
     // --- The exchange-contract tab: advances and applications.

@@ -8,12 +8,17 @@
 #include "forms/base/FluxoRegistro.h"
 #include "frame/Application.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/TextEdit.h"
 #include "platform/ui/Application.h"
+
+#include <utility>
 
 namespace exportorders {
 
 void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(ui::TComponent* sender) {
+    for (const auto& liga : std::exchange(ligacoesInvoice, {}))
+        liga();
     TF_DetailGrid5::FormShow(sender);
     lbValorMoedaVenda->setCaption("Valor (" + cabecalhoOrdem().FieldByName("CIFRA_MOEDA").AsString() + ")");
     atualiza_labels();
@@ -31,7 +36,11 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(ui::TComponent* sender) {
     aplicaTravasAbertura();
     for (ui::TcxGridDBTableView* visao : {cxGrid5DBTableView1, cxGridDBResumoDespesas})
         visao->fullExpand();
-    padraoAgente();
+    // A refused agent ends the opening (its message was shown) and the window opens on the invoice.
+    try {
+        padraoAgente();
+    } catch (const rtl::Abort&) {
+    }
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::aplicaTravasAbertura() {
@@ -144,7 +153,10 @@ void TF_OrdemVendaExportacaoDetalheInvoice::cxDBRadioGroup1Click(ui::TComponent*
 
 void TF_OrdemVendaExportacaoDetalheInvoice::RadioGroupTipoComissaoPropertiesChange(ui::TComponent*) {
     if (MainTable == nullptr || !forms::EmEdicao(*MainTable)) return;
-    const bool semComissao = RadioGroupTipoComissao->editValue() == "S";
+    // The chosen type reaches the row first, so that the row's change below shows it and not the old one.
+    const std::string tipo = RadioGroupTipoComissao->editValue();
+    if (!tipo.empty()) cabcampos::atribui(*MainTable, "TIPO_COMISSAO", tipo);
+    const bool semComissao = tipo == "S";
     if (semComissao) {
         cabcampos::atribui(*MainTable, "PERCENTUAL_COMISSAO", 0);
         cabcampos::atribui(*MainTable, "DADOS_BANCO_COMISSAO", rtl::Null());
