@@ -250,6 +250,7 @@ private:
     void gravaEnvioBanco(bool exclusao);
     // The bindings to the invoice row still to make (see montaJanela).
     std::vector<std::function<void()>> ligacoesInvoice;
+    bool ativacaoDaAbertura = false;
 
 public:
     // --- The exchange-contract tab: advances and applications.

@@ -19,6 +19,7 @@ namespace exportorders {
 void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(ui::TComponent* sender) {
     for (const auto& liga : std::exchange(ligacoesInvoice, {}))
         liga();
+    ativacaoDaAbertura = true;
     TF_DetailGrid5::FormShow(sender);
     lbValorMoedaVenda->setCaption("Valor (" + cabecalhoOrdem().FieldByName("CIFRA_MOEDA").AsString() + ")");
     atualiza_labels();
@@ -189,7 +190,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::PageControl1Change(ui::TComponent*) 
 
 void TF_OrdemVendaExportacaoDetalheInvoice::FormActivate(ui::TComponent* sender) {
     TF_DetailGrid5::FormActivate(sender);
-    PageControl1->setActivePage(TabSheet1);
+    // Only the activation of a showing: the one after a message box leaves the user's tab and focus.
+    if (std::exchange(ativacaoDaAbertura, false)) PageControl1->setActivePage(TabSheet1);
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::FormClose(ui::TComponent* sender, ui::TCloseAction& Action) {
