@@ -302,7 +302,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::AtualizaSituacaoInvoice() {
 void TF_OrdemVendaExportacaoDetalheInvoice::BloqueiaColunasGrade(ui::TcxGridDBTableView& visao,
                                                                  bool editavel) {
     for (int i = 0; i < visao.columnCount(); ++i)
-        visao.column(i)->setOptionsEditing(editavel);
+        if (visao.column(i)->optionsEditing() != editavel) visao.column(i)->setOptionsEditing(editavel);
 }
 
 } // namespace exportorders

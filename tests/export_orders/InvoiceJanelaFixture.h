@@ -4,6 +4,7 @@
 // through the detail base, as the order window's buttons do.
 #pragma once
 
+#include "tests/export_orders/InvoiceCompleta.h"
 #include "tests/export_orders/OrdemVendaFixture.h"
 
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
@@ -86,7 +87,7 @@ protected:
     void preparaInvoice(TF_OrdemVendaExportacaoDetalhe& d) {
         data::TQuery& q = *d.Q_Invoice;
         if (q.UpdateObject() == nullptr) {
-            q.SQL().setText(selectInvoiceTeste());
+            q.SQL().setText(invoicetest::SelectInvoiceCompleta());
             atualizacao = std::make_unique<data::TUpdateSQL>("Upd_InvoiceTeste");
             atualizacao->InsertSQL().setText(
                 "INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA, NUMERO_RESERVA,"
@@ -155,31 +156,6 @@ protected:
         edit.setFocus();
         w.typeText(texto.empty() ? "\b" : texto);
         w.clickControl(destino);
-    }
-
-    static std::string selectInvoiceTeste() {
-        return "SELECT I.*, DECODE(:utiliza_valor_base_fob, 1, 0, 0) VALOR_FRETE,\n"
-               "       NVL((SELECT SUM(CP.QUANTIDADE * CP.VALOR) FROM NOVRA_VEN.CONTAINER C,"
-               " NOVRA_VEN.CONTAINER_PRODUTO CP WHERE CP.ID_CONTAINER = C.ID_CONTAINER"
-               " AND C.ID_INVOICE = I.ID_INVOICE), 0) VALOR_MOEDA_VENDA,\n"
-               "       CT.DESCRICAO COMPANHIA_TRANSPORTE, PO.DESCRICAO DESC_PORTO_ORIGEM,"
-               " PD.DESCRICAO DESC_PORTO_DESTINO,\n"
-               "       DECODE(I.MODO_TRANSPORTE, 'M', 'Marítimo', 'A', 'Aéreo', 'R', 'Rodoviário')"
-               " DESC_MODO_TRANSPORTE,\n"
-               "       F.RAZAO_SOCIAL RAZAO_SOCIAL_DESPACHANTE, E.RAZAO_SOCIAL DESC_EMPRESA_FATURAMENTO,\n"
-               "       S.DESCRICAO DESCRICAO_SITUACAO, R.RAZAO_SOCIAL\n"
-               "  FROM NOVRA_VEN.INVOICE I, NOVRA_VEN.COMPANHIA_TRANSPORTE CT, NOVRA_VEN.PORTO PO,"
-               " NOVRA_VEN.PORTO PD, NOVRA_MAT.FORNECEDOR F, NOVRA_FIS.EMPRESA E,"
-               " NOVRA_VEN.SITUACAO_INVOICE S, NOVRA_FIN.REPRESENTANTE R\n"
-               " WHERE I.ID_ORDEM_VENDA = :id_ordem_venda AND (:id_invoice IS NULL OR I.ID_INVOICE = "
-               ":id_invoice)\n"
-               "   AND CT.ID_COMPANHIA_TRANSPORTE(+) = I.ID_COMPANHIA_TRANSPORTE"
-               " AND PO.SEQUENCIAL_PORTO(+) = I.PORTO_ORIGEM AND PD.SEQUENCIAL_PORTO(+) = I.PORTO_DESTINO\n"
-               "   AND F.CODIGO_FORNECEDOR(+) = I.CODIGO_DESPACHANTE"
-               " AND E.CODIGO_EMPRESA(+) = I.CODIGO_EMPRESA_FATURAMENTO\n"
-               "   AND S.ID_SITUACAO_INVOICE(+) = I.ID_SITUACAO_INVOICE"
-               " AND R.CODIGO_REPRESENTANTE(+) = I.CODIGO_AGENTE\n"
-               " ORDER BY I.ID_INVOICE";
     }
 
     std::unique_ptr<data::TUpdateSQL> atualizacao;

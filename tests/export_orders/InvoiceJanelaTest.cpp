@@ -187,6 +187,12 @@ TEST_F(InvoiceJanela, NoCommissionZeroesAndLocksTheCommission) {
         EXPECT_EQ(inv.FieldByName("PERCENTUAL_COMISSAO").AsFloat(), 3);
         EXPECT_FALSE(w.DBEditPercentInvoice->readOnly());
     });
+    // An invoice stored without commission opens locked.
+    exec("UPDATE NOVRA_VEN.INVOICE SET TIPO_COMISSAO = 'S', PERCENTUAL_COMISSAO = 0");
+    abreInvoice(5, [&](TF_OrdemVendaExportacaoDetalheInvoice& w, TF_OrdemVendaExportacaoDetalhe&) {
+        EXPECT_TRUE(w.DBEditPercentInvoice->readOnly());
+        EXPECT_TRUE(w.DBMemoDadosBancInvoirce->readOnly());
+    });
     EXPECT_EQ(errors, "");
 }
 
