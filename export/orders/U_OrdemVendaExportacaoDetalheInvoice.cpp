@@ -60,18 +60,16 @@ void TF_OrdemVendaExportacaoDetalheInvoice::montaJanela() {
                                tabDespesas, tabPedidosGerados})
         aba->setPageControl(PageControl1);
 
-    // The controls of the invoice row take the order window's invoice source at the first showing:
-    // until then the order window reads its invoice rows without depending on this window's columns.
+    // The controls of the invoice row follow the order window's invoice source only while the window
+    // shows: hidden, they neither track the order window's moves nor depend on its columns.
     auto liga = [this](auto* controle, const char* campo, data::TDataSource* outra = nullptr) {
         if (outra != nullptr) {
             controle->setDataSource(outra);
             controle->setDataField(campo);
             return;
         }
-        ligacoesInvoice.push_back([this, controle, campo] {
-            controle->setDataSource(ordem.DS_Invoice.get());
-            controle->setDataField(campo);
-        });
+        controle->setDataField(campo);
+        ligacoesInvoice.push_back([controle](data::TDataSource* fonte) { controle->setDataSource(fonte); });
     };
     const std::tuple<ui::TDBEdit*, const char*> edits[] = {
         {edtNumeroReserva, "NUMERO_RESERVA"},

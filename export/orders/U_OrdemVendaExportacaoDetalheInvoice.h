@@ -248,8 +248,10 @@ private:
     int parametroExportacao(const char* coluna) const;
     // Writes the courier dispatch change the cache holds and forgets it; on failure puts the cache back.
     void gravaEnvioBanco(bool exclusao);
-    // The bindings to the invoice row still to make (see montaJanela).
-    std::vector<std::function<void()>> ligacoesInvoice;
+    // The controls of the invoice row take `fonte` (nothing: they let the row go); see montaJanela.
+    void ligaInvoice(data::TDataSource* fonte);
+    std::vector<std::function<void(data::TDataSource*)>> ligacoesInvoice;
+    data::TDataSource* fonteInvoice = nullptr;
     bool ativacaoDaAbertura = false;
 
 public:

@@ -17,8 +17,7 @@
 namespace exportorders {
 
 void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(ui::TComponent* sender) {
-    for (const auto& liga : std::exchange(ligacoesInvoice, {}))
-        liga();
+    ligaInvoice(ordem.DS_Invoice.get());
     ativacaoDaAbertura = true;
     TF_DetailGrid5::FormShow(sender);
     lbValorMoedaVenda->setCaption("Valor (" + cabecalhoOrdem().FieldByName("CIFRA_MOEDA").AsString() + ")");
@@ -196,7 +195,15 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormActivate(ui::TComponent* sender)
 
 void TF_OrdemVendaExportacaoDetalheInvoice::FormClose(ui::TComponent* sender, ui::TCloseAction& Action) {
     TF_DetailGrid5::FormClose(sender, Action);
-    if (Action != ui::TCloseAction::caNone) Q_PedidosGerados->Close();
+    if (Action == ui::TCloseAction::caNone) return;
+    Q_PedidosGerados->Close();
+    ligaInvoice(nullptr);
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::ligaInvoice(data::TDataSource* fonte) {
+    if (std::exchange(fonteInvoice, fonte) == fonte) return;
+    for (const auto& liga : ligacoesInvoice)
+        liga(fonte);
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::B_GravaClick(ui::TComponent* sender) {
