@@ -1,6 +1,7 @@
 // The order header's field lookups: the search buttons, F3 in the code edits, and the exits that fill
 // the descriptions, refuse inactive partners and unknown markets, ports and languages, apply the buyer
 // rule and keep the destination market in step with the country.
+#include "export/orders/CamposBusca.h"
 #include "export/orders/ConsultasCamposCabecalho.h"
 #include "export/orders/U_OrdemVendaExportacao.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
@@ -21,83 +22,8 @@ namespace exportorders {
 
 namespace cabcampos {
 
-using ui::TMsgDlgType;
-
-bool vazio(const rtl::Variant& v) {
-    return v.isNull() || v.isEmpty() || (v.isText() && rtl::Trim(v.rawText()).empty());
-}
-
-// Empty, or a code that reads as the number 0.
-bool vazioOuZero(const rtl::Variant& v) {
-    if (vazio(v)) return true;
-    if (v.isText()) return rtl::Trim(v.rawText()).find_first_not_of('0') == std::string::npos;
-    return v.asDouble() == 0;
-}
-
-// The header column's value; null for null and for blank text.
-rtl::Variant valor(const data::TQuery& cabecalho, const char* campo) {
-    const data::TField& f = cabecalho.FieldByName(campo);
-    return f.IsNull() || vazio(f.Value()) ? rtl::Null() : f.Value();
-}
-
-// Writes the column only when the value differs, so that a lookup that finds what the row already
-// holds leaves the row unchanged.
-void atribui(data::TQuery& cabecalho, const char* campo, const rtl::Variant& novo) {
-    data::TField& f = cabecalho.FieldByName(campo);
-    if (vazio(novo)) {
-        if (!f.IsNull()) f.Clear();
-        return;
-    }
-    if (!f.IsNull() && f.AsString() == novo.asString()) return;
-    f.setValue(novo);
-}
-
 db::Value texto(const rtl::Variant& v) {
     return vazio(v) ? db::Value() : db::Value(rtl::Trim(v.asString()));
-}
-
-[[noreturn]] void recusa(const std::string& mensagem, TMsgDlgType tipo = TMsgDlgType::mtError) {
-    frame::Application().messageDlg(mensagem, tipo, ui::mbOKOnly);
-    rtl::abort();
-}
-
-// Focuses the field's edit and lets the user pick a row; the chosen code goes into `coluna`. False
-// when the search was cancelled (nothing changes then).
-bool pesquisa(ui::TDBEdit& edit, data::TQuery& cabecalho, const std::string& sql, const char* coluna,
-              const forms::TParametrosPesquisa& parametros = {}) {
-    if (edit.canFocus()) edit.setFocus();
-    const rtl::Variant escolhido =
-        forms::F_PesquisaGlobal5->Open(sql, 1, 2, 3, forms::pgWordSearch, "", parametros);
-    if (escolhido.isNull()) return false;
-    cabecalho.FieldByName(coluna).setValue(escolhido);
-    return true;
-}
-
-void teclaPesquisa(ui::Key key, ui::TSpeedButton& botao) {
-    if (key == ui::VK_F3 && botao.enabled()) botao.click();
-}
-
-// The partner's activity, once its code found a description: the entity behind the code of `tabela`
-// must be active (a partner without an entity counts as inactive). Refuses with `mensagem`; gives the
-// entity id, null when nothing was checked.
-rtl::Variant verificaAtivo(const char* tabela, const char* chave, const rtl::Variant& codigo,
-                           const rtl::Variant& descricao, const char* mensagem) {
-    if (vazioOuZero(codigo) || vazio(descricao)) return rtl::Null();
-    const rtl::Variant entidade = frame::BuscaCampo(tabela, "ID_ENTIDADE", chave, "", codigo);
-    if (vazio(entidade) || frame::EntidadeAtiva(entidade.asDouble()) == 0) recusa(mensagem);
-    return entidade;
-}
-
-// `descricao` := `coluna` of the row of `tabela` whose `chave` is the header's `codigo` (null when
-// there is no code or no row); gives what it wrote.
-rtl::Variant descreve(data::TQuery& cabecalho, const char* codigo, const char* descricao, const char* tabela,
-                      const char* coluna, const char* chave, const std::string& condicao = {},
-                      const db::Params& parametros = {}) {
-    const rtl::Variant c = valor(cabecalho, codigo);
-    const rtl::Variant achado =
-        vazio(c) ? rtl::Null() : frame::BuscaCampo(tabela, coluna, chave, condicao, c, parametros);
-    atribui(cabecalho, descricao, achado);
-    return achado;
 }
 
 // A client partner's exit: its name, then its activity.

@@ -1,0 +1,39 @@
+-- The invoice window's data: the transport mode each transport company and port serves ('M' sea, 'A'
+-- air, 'R' road), the courier dispatches of an invoice's documents to the bank, and what the orders
+-- generated for an invoice show (their date, client and agent; the items' ordered quantity and unit;
+-- the company of a container item).
+ALTER TABLE NOVRA_VEN.COMPANHIA_TRANSPORTE ADD (
+    TIPO VARCHAR2(1)
+)
+/
+ALTER TABLE NOVRA_VEN.PORTO ADD (
+    MODO_TRANSPORTE VARCHAR2(1)
+)
+/
+CREATE TABLE NOVRA_VEN.INVOICE_ENVIO_BANCO (
+    ID_INVOICE_ENVIO_BANCO NUMBER(10) NOT NULL,
+    ID_INVOICE             NUMBER(10) NOT NULL,
+    NUMERO_COURRIER        VARCHAR2(60),
+    DETALHES               VARCHAR2(400),
+    CONSTRAINT PK_INVOICE_ENVIO_BANCO PRIMARY KEY (ID_INVOICE_ENVIO_BANCO)
+)
+/
+CREATE INDEX NOVRA_VEN.IX_INVOICE_ENVIO_BANCO_INVOICE ON NOVRA_VEN.INVOICE_ENVIO_BANCO (ID_INVOICE)
+/
+CREATE SEQUENCE NOVRA_VEN.SQ_INVOICE_ENVIO_BANCO START WITH 1001 INCREMENT BY 1
+/
+ALTER TABLE NOVRA_VEN.PEDIDO ADD (
+    DATA_EMISSAO         DATE,
+    CODIGO_CLIENTE       NUMBER(10),
+    CODIGO_REPRESENTANTE NUMBER(10)
+)
+/
+ALTER TABLE NOVRA_VEN.ITEM_PEDIDO ADD (
+    QUANTIDADE          NUMBER(15,3),
+    TIPO_UNIDADE_MEDIDA VARCHAR2(3)
+)
+/
+ALTER TABLE NOVRA_VEN.CONTAINER_PRODUTO ADD (
+    CODIGO_EMPRESA NUMBER(4)
+)
+/
