@@ -1,10 +1,14 @@
-// The invoice totals of an export order on the demo database, its order 802 given 40 invoices of 3
+// The invoices of an export order on the demo database, its order 802 given 40 invoices of 3
 // containers of 10 products each: the invoice dataset opened with its totals and every invoice's totals
-// recomputed from its containers, against the statements that work sent, recorded on the window's
-// connection and run again directly on the engine. Prints the ratio after the runs.
+// recomputed from its containers, and the invoice window shown on one invoice (its opening: order
+// summary, totals, expense and contract datasets, locks), each against the statements that work sent,
+// recorded on the window's connection and run again directly on the engine. Prints the ratios after
+// the runs.
 #include "bench/DemoOrderWindows.h"
 #include "bench/Figures.h"
 #include "bench/RecordedStatements.h"
+
+#include "export/orders/U_OrdemVendaExportacaoDetalheInvoice.h"
 
 #include "platform/data/Field.h"
 
@@ -62,6 +66,17 @@ public:
         for (q.First(); !q.Eof(); q.Next(), ++invoices)
             d.RecalculaTotalInvoice();
         if (invoices != kInvoiceBenchInvoices) throw std::runtime_error("the order's invoices did not load");
+    }
+
+    // Shows the invoice window on the 20th invoice and leaves it without changes.
+    void mostra(TF_OrdemVendaExportacaoDetalhe& d) {
+        if (!d.Q_Invoice->Locate("ID_INVOICE", 80000 + kInvoiceBenchInvoices / 2))
+            throw std::runtime_error("the order window lacks the benchmark's invoice");
+        windows_.script().window("TF_OrdemVendaExportacaoDetalheInvoice", [&](ui::TCustomForm& f) {
+            d.Q_Invoice->Cancel();
+            f.close();
+        });
+        d.F_OrdemVendaExportacaoDetalheInvoice->AlteraRegistro(*d.Q_Invoice);
     }
 
 private:
@@ -124,12 +139,43 @@ void InvoiceTotalsStatements(benchmark::State& state) {
     }
 }
 
+void InvoiceWindowOpen(benchmark::State& state) {
+    InvoiceBenchWindows& windows = InvoiceBenchWindows::get();
+    const auto entry = windows.enter();
+    try {
+        windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
+            for (auto _ : state)
+                windows.mostra(d);
+        });
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+void InvoiceWindowOpenStatements(benchmark::State& state) {
+    InvoiceBenchWindows& windows = InvoiceBenchWindows::get();
+    const auto entry = windows.enter();
+    try {
+        std::vector<bench::RecordedStatement> enviados;
+        windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
+            enviados = bench::recordStatements(windows.connection(), [&] { windows.mostra(d); });
+        });
+        bench::replayStatements(state, windows.connection(), enviados);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
 BENCHMARK(InvoiceTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(InvoiceTotalsStatements)->Unit(benchmark::kMillisecond);
+BENCHMARK(InvoiceWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(InvoiceWindowOpenStatements)->Unit(benchmark::kMillisecond);
 
 const int registeredInvoiceFigures = bench::addFigures([](const bench::Times& times) {
     bench::printRatio(times, "invoice totals (40 invoices, 120 containers, 1200 products) / their statements",
                       "InvoiceTotals", "InvoiceTotalsStatements", 1.3);
+    bench::printRatio(times, "invoice window opening (order of 40 invoices) / its statements",
+                      "InvoiceWindowOpen", "InvoiceWindowOpenStatements", 1.3);
 });
 
 } // namespace
