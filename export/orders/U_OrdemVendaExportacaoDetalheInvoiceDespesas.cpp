@@ -48,6 +48,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::ligaDespesasHistorico() {
     tabDespesasRealizadas->setCaption("Despesas Realizadas");
     tabResumoDespesas->setCaption("Resumo Despesas");
     PageControlDespesas->setAlign(ui::TAlign::alClient);
+    for (ui::TTabSheet* aba : {tabDespesasPrevistas, tabDespesasRealizadas, tabResumoDespesas})
+        aba->setPageControl(PageControlDespesas);
     const std::tuple<data::TQuery*, std::string> sqls[] = {
         {Q_DespesasPrevisao.get(), SelectDespesasPrevisaoInvoice()},
         {Q_NotasDespesa.get(), SelectNotasDespesaInvoice()},
