@@ -2,6 +2,7 @@
 #include "platform/data/Fields.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
 #include "platform/data/Names.h"
 
 #include <atomic>
@@ -35,10 +36,30 @@ TField& TFields::operator[](int index) const {
     return *fields_[static_cast<std::size_t>(index)];
 }
 
+std::size_t TFields::NameKeyHash::operator()(std::string_view name) const {
+    return nameHash(name);
+}
+
+bool TFields::NameKeyEqual::operator()(std::string_view a, std::string_view b) const {
+    return sameName(a, b);
+}
+
 TField* TFields::FindField(std::string_view name) const {
-    for (TField* field : fields_)
-        if (sameName(field->FieldName(), name)) return field;
-    return nullptr;
+    constexpr std::size_t kIndexedFrom = 12;
+    if (fields_.size() < kIndexedFrom) {
+        for (TField* field : fields_)
+            if (sameName(field->FieldName(), name)) return field;
+        return nullptr;
+    }
+    if (indexStamp_ != stamp_) {
+        index_.clear();
+        index_.reserve(fields_.size());
+        for (TField* field : fields_)
+            index_.emplace(field->FieldName(), field);
+        indexStamp_ = stamp_;
+    }
+    const auto found = index_.find(name);
+    return found == index_.end() ? nullptr : found->second;
 }
 
 TField& TFields::FieldByName(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace data {
@@ -34,9 +35,22 @@ public:
     std::uint64_t stamp() const { return stamp_; }
 
 private:
+    struct NameKeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct NameKeyEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
     const TDataSet* owner_;
     std::vector<TField*> fields_;
     std::uint64_t stamp_;
+    // Long lists find names through an index of the first field of each name, made again when the
+    // list's stamp moves (field names never change).
+    mutable std::unordered_map<std::string, TField*, NameKeyHash, NameKeyEqual> index_;
+    mutable std::uint64_t indexStamp_ = 0;
 };
 
 struct TFieldDef {

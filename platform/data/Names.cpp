@@ -3,6 +3,8 @@
 
 #include "platform/rtl/Utf8.h"
 
+#include <functional>
+
 namespace data {
 
 namespace {
@@ -33,6 +35,14 @@ bool sameName(std::string_view a, std::string_view b) {
         if (upperAscii(a[i]) != upperAscii(b[i])) return false;
     }
     return true;
+}
+
+std::size_t nameHash(std::string_view name) {
+    if (!isAsciiNames(name)) return std::hash<std::string>{}(rtl::utf8::upper(name));
+    std::size_t h = 14695981039346656037ull; // FNV-1a over the upper-cased bytes
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(upperAscii(c))) * 1099511628211ull;
+    return h;
 }
 
 std::string upperName(std::string_view name) {
