@@ -22,8 +22,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(ui::TComponent* sender) {
     TF_DetailGrid5::FormShow(sender);
     lbValorMoedaVenda->setCaption("Valor (" + cabecalhoOrdem().FieldByName("CIFRA_MOEDA").AsString() + ")");
     atualiza_labels();
-    reabreInvoice(*Q_Adiantamento, "id_invoice");
-    reabreInvoice(*Q_Aplicacao, "id_invoice");
+    ReabreContratoCambio(*Q_Adiantamento);
+    ReabreContratoCambio(*Q_Aplicacao);
     Q_OrdemVenda->Close();
     Q_OrdemVenda->ParamByName("id_ordem_venda").setValue(invoice().FieldValues("ID_ORDEM_VENDA"));
     Q_OrdemVenda->Open();
