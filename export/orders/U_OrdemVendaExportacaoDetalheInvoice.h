@@ -366,6 +366,8 @@ private:
     void resolveContrato(data::TDataSet& DataSet, bool adiantamento);
     void gravaMovimentoContrato(data::TDataSet& DataSet);
     void gravaExclusaoContrato(data::TDataSet& DataSet);
+    // The totals after a stored change; their failure leaves them closed (no balance) but the change stored.
+    void totaisAposGravacaoContrato();
     void pesquisaBancoContrato(bool adiantamento);
     void digitaBancoContrato(bool adiantamento, const rtl::Variant& digitado);
     void pesquisaNumeroContrato(bool adiantamento);
@@ -374,7 +376,7 @@ private:
     void incluiMovimentoContrato(bool adiantamento);
     void alteraMovimentoContrato(bool adiantamento);
     void excluiMovimentoGradeContrato(bool adiantamento);
-    // The invoice's balance to apply: its net value less the order's commission and the applications.
+    // The invoice's balance to apply: the totals' "Saldo a Aplicar" (0 while they are closed).
     double saldoAplicarContrato() const;
 
 public:

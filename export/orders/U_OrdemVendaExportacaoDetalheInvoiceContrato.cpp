@@ -159,8 +159,9 @@ void TF_OrdemVendaExportacaoDetalheInvoice::montaContratoCambio(bool adiantament
         if (campo == "DATA_MOVIMENTO") c.coluna->properties().setKind(ui::TcxEditorKind::DateEdit);
         if (campo == "CODIGO_BANCO" || campo == "NUMERO_CONTRATO")
             c.coluna->properties().setKind(ui::TcxEditorKind::ButtonEdit);
+        // Read-only through the editor: the integration lock switches the columns' editing, never these.
         if (campo == "NOME_BANCO" || campo == "VALOR_TAXA" || campo == "VALOR_REAIS")
-            c.coluna->setOptionsEditing(false);
+            c.coluna->properties().setReadOnly(true);
         if (campo == "VALOR") c.coluna->setDisplayFormat(",0.00;(,0.00)");
         if (campo == "OBSERVACAO") {
             c.coluna->properties().setKind(ui::TcxEditorKind::PopupMemo);
@@ -200,6 +201,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::ReabreContratoCambio(data::TQuery& c
         .setValue(MainTable != nullptr && MainTable->Active() ? MainTable->FieldByName("ID_INVOICE").Value()
                                                               : rtl::Null());
     consulta.Open();
+    // The totals' balance reads the grids' sums: it follows every re-read of them.
+    AtualizaTotais();
 }
 
 data::TDataSet& TF_OrdemVendaExportacaoDetalheInvoice::ordemContrato() const {
@@ -305,7 +308,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::Q_AplicacaoBeforePost(data::TDataSet
 void TF_OrdemVendaExportacaoDetalheInvoice::gravaMovimentoContrato(data::TDataSet& DataSet) {
     forms::GravaRegistro(&DataSet == Q_Adiantamento.get() ? *Q_Adiantamento : *Q_Aplicacao,
                          forms::Aplicacao::PrimeiroErro, {});
-    AtualizaTotais();
+    totaisAposGravacaoContrato();
 }
 
 // A failed delete brings the row back (the cache holds no other change: each one is written at once).
@@ -323,7 +326,17 @@ void TF_OrdemVendaExportacaoDetalheInvoice::gravaExclusaoContrato(data::TDataSet
         throw;
     }
     q.CommitUpdates();
-    AtualizaTotais();
+    totaisAposGravacaoContrato();
+}
+
+// The change is in the database by now: a failed refresh must not present it as unstored. The totals
+// stay closed, so the balance reads 0 and no movement is added on a stale one until the next re-read.
+void TF_OrdemVendaExportacaoDetalheInvoice::totaisAposGravacaoContrato() {
+    try {
+        AtualizaTotais();
+    } catch (const std::exception&) {
+        Q_Total->Close();
+    }
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::Q_AdiantamentoAfterPost(data::TDataSet& DataSet) {

@@ -18,18 +18,6 @@ namespace exportorders {
 
 namespace {
 
-// A footer sum as the totals read it: 0 for an empty grid, a null sum or any error reading it.
-rtl::Number somaRodapeContrato(const ui::TcxGridDBTableView& visao, const data::TDataSet& consulta,
-                               int item) {
-    try {
-        if (item < 0 || !consulta.Active() || consulta.IsEmpty()) return rtl::Number::of(std::int64_t{0});
-        const rtl::Variant soma = visao.footerSummaryValue(item);
-        return soma.isNull() ? rtl::Number::of(std::int64_t{0}) : rtl::Number::of(soma.asDouble());
-    } catch (const std::exception&) {
-        return rtl::Number::of(std::int64_t{0});
-    }
-}
-
 rtl::Number numeroCampoContrato(const data::TDataSet& consulta, const char* campo) {
     if (!consulta.Active() || consulta.IsEmpty() || consulta.FieldByName(campo).IsNull())
         return rtl::Number::of(std::int64_t{0});
@@ -38,17 +26,9 @@ rtl::Number numeroCampoContrato(const data::TDataSet& consulta, const char* camp
 
 } // namespace
 
-// (I - A) - (I - A) * P / 100 - Ap on the values' decimals, as the totals compute "Saldo a Aplicar".
+// The totals' "Saldo a Aplicar", kept current by every read and write of the contract grids.
 double TF_OrdemVendaExportacaoDetalheInvoice::saldoAplicarContrato() const {
-    const rtl::Number liquido =
-        rtl::subtractDecimal(numeroCampoContrato(*MainTable, "VALOR_MOEDA_VENDA"),
-                             somaRodapeContrato(*DTVAdiantamento, *Q_Adiantamento, somaAdiantamento));
-    const rtl::Number comissao = rtl::divideDecimal(
-        rtl::multiplyDecimal(liquido, numeroCampoContrato(ordemContrato(), "PERCENTUAL_COMISSAO")),
-        rtl::Number::of(std::int64_t{100}));
-    return rtl::subtractDecimal(rtl::subtractDecimal(liquido, comissao),
-                                somaRodapeContrato(*DTVAplicacao, *Q_Aplicacao, somaAplicacao))
-        .real;
+    return numeroCampoContrato(*Q_Total, "VALOR_SALDO").real;
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::AbreMovimentoContratoCambio(TModoMovimentoContrato modo,

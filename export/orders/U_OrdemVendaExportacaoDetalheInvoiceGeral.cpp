@@ -22,8 +22,6 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(ui::TComponent* sender) {
     TF_DetailGrid5::FormShow(sender);
     lbValorMoedaVenda->setCaption("Valor (" + cabecalhoOrdem().FieldByName("CIFRA_MOEDA").AsString() + ")");
     atualiza_labels();
-    reabreInvoice(*Q_Adiantamento, "id_invoice");
-    reabreInvoice(*Q_Aplicacao, "id_invoice");
     Q_OrdemVenda->Close();
     Q_OrdemVenda->ParamByName("id_ordem_venda").setValue(invoice().FieldValues("ID_ORDEM_VENDA"));
     Q_OrdemVenda->Open();
@@ -31,7 +29,9 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(ui::TComponent* sender) {
     reabreInvoice(*Q_DespesasPrevisao, "id_invoice");
     reabreInvoice(*Q_Despesas, nullptr);
     reabreInvoice(*Q_TipoExportacao, nullptr);
-    AtualizaTotais();
+    // The contract grids last: the re-read of the second refreshes the totals on both grids' sums.
+    ReabreContratoCambio(*Q_Adiantamento);
+    ReabreContratoCambio(*Q_Aplicacao);
     // The locks come before the agent default, the one step that can refuse and end the opening.
     aplicaTravasAbertura();
     for (ui::TcxGridDBTableView* visao : {cxGrid5DBTableView1, cxGridDBResumoDespesas})

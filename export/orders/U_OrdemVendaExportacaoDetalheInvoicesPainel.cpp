@@ -41,10 +41,8 @@ void TF_OrdemVendaExportacaoDetalhe::ligaPainelInvoices() {
     auto focoInvoice = [this](ui::TcxGridDBTableView& v, int r, bool& a) {
         DTVInvoiceCanFocusRecord(v, r, a);
     };
-    std::vector<ui::TcxGridDBTableView*> visoes{DTVInvoice, DTVProduto, DbtvProducao};
-    // The discounts' view, when that tab has made it by now.
-    if (auto* desconto = find<ui::TcxGridDBTableView>("DTV_Desconto")) visoes.push_back(desconto);
-    for (ui::TcxGridDBTableView* visao : visoes)
+    // The order's item, production and discount views keep their focused record in the same place.
+    for (ui::TcxGridDBTableView* visao : {DTVInvoice, DTVProduto, DbtvProducao, DTV_Desconto})
         visao->OnCanFocusRecord = focoInvoice;
     DTVInvoice->OnKeyDown = [this](ui::TComponent* s, ui::Key& k, ui::ShiftState sh) {
         DTVInvoiceKeyDown(s, k, sh);
@@ -55,14 +53,12 @@ void TF_OrdemVendaExportacaoDetalhe::ligaPainelInvoices() {
     DTVContainer->OnKeyDown = [this](ui::TComponent* s, ui::Key& k, ui::ShiftState sh) {
         DTVContainerKeyDown(s, k, sh);
     };
-    if (auto* op = find<ui::TcxGridDBTableView>("grdInvoiceDBTableView1")) {
-        op->OnCanFocusRecord = [this](ui::TcxGridDBTableView& v, int r, bool& a) {
-            grdInvoiceDBTableView1CanFocusRecord(v, r, a);
-        };
-        op->OnKeyDown = [this](ui::TComponent* s, ui::Key& k, ui::ShiftState sh) {
-            grdInvoiceDBTableView1KeyDown(s, k, sh);
-        };
-    }
+    grdInvoiceDBTableView1->OnCanFocusRecord = [this](ui::TcxGridDBTableView& v, int r, bool& a) {
+        grdInvoiceDBTableView1CanFocusRecord(v, r, a);
+    };
+    grdInvoiceDBTableView1->OnKeyDown = [this](ui::TComponent* s, ui::Key& k, ui::ShiftState sh) {
+        grdInvoiceDBTableView1KeyDown(s, k, sh);
+    };
 }
 
 void TF_OrdemVendaExportacaoDetalhe::AjustaColunasTransporte() {

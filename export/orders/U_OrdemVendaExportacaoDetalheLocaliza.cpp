@@ -65,6 +65,8 @@ void AbreInvoiceLocalizada(TF_OrdemVendaExportacaoDetalhe& ordem, TF_OrdemVendaE
                                "escolhidas.");
         return;
     }
+    // The order window is not shown: its header is the list's row, as every opening of it makes it.
+    ordem.MainTable = lista.MainTable.get();
     EntregaInvoiceLocalizada entrega(ordem, lista);
     data::TQuery& parametros = *ordem.Q_ParametroExportacao;
     parametros.Close();

@@ -10,12 +10,10 @@
 #include "export/settings/U_MovimentoContratoCambio.h"
 #include "export/settings/U_MovimentoContratoCambioDetalhe.h"
 #include "forms/base/U_PesquisaGlobal5.h"
-#include "platform/data/UpdateSQL.h"
 #include "platform/rtl/Error.h"
 #include "platform/ui/Buttons.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,9 +38,14 @@ protected:
                 "0)",
                 "INSERT INTO NOVRA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (1, 4)",
                 "INSERT INTO NOVRA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (1, 2)",
+                // The branch's default agent, which a new invoice takes at the window's opening.
+                "INSERT INTO NOVRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (45, 45, "
+                "'Agente', 1)",
+                "INSERT INTO NOVRA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL) "
+                "VALUES (305, 45, 'AGENTE FILIAL')",
                 "INSERT INTO NOVRA_VEN.PARAMETRO_EXPORTACAO (CODIGO_EMPRESA, UTILIZA_INTEGRACAO_OSGT, "
-                "PERMITE_VINC_CONTRATO_INVOICE, PERMITE_LIQ_CONTRATO_INVOICE, MASCARA_CONTRATO_CAMBIO) "
-                "VALUES (4, 0, 1, 1, ' 999/99 ')",
+                "PERMITE_VINC_CONTRATO_INVOICE, PERMITE_LIQ_CONTRATO_INVOICE, MASCARA_CONTRATO_CAMBIO, "
+                "CODIGO_AGENTE_PADRAO) VALUES (4, 0, 1, 1, ' 999/99 ', 305)",
                 "INSERT INTO NOVRA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'BANCO UM')",
                 "INSERT INTO NOVRA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (2, 'BANCO DOIS')",
                 "INSERT INTO NOVRA_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, CODIGO_EMPRESA, NUMERO_CONTRATO, "
@@ -57,11 +60,14 @@ protected:
                 "INSERT INTO NOVRA_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, CODIGO_EMPRESA, NUMERO_CONTRATO, "
                 "CODIGO_BANCO, OPERACAO, MOEDA, VALOR_CAMBIO, VALOR) VALUES (64, 2, '400/24', 2, 'C', 2, "
                 "4.9, 50000)",
+                // The order's importer: a new invoice asks for one.
+                "INSERT INTO NOVRA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL) VALUES (4, 45, "
+                "'Kessel')",
                 "INSERT INTO NOVRA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, DESCRICAO, CATEGORIA, "
-                "PAIS_DESTINO, PERCENTUAL_COMISSAO, ID_CONTRATO_CAMBIO_PREFERENCIA) "
-                "VALUES (41, 4, 'filial', 'C', 55, 10, 61)",
-                "INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (501, "
-                "'I-501', 41)",
+                "PAIS_DESTINO, PERCENTUAL_COMISSAO, ID_CONTRATO_CAMBIO_PREFERENCIA, CODIGO_CLIENTE) "
+                "VALUES (41, 4, 'filial', 'C', 55, 10, 61, 4)",
+                "INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA, CODIGO_AGENTE) "
+                "VALUES (501, 'I-501', 41, 305)",
                 "INSERT INTO NOVRA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (1, "
                 "10, "
                 "'CUPIM')",
@@ -90,11 +96,6 @@ protected:
             })
             exec(linha);
         app.createForm(forms::F_PesquisaGlobal5);
-        updInvoice.ModifySQL().setText("UPDATE NOVRA_VEN.INVOICE SET NUMERO_INVOICE = :NUMERO_INVOICE WHERE "
-                                       "ID_INVOICE = :OLD_ID_INVOICE");
-        updInvoice.InsertSQL().setText(
-            "INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) "
-            "VALUES (:ID_INVOICE, :NUMERO_INVOICE, :ID_ORDEM_VENDA)");
     }
     ~InvoiceContrato() override {
         conexao.clearStatementFailure();
@@ -103,7 +104,7 @@ protected:
 
     // Runs `acao` in the invoice window shown through the detail base on invoice 501 of order 41 (a new
     // invoice with `nova`), after the opening's steps of this tab: both grids read for the invoice and
-    // the permission applied. The window is left without saving.
+    // the permission applied, the tab chosen. The window is left without saving.
     void abreInvoice(const std::function<void(TF_OrdemVendaExportacaoDetalheInvoice&)>& acao,
                      bool nova = false) {
         if (lista == nullptr) abre();
@@ -113,19 +114,16 @@ protected:
             auto& d = dynamic_cast<TF_OrdemVendaExportacaoDetalhe&>(f);
             d.PageControl1->selectTab(*d.TabInvoices);
             ASSERT_TRUE(d.Q_Invoice->Active());
-            // The invoice rows' own writes come with their part; until then the test gives the
-            // columns this tab's saves need.
-            if (d.Q_Invoice->UpdateObject() == nullptr) d.Q_Invoice->setUpdateObject(&updInvoice);
             TF_OrdemVendaExportacaoDetalheInvoice& inv = *d.F_OrdemVendaExportacaoDetalheInvoice;
             script.window("TF_OrdemVendaExportacaoDetalheInvoice", [&](ui::TCustomForm& janela) {
-                if (nova && inv.MainTable->FieldByName("ID_INVOICE").IsNull()) {
-                    inv.MainTable->FieldByName("ID_INVOICE").setAsInteger(502);
+                // The order has no reference to start a new invoice's number from: the person types it.
+                if (nova && inv.MainTable->FieldByName("NUMERO_INVOICE").IsNull())
                     inv.MainTable->FieldByName("NUMERO_INVOICE").setAsString("I-502");
-                    inv.MainTable->FieldByName("ID_ORDEM_VENDA").setAsInteger(41);
-                }
                 inv.ReabreContratoCambio(*inv.Q_Adiantamento);
                 inv.ReabreContratoCambio(*inv.Q_Aplicacao);
                 inv.PermissaoContratoCambio();
+                // The window opens on its first tab; the person turns to the contract tab.
+                inv.PageControl1->selectTab(*inv.tabContratoCambio);
                 acao(inv);
                 for (data::TQuery* q : {inv.Q_Adiantamento.get(), inv.Q_Aplicacao.get()})
                     if (q->State() != data::dsBrowse) q->Cancel();
@@ -199,7 +197,6 @@ protected:
     }
 
     db::Connection& conexao = frame::DataModule_Library->Database1().connection();
-    data::TUpdateSQL updInvoice{"updInvoiceTeste"};
 };
 
 TEST_F(InvoiceContrato, ThePermissionShowsThePanelsAndLetsTheGridsInsertAndEdit) {
@@ -590,6 +587,19 @@ TEST_F(InvoiceContrato, EachStatementOfAGridRowsWriteFailedKeepsTheRowAndARetryS
             EXPECT_FALSE(a.UpdatesPending());
         }
         EXPECT_GE(falhas, 2) << "the delete and the commit";
+
+        // A stored row whose totals cannot be re-read is stored all the same; with the totals closed
+        // no stale balance lets another movement in.
+        errors.clear();
+        novaLinha(a, 1, "200/24", 250);
+        conexao.failStatementContaining("VALOR_SALDO");
+        posta(a);
+        conexao.clearStatementFailure();
+        EXPECT_EQ(errors, "");
+        EXPECT_EQ(a.State(), data::dsBrowse);
+        EXPECT_FALSE(a.UpdatesPending());
+        script.box(BoxKind::Error, "Operação não permitida! A Invoice não possui Saldo.");
+        inv.clickControl(*inv.btnIncluirAdiantamentoContrato);
     });
 }
 

@@ -4,16 +4,13 @@
 // through the detail base, as the order window's buttons do.
 #pragma once
 
-#include "tests/export_orders/InvoiceCompleta.h"
 #include "tests/export_orders/OrdemVendaFixture.h"
 
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "forms/base/U_PesquisaGlobal5.h"
-#include "platform/data/UpdateSQL.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace invoicetest {
@@ -82,28 +79,9 @@ protected:
         };
     }
 
-    // Gives the order window's invoice dataset every column the window shows and an update object,
-    // when the dataset has none of its own yet, and reopens it on the order.
+    // Reopens the order window's invoice dataset on all invoices of order 11.
     void preparaInvoice(TF_OrdemVendaExportacaoDetalhe& d) {
         data::TQuery& q = *d.Q_Invoice;
-        if (q.UpdateObject() == nullptr) {
-            q.SQL().setText(invoicetest::SelectInvoiceCompleta());
-            atualizacao = std::make_unique<data::TUpdateSQL>("Upd_InvoiceTeste");
-            atualizacao->InsertSQL().setText(
-                "INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA, NUMERO_RESERVA,"
-                " MODO_TRANSPORTE, CODIGO_AGENTE) VALUES (:ID_INVOICE, :NUMERO_INVOICE, :ID_ORDEM_VENDA,"
-                " :NUMERO_RESERVA, :MODO_TRANSPORTE, :CODIGO_AGENTE)");
-            atualizacao->ModifySQL().setText(
-                "UPDATE NOVRA_VEN.INVOICE SET NUMERO_INVOICE = :NUMERO_INVOICE, NUMERO_RESERVA = "
-                ":NUMERO_RESERVA,"
-                " MODO_TRANSPORTE = :MODO_TRANSPORTE, ID_COMPANHIA_TRANSPORTE = :ID_COMPANHIA_TRANSPORTE,"
-                " PORTO_ORIGEM = :PORTO_ORIGEM, PORTO_DESTINO = :PORTO_DESTINO, TIPO_COMISSAO = "
-                ":TIPO_COMISSAO,"
-                " PERCENTUAL_COMISSAO = :PERCENTUAL_COMISSAO, DADOS_BANCO_COMISSAO = :DADOS_BANCO_COMISSAO,"
-                " CODIGO_AGENTE = :CODIGO_AGENTE, CODIGO_EMPRESA_FATURAMENTO = :CODIGO_EMPRESA_FATURAMENTO"
-                " WHERE ID_INVOICE = :OLD_ID_INVOICE");
-            q.setUpdateObject(atualizacao.get());
-        }
         q.Close();
         q.ParamByName("id_ordem_venda").setValue(11);
         q.ParamByName("utiliza_valor_base_fob").setValue(0);
@@ -157,8 +135,6 @@ protected:
         w.typeText(texto.empty() ? "\b" : texto);
         w.clickControl(destino);
     }
-
-    std::unique_ptr<data::TUpdateSQL> atualizacao;
 };
 
 } // namespace invoicetest

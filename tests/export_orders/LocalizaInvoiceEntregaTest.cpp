@@ -20,7 +20,20 @@ using orderstest::LocalizaInvoiceFixture;
 
 class LocalizaInvoiceEntrega : public LocalizaInvoiceFixture {
 protected:
-    LocalizaInvoiceEntrega() { exportorders::InstalaOrdemVendaExportacaoDetalhe(); }
+    // The invoices and order 11 carry their agent, which the invoice window's opening asks for, and the
+    // order its importer, which a new invoice asks for.
+    LocalizaInvoiceEntrega() {
+        exportorders::InstalaOrdemVendaExportacaoDetalhe();
+        exec("INSERT INTO NOVRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (41, 41, "
+             "'Ativo', 1)");
+        exec("INSERT INTO NOVRA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL) VALUES "
+             "(301, 41, 'LINDQVIST')");
+        exec("UPDATE NOVRA_VEN.INVOICE SET CODIGO_AGENTE = 301");
+        exec("INSERT INTO NOVRA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL) VALUES (4, 41, "
+             "'Kessel')");
+        exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET CODIGO_AGENTE = 301, CODIGO_CLIENTE = 4 WHERE ID_ORDEM_VENDA "
+             "= 11");
+    }
 
     TF_OrdemVendaExportacaoDetalhe& ordem() {
         return dynamic_cast<TF_OrdemVendaExportacaoDetalhe&>(*lista->F_OrdemVendaExportacaoDetalhe.janela);
@@ -85,8 +98,8 @@ TEST_F(LocalizaInvoiceEntrega, OpensTheInvoiceUnderItsOwnOrderOrSaysWhyNothingOp
             // Made while the list showed: the list holds it only after a reload.
             exec("INSERT INTO NOVRA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, CATEGORIA) VALUES (17, "
                  "1, 'C')");
-            exec("INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (907, "
-                 "'N-907', 17)");
+            exec("INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA, CODIGO_AGENTE) "
+                 "VALUES (907, 'N-907', 17, 301)");
         }
         tabela().Last();
         std::string vista;

@@ -609,6 +609,11 @@ TEST_F(OrdemVendaInvoices, ArrowKeysExpandAndCollapseTheRecordLastAboutToBeFocus
         d.DTVProduto->OnCanFocusRecord(*d.DTVProduto, 5, permite);
         tecla(*d.DTVInvoice, ui::VK_LEFT);
         EXPECT_TRUE(d.DTVInvoice->recordExpanded(0));
+        // So does the discount view, whose tab is wired after the invoice rows.
+        d.DTVInvoice->OnCanFocusRecord(*d.DTVInvoice, 0, permite);
+        d.DTV_Desconto->OnCanFocusRecord(*d.DTV_Desconto, 3, permite);
+        tecla(*d.DTVInvoice, ui::VK_LEFT);
+        EXPECT_TRUE(d.DTVInvoice->recordExpanded(0));
         d.DTVInvoice->OnCanFocusRecord(*d.DTVInvoice, 0, permite);
         tecla(*d.DTVInvoice, ui::VK_LEFT);
         EXPECT_FALSE(d.DTVInvoice->recordExpanded(0));
@@ -636,6 +641,8 @@ TEST_F(OrdemVendaInvoices, TheSidePanelOpensTheWindowOfTheFocusedLevel) {
             EXPECT_EQ(d.Q_Invoice->State(), data::dsEdit);
             f.setModalResult(ui::mrCancel);
         });
+        // 902 has no agent: the opening gave it the order's, a change the cancel asks about.
+        script.box(ui::BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?", ui::mrNo);
         d.Modifica1Invoice->click();
         d.cxGrid1->setFocusedView(d.DTVContainer);
         d.b_adiciona->click();
@@ -653,8 +660,8 @@ TEST_F(OrdemVendaInvoices, TheSidePanelOpensTheWindowOfTheFocusedLevel) {
 TEST_F(OrdemVendaInvoices, UnderTheIntegrationTheInvoiceWindowOpensWithItsEditingLocked) {
     exec("UPDATE NOVRA_VEN.PARAMETRO_EXPORTACAO SET OSGT_PERMITE_EDITAR_INVOICE = 0, "
          "OSGT_PERMITE_EDITAR_CONTRATO = 1 WHERE CODIGO_EMPRESA = 2");
-    exec("INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (921, 'I-21', "
-         "21)");
+    exec("INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA, CODIGO_AGENTE) VALUES "
+         "(921, 'I-21', 21, 601)");
     naOrdem(
         21,
         [&](Detalhe& d) {
