@@ -314,18 +314,12 @@ void TF_OrdemVendaExportacaoDetalheInvoice::gravaMovimentoContrato(data::TDataSe
 // A failed delete brings the row back (the cache holds no other change: each one is written at once).
 void TF_OrdemVendaExportacaoDetalheInvoice::gravaExclusaoContrato(data::TDataSet& DataSet) {
     data::TQuery& q = &DataSet == Q_Adiantamento.get() ? *Q_Adiantamento : *Q_Aplicacao;
-    data::TDatabase& banco = q.database();
-    const bool propria = !banco.InTransaction();
     try {
-        if (propria) banco.StartTransaction();
-        q.ApplyUpdates();
-        if (propria) banco.Commit();
+        forms::GravaAlteracoesAgora(q);
     } catch (...) {
-        if (propria && banco.InTransaction()) banco.Rollback();
         q.CancelUpdates();
         throw;
     }
-    q.CommitUpdates();
     totaisAposGravacaoContrato();
 }
 

@@ -183,18 +183,8 @@ namespace {
 // holds the transaction (that save writes, commits and forgets it). A failed write is rolled back and
 // the change stays cached, so the row is neither lost nor shown as stored.
 void gravaDespesaPrevisaoJa(data::TQuery& previsao) {
-    if (!previsao.UpdatesPending()) return;
-    data::TDatabase& banco = previsao.database();
-    if (banco.InTransaction()) return;
-    banco.StartTransaction();
-    try {
-        previsao.ApplyUpdates();
-        banco.Commit();
-    } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
-        throw;
-    }
-    previsao.CommitUpdates();
+    if (!previsao.UpdatesPending() || previsao.database().InTransaction()) return;
+    forms::GravaAlteracoesAgora(previsao);
 }
 
 } // namespace

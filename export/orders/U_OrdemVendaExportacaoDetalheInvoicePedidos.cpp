@@ -111,26 +111,15 @@ void TF_OrdemVendaExportacaoDetalheInvoice::Q_InvoiceEnvioBancoAfterDelete(data:
 // row goes back into edit with the user's values (posting it again retries), a deleted row comes back.
 void TF_OrdemVendaExportacaoDetalheInvoice::gravaEnvioBanco(bool exclusao) {
     data::TQuery& q = *Q_InvoiceEnvioBanco;
-    data::TDatabase& banco = q.database();
-    const bool propria = !banco.InTransaction();
     try {
-        if (propria) banco.StartTransaction();
-        q.ApplyUpdates();
-        if (propria) banco.Commit();
+        forms::GravaAlteracoesAgora(q);
     } catch (...) {
-        if (propria && banco.InTransaction()) {
-            try {
-                banco.Rollback();
-            } catch (...) { // the write's own error is the one to report
-            }
-        }
         if (exclusao)
             q.CancelUpdates();
         else if (!q.IsEmpty())
             q.Edit();
         throw;
     }
-    q.CommitUpdates();
 }
 
 } // namespace exportorders

@@ -270,11 +270,8 @@ void TF_OrdemVendaExportacaoDetalhe::gravaInvoiceJa(bool excluindo) {
     const bool inserida = !excluindo && q.UpdateStatus() == data::usInserted;
     const double id = numeroInvoices(q.FieldValues("ID_INVOICE"));
     try {
-        if (propria) banco.StartTransaction();
-        q.ApplyUpdates();
-        if (propria) banco.Commit();
+        forms::GravaAlteracoesAgora(q);
     } catch (...) {
-        if (propria && banco.InTransaction()) banco.Rollback();
         if (excluindo)
             q.CancelUpdates();
         else if (!forms::EmEdicao(q))
@@ -282,7 +279,6 @@ void TF_OrdemVendaExportacaoDetalhe::gravaInvoiceJa(bool excluindo) {
         throw;
     }
     if (inserida && !propria) invoicesSemCommit_.push_back(id);
-    q.CommitUpdates();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::aplicaInvoice(data::TUpdateKind kind, data::TUpdateAction& action) {
