@@ -88,7 +88,8 @@ private:
         const auto n = [](long long v) { return db::Value(std::int64_t{v}); };
         for (int v = 1; v <= kInvoiceBenchInvoices; ++v) {
             run("INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA, MODO_TRANSPORTE, "
-                "VALOR_TAXA_CAMBIO) VALUES (:I, :N, :O, 'M', 5.1234)",
+                "VALOR_TAXA_CAMBIO, CODIGO_AGENTE, TIPO_COMISSAO, PERCENTUAL_COMISSAO) "
+                "VALUES (:I, :N, :O, 'M', 5.1234, 301, 'G', 2)",
                 {{"I", n(80000 + v)},
                  {"N", db::Value("BEN-" + std::to_string(v))},
                  {"O", n(kInvoiceBenchOrder)}});
