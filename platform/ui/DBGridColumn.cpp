@@ -20,6 +20,7 @@ std::string GridColumn::caption() const {
 }
 
 void GridColumn::setCaption(std::string caption) {
+    if (caption == caption_) return;
     caption_ = std::move(caption);
     notify("Caption");
 }
@@ -31,6 +32,7 @@ int GridColumn::width() const {
 }
 
 void GridColumn::setWidth(int width) {
+    if (width_ && *width_ == width) return;
     width_ = width;
     notify("Width");
 }
