@@ -309,8 +309,9 @@ public:
     // The footer item of VALOR_REAIS in the applications grid.
     int somaAplicacaoReais = -1;
 
-    // Closes and reopens the kind's query on the invoice's movements.
-    void ReabreContratoCambio(data::TQuery& consulta);
+    // Closes and reopens the kind's query on the invoice's movements, then the totals on the grids'
+    // sums unless `atualizaTotais` is false (a caller that re-reads both grids refreshes them once).
+    void ReabreContratoCambio(data::TQuery& consulta, bool atualizaTotais = true);
     // What the movement window does with the movement: create one, change or delete the current row.
     enum class TModoMovimentoContrato { Novo, Altera, Exclui };
     // Adds, changes or deletes one movement of the invoice through the movement window in invoice

@@ -195,14 +195,15 @@ void TF_OrdemVendaExportacaoDetalheInvoice::PermissaoContratoCambio() {
     }
 }
 
-void TF_OrdemVendaExportacaoDetalheInvoice::ReabreContratoCambio(data::TQuery& consulta) {
+void TF_OrdemVendaExportacaoDetalheInvoice::ReabreContratoCambio(data::TQuery& consulta,
+                                                                 bool atualizaTotais) {
     consulta.Close();
     consulta.ParamByName("ID_INVOICE")
         .setValue(MainTable != nullptr && MainTable->Active() ? MainTable->FieldByName("ID_INVOICE").Value()
                                                               : rtl::Null());
     consulta.Open();
     // The totals' balance reads the grids' sums: it follows every re-read of them.
-    AtualizaTotais();
+    if (atualizaTotais) AtualizaTotais();
 }
 
 data::TDataSet& TF_OrdemVendaExportacaoDetalheInvoice::ordemContrato() const {

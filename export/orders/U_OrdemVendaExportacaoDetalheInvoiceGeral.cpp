@@ -30,7 +30,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(ui::TComponent* sender) {
     reabreInvoice(*Q_Despesas, nullptr);
     reabreInvoice(*Q_TipoExportacao, nullptr);
     // The contract grids last: the re-read of the second refreshes the totals on both grids' sums.
-    ReabreContratoCambio(*Q_Adiantamento);
+    ReabreContratoCambio(*Q_Adiantamento, false);
     ReabreContratoCambio(*Q_Aplicacao);
     // The locks come before the agent default, the one step that can refuse and end the opening.
     aplicaTravasAbertura();
