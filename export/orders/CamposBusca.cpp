@@ -73,4 +73,12 @@ rtl::Variant descreve(data::TQuery& cabecalho, const char* codigo, const char* d
     return achado;
 }
 
+void saidaDespachante(data::TQuery& tabela, const char* codigo, const char* razaoSocial) {
+    const rtl::Variant nome =
+        descreve(tabela, codigo, razaoSocial, "NOVRA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR");
+    verificaAtivo("NOVRA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR", valor(tabela, codigo), nome,
+                  "Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de "
+                  "Entidades! ");
+}
+
 } // namespace exportorders::cabcampos

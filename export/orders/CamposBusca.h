@@ -44,5 +44,8 @@ rtl::Variant verificaAtivo(const char* tabela, const char* chave, const rtl::Var
 rtl::Variant descreve(data::TQuery& tabela, const char* codigo, const char* descricao, const char* origem,
                       const char* coluna, const char* chave, const std::string& condicao = {},
                       const db::Params& parametros = {});
+// The dispatcher's exit: its name by code into `razaoSocial`, then the activity check with the
+// dispatcher's message.
+void saidaDespachante(data::TQuery& tabela, const char* codigo, const char* razaoSocial);
 
 } // namespace exportorders::cabcampos

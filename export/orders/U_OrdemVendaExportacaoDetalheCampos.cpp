@@ -262,14 +262,7 @@ void TF_OrdemVendaExportacaoDetalhe::DBEdit15Exit(ui::TComponent*) {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::DBEdit14Exit(ui::TComponent*) {
-    data::TQuery& h = cabecalho();
-    const rtl::Variant nome =
-        cabcampos::descreve(h, "codigo_despachante", "razao_social_despachante", "NOVRA_MAT.FORNECEDOR",
-                            "RAZAO_SOCIAL", "CODIGO_FORNECEDOR");
-    cabcampos::verificaAtivo(
-        "NOVRA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR", cabcampos::valor(h, "codigo_despachante"), nome,
-        "Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de "
-        "Entidades! ");
+    cabcampos::saidaDespachante(cabecalho(), "codigo_despachante", "razao_social_despachante");
 }
 
 void TF_OrdemVendaExportacaoDetalhe::DBEdit6Exit(ui::TComponent*) {

@@ -101,14 +101,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::edtPortoDestinoExit(ui::TComponent*)
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::edtDespachanteExit(ui::TComponent*) {
-    data::TQuery& inv = invoice();
-    const rtl::Variant nome =
-        cabcampos::descreve(inv, "CODIGO_DESPACHANTE", "RAZAO_SOCIAL_DESPACHANTE", "NOVRA_MAT.FORNECEDOR",
-                            "RAZAO_SOCIAL", "CODIGO_FORNECEDOR");
-    cabcampos::verificaAtivo(
-        "NOVRA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR", cabcampos::valor(inv, "CODIGO_DESPACHANTE"), nome,
-        "Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de "
-        "Entidades! ");
+    cabcampos::saidaDespachante(invoice(), "CODIGO_DESPACHANTE", "RAZAO_SOCIAL_DESPACHANTE");
 }
 
 // The same rule as the search: only companies the user may use are named.
