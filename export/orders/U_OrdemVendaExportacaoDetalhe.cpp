@@ -5,6 +5,7 @@
 #include "export/orders/ConsultasOrdemVendaDetalhe.h"
 #include "export/orders/U_OrdemVendaDetalheExigencia.h"
 #include "export/orders/U_OrdemVendaExportacao.h"
+#include "export/orders/U_OrdemVendaExportacaoDetalheContainer.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalheLocaliza.h"
 #include "frame/Application.h"
@@ -51,6 +52,11 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
         ui::createForm<TF_OrdemVendaExportacaoDetalheInvoice>(*this, *this);
     exportorders::F_OrdemVendaExportacaoDetalheInvoice = F_OrdemVendaExportacaoDetalheInvoice;
     ligaInvoices();
+    F_OrdemVendaExportacaoDetalheContainer =
+        ui::createForm<TF_OrdemVendaExportacaoDetalheContainer>(*this, *this);
+    exportorders::F_OrdemVendaExportacaoDetalheContainer = F_OrdemVendaExportacaoDetalheContainer;
+    ligaContainers();
+    ligaLiberacao();
     ligaDescontos();
     ligaFinanceiro();
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
@@ -144,7 +150,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(ui::TComponent* sender) {
     }
 
     TabDadosShow(TabDados);
-    TravaMoeda(id);
+    HabilitaMoeda(id);
     DBEdit6Exit(DBEdit6);
     HabilitaPrePagamento();
     BloqueiaCamposProforma();
@@ -471,9 +477,8 @@ void TF_OrdemVendaExportacaoDetalhe::carregaCondicoes(ui::TDBComboBox& caixa, co
     if (cabecalho().State() == data::dsInsert) caixa.selectItem(0);
 }
 
-// The currency lock of a released order and the export type's tab rule belong to the release and the
-// production steps; until those are built they leave the window as it is.
-void TF_OrdemVendaExportacaoDetalhe::TravaMoeda(const rtl::Variant&) {}
+// The export type's tab rule belongs to the production step; until it is built it leaves the window as
+// it is.
 
 void TF_OrdemVendaExportacaoDetalhe::rdgTipoClick(ui::TComponent*) {}
 

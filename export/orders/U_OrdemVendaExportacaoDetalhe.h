@@ -27,6 +27,7 @@ namespace exportorders {
 
 class TF_OrdemVendaExportacao;
 class TF_OrdemVendaExportacaoDetalheInvoice;
+class TF_OrdemVendaExportacaoDetalheContainer;
 
 class TF_OrdemVendaExportacaoDetalhe
     : public ui::Derive<"TF_OrdemVendaExportacaoDetalhe", forms::TF_DetailGrid5> {
@@ -364,9 +365,7 @@ public:
     void FormClose(ui::TComponent* sender, ui::TCloseAction& Action);
     bool SemAtualizacaoPendente(const rtl::Variant& idOrdemVenda);
 
-    // Steps that the opening runs and other units build: the currency lock of a released order and
-    // the export type's tab rule.
-    void TravaMoeda(const rtl::Variant& idOrdemVenda);
+    // The export type's tab rule, which the production step builds.
     void rdgTipoClick(ui::TComponent* sender);
 
     // The trade-integration queue. B_Integrar_OSGTClick saves the order and queues its inclusion.
@@ -483,6 +482,35 @@ public:
     // --- The invoice window this window owns and shows for each invoice.
 
     TF_OrdemVendaExportacaoDetalheInvoice* F_OrdemVendaExportacaoDetalheInvoice = nullptr;
+
+    // --- Container rows of the order: the container and container-product datasets' statements,
+    // update objects, defaults, checks and after-post steps (freight apportionment, products from the
+    // remittance invoice, invoice totals), the grid's columns, look-ups and column states.
+
+    void ligaContainers();
+    std::unique_ptr<data::TUpdateSQL> Upd_Container = std::make_unique<data::TUpdateSQL>("Upd_Container");
+    std::unique_ptr<data::TUpdateSQL> Upd_ContainerProduto =
+        std::make_unique<data::TUpdateSQL>("Upd_ContainerProduto");
+    // The number of products already in a container.
+    std::unique_ptr<data::TQuery> Q_VerificaProduto = consulta<data::TQuery>("Q_VerificaProduto");
+    // Copies the order item's unit type and values of the current product row's product into the row.
+    void BuscaDadosProduto();
+    // Fills the current warehouse container with the products of its remittance invoice (into the
+    // container window's item dataset).
+    void BuscaDadosProdutoNFRemessa();
+
+    // --- Shipping and billing release, the order's currency lock, and the move and copy dialogs.
+
+    void ligaLiberacao();
+    // The release buttons' hints, glyphs and enabled state for a container with these values.
+    void setaBotaoLiberarExpedicao(const rtl::Variant& vTipoEstufagem, const rtl::Variant& vIniciouExpedicao,
+                                   const rtl::Variant& vNumeroNota, const rtl::Variant& vSequencialPedido);
+    // Once a container of the order is released and billed, the order's currency is locked.
+    void HabilitaMoeda(const rtl::Variant& vIdOrdemVenda);
+
+    // --- The container window this window owns and shows for each container.
+
+    TF_OrdemVendaExportacaoDetalheContainer* F_OrdemVendaExportacaoDetalheContainer = nullptr;
 
     // --- The order's discounts.
 
