@@ -141,6 +141,12 @@ void Host::check() {
             if (ui::textToShortCut(step.args[0]) == 0)
                 throw BadInput(step.where() + ": not a key the host knows");
             break;
+        case StepKind::Click:
+            for (std::size_t i = 1; i < step.args.size(); ++i)
+                if (step.args[i].empty() || step.args[i].size() > 6 ||
+                    step.args[i].find_first_not_of("0123456789") != std::string::npos)
+                    throw BadInput(step.where() + ": \"" + step.args[i] + "\" is no row or column number");
+            break;
         case StepKind::Unload:
             needLibrary();
             stack.pop_back();

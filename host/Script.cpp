@@ -15,7 +15,7 @@ struct StepSyntax {
     const char* usage;
 };
 
-constexpr std::array<StepSyntax, 12> kSteps = {{
+constexpr std::array<StepSyntax, 13> kSteps = {{
     {StepKind::Load, "load", 1, 1, "load PATH"},
     {StepKind::Bind, "bind", 0, -1, "bind [NAME=value | -NAME | none]..."},
     {StepKind::Call, "call", 1, 3, "call EXPORT [ARG]..."},
@@ -23,6 +23,7 @@ constexpr std::array<StepSyntax, 12> kSteps = {{
     {StepKind::Press, "press", 1, 1, "press NAME"},
     {StepKind::Type, "type", 2, 2, "type NAME TEXT"},
     {StepKind::Key, "key", 1, 1, "key KEY"},
+    {StepKind::Click, "click", 2, 3, "click GRID ROW [COLUMN]"},
     {StepKind::Describe, "describe", 0, 0, "describe"},
     {StepKind::Close, "close", 0, 0, "close"},
     {StepKind::Unload, "unload", 0, 0, "unload"},

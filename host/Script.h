@@ -18,6 +18,7 @@ enum class StepKind {
     Press,
     Type,
     Key,
+    Click,
     Describe,
     Close,
     Unload,

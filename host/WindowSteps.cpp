@@ -3,6 +3,8 @@
 
 #include "platform/data/Names.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DBCxGrid.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/PageControl.h"
@@ -15,7 +17,7 @@ namespace host {
 
 bool isWindowStep(StepKind kind) {
     return kind == StepKind::Press || kind == StepKind::Type || kind == StepKind::Key ||
-           kind == StepKind::Describe || kind == StepKind::Close;
+           kind == StepKind::Click || kind == StepKind::Describe || kind == StepKind::Close;
 }
 
 int buttonResult(const std::string& name) {
@@ -107,6 +109,24 @@ void windowStepPress(const Step& step, ui::TCustomForm& form, ui::TApplication& 
     }
 }
 
+// Clicks a row of a grid as drawn (a detail grid's rows under their expanded masters), in a column
+// (0 when not given).
+void windowStepClick(const Step& step, ui::TCustomForm& form, ui::TApplication& app) {
+    auto* control = dynamic_cast<ui::TControl*>(&windowStepComponent(step, form));
+    auto* cx = dynamic_cast<ui::TcxGrid*>(control);
+    auto* db = dynamic_cast<ui::TCustomDBGrid*>(control);
+    if (cx == nullptr && db == nullptr)
+        throw ui::ScriptFailure(step.where() + ": " + windowStepComponent(step, form).displayName() +
+                                " is no grid");
+    windowStepRequireReachable(step, *control);
+    const int row = std::stoi(step.args.at(1));
+    const int column = step.args.size() > 2 ? std::stoi(step.args[2]) : 0;
+    app.input(&form, [cx, db, row, column] {
+        if (cx != nullptr) cx->clickViewRow(row, column);
+        if (db != nullptr) db->clickCell(row, column);
+    });
+}
+
 } // namespace
 
 void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out) {
@@ -131,6 +151,9 @@ void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out) {
         form.sendKey(ui::shortCutKey(key), ui::shortCutShift(key));
         return;
     }
+    case StepKind::Click:
+        windowStepClick(step, form, app);
+        return;
     case StepKind::Describe:
         out << form.describe();
         return;

@@ -111,4 +111,21 @@ TEST_F(WindowStepsHost, TheDescriptionShowsTheGridsFirstRowsAndCountsTheRest) {
         << result.out;
 }
 
+// A clicked row becomes the grid's current one; a click on what is no grid fails on its line, and a row
+// that is no number is bad input (nothing runs).
+TEST_F(WindowStepsHost, ClickingAGridRowMakesItTheCurrentOne) {
+    HostRun result = inWindow("click Grade 3\ndescribe\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("      TDBGrid Grade row 4 of 8 column \"N\" [focused]\n"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("        >  4 | linha 4\n"), std::string::npos) << result.out;
+    result = inWindow("click Edit1 1\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.out.find("failure: line 4: click Edit1 1: TEdit Edit1 is no grid\n"), std::string::npos)
+        << result.out;
+    result = inWindow("click Grade x\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("\"x\" is no row or column number"), std::string::npos) << result.err;
+}
+
 } // namespace
