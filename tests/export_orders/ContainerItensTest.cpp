@@ -408,9 +408,10 @@ TEST_F(ContainerItensIdTest, RepairFailingAtEachStatementLeavesAllOrNothingAndTh
                 connection->failStatement(1 + n); // the statement after the reopening
                 EXPECT_ANY_THROW(c.AbreItens(8)) << "statement " << n;
                 connection->clearStatementFailure();
+                // The block fails whole; a failure after it leaves the repair done.
                 const std::string meio = estado();
-                EXPECT_TRUE(meio == "10:-,20:-,30:- / 1:-,2:-" || meio == "10:id,20:id,30:id / 1:-,2:30")
-                    << "statement " << n << ": " << meio;
+                EXPECT_EQ(meio, n == 1 ? "10:-,20:-,30:- / 1:-,2:-" : "10:id,20:id,30:id / 1:-,2:30")
+                    << "statement " << n;
                 if (meio == "10:-,20:-,30:- / 1:-,2:-")
                     script.box(ui::BoxKind::Warning, kSemItem, ui::mrOk, ".:: Advertência ::.");
                 c.AbreItens(8);
