@@ -89,7 +89,9 @@ void TF_OrdemVendaExportacaoDetalheContainer::Q_ContainerProdutoAfterOpen(data::
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::Q_ContainerProdutoAfterInsert(data::TDataSet& d) {
-    const rtl::Variant idContainer = ordem.Q_Container->FieldValues("ID_CONTAINER");
+    const data::TQuery& container = *ordem.Q_Container;
+    const rtl::Variant idContainer =
+        container.Active() && !container.IsEmpty() ? container.FieldValues("ID_CONTAINER") : rtl::Null();
     auto copia = [&](const char* campo, const rtl::Variant& valor) { d.FieldByName(campo).setValue(valor); };
     copia("ID_CONTAINER_PRODUTO", frame::ProximoSequencial("NOVRA_VEN.SQ_CONTAINER_PRODUTO"));
     copia("ID_CONTAINER", idContainer);
@@ -106,6 +108,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::Q_ContainerProdutoAfterInsert(data
     auto empresa = std::make_unique<data::TQuery>("Q_EmpresaFaturamentoContainer");
     empresa->setDatabaseName("Data_Base");
     empresa->SQL().setText(SelectEmpresaFaturamentoContainer());
+    empresa->ParamByName("id_container").setDataType(data::TFieldType::ftFloat);
     empresa->ParamByName("id_container").setValue(idContainer);
     empresa->Open();
     if (!empresa->IsEmpty()) {

@@ -451,6 +451,14 @@ TEST_F(ContainerItensTest, GridBandsColumnsFooterAndTheExpedirList) {
         EXPECT_EQ(c.DTVProdutoLOCAL_EXPEDICAO->displayText(), "Local");
         EXPECT_TRUE(c.DTVProdutoLOCAL_EXPEDICAO->optionsEditing());
         EXPECT_FALSE(c.DTVProdutoVALOR->optionsEditing());
+        // The chosen place is written at once and stored when the row is posted.
+        ASSERT_TRUE(c.Q_ContainerProduto->Locate("ID_CONTAINER_PRODUTO", 9));
+        v.setFocusedColumn(c.DTVProdutoLOCAL_EXPEDICAO);
+        EXPECT_EQ(v.dropDown(), (std::vector<std::string>{"Local", "Armazem"}));
+        v.chooseItem(1);
+        EXPECT_EQ(c.Q_ContainerProduto->State(), data::dsEdit);
+        c.Q_ContainerProduto->Post();
+        EXPECT_EQ(item(9, "LOCAL_EXPEDICAO"), "A");
         c.DS_DescricaoLocalItens->setDataSet(nullptr);
     });
 }
