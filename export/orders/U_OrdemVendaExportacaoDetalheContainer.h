@@ -123,9 +123,43 @@ public:
     // The current item's totals while it is being inserted or edited (display values, not rounded).
     void CalculaTotalProduto();
 
+    // The opening's item step: reopens the items of container `idContainer` and, when some stored
+    // item has no id, repairs them (GeraIdItensContainer), which reopens them again.
+    void AbreItens(const rtl::Variant& idContainer);
+
+    // The item dataset's rules. A new item takes its key, container, order, invoice, company, shipping
+    // sequence and defaults. The check before posting refuses, with its message, an unknown company, a
+    // missing sequence, a product not in the order, a price not of the order's items of the product
+    // (unless prices may change) and a sequence another company of the container holds; a refusal
+    // keeps the item in edit. A posted or deleted item is written at once (with the freight
+    // apportionment in the same transaction), then the order window's invoice totals are recomputed;
+    // a failed write keeps the user's values (in edit) or brings the deleted item back. An item with
+    // shipping criteria is not deleted.
+    void Q_ContainerProdutoAfterOpen(data::TDataSet& DataSet);
+    void Q_ContainerProdutoAfterInsert(data::TDataSet& DataSet);
+    void Q_ContainerProdutoBeforePost(data::TDataSet& DataSet);
+    void Q_ContainerProdutoAfterPost(data::TDataSet& DataSet);
+    void Q_ContainerProdutoBeforeDelete(data::TDataSet& DataSet);
+    void Q_ContainerProdutoAfterDelete(data::TDataSet& DataSet);
+
+    // The list the "Expedir" column shows its codes from (the first field is the code, the second the
+    // text): the open dataset of the database named Q_DescricaoLocal, bound when the items open.
+    std::unique_ptr<data::TDataSource> DS_DescricaoLocalItens = std::make_unique<data::TDataSource>();
+
 private:
-    // Gives ids to the container's stored items that have none, and links their criteria.
+    // Gives ids to the container's stored items that have none (each stored row by its own identity),
+    // links the criteria without id whose product and company match exactly one item, reopens the
+    // items and lists the criteria left without item.
     void GeraIdItensContainer();
+    void ligaGradeItens();
+    void ligaListaExpedir();
+    // Writes the cached item change now (see Q_ContainerProdutoAfterPost).
+    void gravaItemJa(bool excluindo);
+    // Applies one item change and, for an insert or modify under the sea-freight parameters, runs the
+    // freight apportionment for it.
+    void aplicaItem(data::TUpdateKind kind, data::TUpdateAction& action);
+    // The order window's export-parameter column; null without a row.
+    rtl::Variant parametroItens(const char* coluna) const;
 
 public:
     // --- End of the parts' sections.
