@@ -392,6 +392,33 @@ TEST_F(ContainerProdutoJanela, SaveFailedAtEachStatementKeepsTheTypedItemAndTheR
     EXPECT_EQ(errors, "");
 }
 
+// "&Novo" stores the item and starts a new one, whose opening runs again; leaving after a failed save
+// asks before anything typed is dropped, and Yes stores it.
+TEST_F(ContainerProdutoJanela, NewSavesAndStartsAnotherAndLeavingAfterAFailedSaveAsks) {
+    exec("UPDATE NOVRA_VEN.CONTAINER SET TIPO_ESTUFAGEM = 'T'");
+    abreItem(false, [&](Janela& w, data::TQuery& itens) {
+        digita(w, *w.edtDescricaoCliente, *w.edtQuantidade, "PRIMEIRA");
+        w.clickControl(*w.B_Novo);
+        EXPECT_EQ(linhas("SELECT DESCRICAO_CLIENTE FROM NOVRA_VEN.CONTAINER_PRODUTO"), "PRIMEIRA");
+        EXPECT_EQ(itens.State(), data::dsInsert);
+        EXPECT_EQ(campo(itens, "LOCAL_EXPEDICAO"), "A") << "the opening ran on the new item";
+        itens.Cancel();
+    });
+    abreItem(false, [&](Janela& w, data::TQuery&) {
+        digita(w, *w.edtDescricaoCliente, *w.edtQuantidade, "SEGUNDA");
+        conexao.failStatementContaining("UPDATE NOVRA_VEN.CONTAINER_PRODUTO");
+        w.clickControl(*w.B_Grava);
+        conexao.clearStatementFailure();
+        EXPECT_EQ(errors, db::Connection::kInjectedFailure);
+        errors.clear();
+        script.box(BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?", ui::mrYes);
+        w.clickControl(*w.B_Sair);
+        EXPECT_NE(w.modalResult(), 0);
+    });
+    EXPECT_EQ(linhas("SELECT DESCRICAO_CLIENTE FROM NOVRA_VEN.CONTAINER_PRODUTO"), "SEGUNDA");
+    EXPECT_EQ(errors, "");
+}
+
 // "Critérios Expedição" saves the item first and shows the criteria window on it; afterwards the window
 // is released and the item is in edit again, also when the criteria window fails; a failed save shows
 // no criteria window.
