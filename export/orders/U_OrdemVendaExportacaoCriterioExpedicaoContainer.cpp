@@ -13,7 +13,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace exportorders {
 
@@ -45,6 +48,39 @@ void ligaValoresCriterio(data::TQuery& consulta, const data::TDataSet& criterio)
         p.setDataType(tipo);
         p.setValue(criterio.FieldValues(campo));
     }
+}
+
+// The product row a copy or a removal is for: its container, company and product, by parameter name.
+using TAlvo = std::vector<std::pair<std::string, rtl::Variant>>;
+
+TAlvo alvoDaLinha(const data::TDataSet& produtos) {
+    TAlvo alvo;
+    for (const char* campo : {"id_container", "codigo_empresa", "sequencial_produto"})
+        alvo.emplace_back(campo, produtos.FieldValues(campo));
+    return alvo;
+}
+
+// The target item's own id, found by the row's container, company and product; none, one without id,
+// or several refuse with a message.
+rtl::Variant itemDestino(const TAlvo& alvo) {
+    data::TQuery destino("Q_ItemDestinoCriterio");
+    prepara(destino, SelectItensDestinoCriterioExpedicao());
+    for (const auto& [parametro, valor] : alvo) {
+        data::TParam& p = destino.ParamByName(parametro);
+        p.setDataType(data::TFieldType::ftFloat);
+        p.setValue(valor);
+    }
+    destino.Open();
+    const int achados = destino.RecordCount();
+    const rtl::Variant id = achados == 1 ? destino.FieldValues("ID_CONTAINER_PRODUTO") : rtl::Null();
+    destino.Close();
+    if (achados > 1)
+        recusaCaixa("O container tem mais de um item desta empresa e deste produto: "
+                    "o critério não foi alterado para ele.");
+    if (id.isNull())
+        recusaCaixa("O item desta empresa e deste produto não foi localizado no container: "
+                    "o critério não foi alterado para ele.");
+    return id;
 }
 
 } // namespace criterioexpedicao
@@ -304,28 +340,6 @@ void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::restauraAlterar(int valo
     produtos.Post();
 }
 
-rtl::Variant TF_OrdemVendaExportacaoCriterioExpedicaoContainer::itemDestino() {
-    data::TQuery destino("Q_ItemDestinoCriterio");
-    criterioexpedicao::prepara(destino, SelectItensDestinoCriterioExpedicao());
-    for (const char* campo : {"id_container", "codigo_empresa", "sequencial_produto"}) {
-        data::TParam& p = destino.ParamByName(campo);
-        p.setDataType(data::TFieldType::ftFloat);
-        p.setValue(Q_Produtos->FieldValues(campo));
-    }
-    destino.Open();
-    const int achados = destino.RecordCount();
-    const rtl::Variant id = achados == 1 ? destino.FieldValues("ID_CONTAINER_PRODUTO") : rtl::Null();
-    destino.Close();
-    if (achados > 1)
-        criterioexpedicao::recusaCaixa("O container tem mais de um item desta empresa e deste produto: "
-                                       "o critério não foi alterado para ele.");
-    if (id.isNull())
-        criterioexpedicao::recusaCaixa(
-            "O item desta empresa e deste produto não foi localizado no container: "
-            "o critério não foi alterado para ele.");
-    return id;
-}
-
 void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::DTVProdutosALTERARChange() {
     data::TQuery& produtos = *Q_Produtos;
     data::TQuery& criterios = *Q_CriterioExpedicao;
@@ -336,23 +350,30 @@ void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::DTVProdutosALTERARChange
         produtos.FieldByName("CODIGO_EMPRESA").AsString() == doItem.FieldByName("CODIGO_EMPRESA").AsString())
         return;
     const int marcado = produtos.FieldByName("ALTERAR").AsInteger() == 1 ? 1 : 0;
+    const criterioexpedicao::TAlvo alvo = criterioexpedicao::alvoDaLinha(produtos);
+    bool reaberta = false;
     try {
-        // Copies are made of the stored criterion only.
-        if (forms::EmEdicao(criterios)) criterios.Post();
+        // Copies are made of the stored criterion only; its post reopens the product grid.
+        if (forms::EmEdicao(criterios)) {
+            criterios.Post();
+            reaberta = true;
+        }
         if (criterios.IsEmpty()) rtl::abort();
-        const rtl::Variant destino = itemDestino();
+        const rtl::Variant destino = criterioexpedicao::itemDestino(alvo);
         data::TQuery escrita("Q_CopiaCriterio");
         criterioexpedicao::prepara(escrita, marcado == 1 ? InsertCopiaCriterioExpedicao()
                                                          : DeleteCopiasCriterioExpedicao());
         criterioexpedicao::ligaValoresCriterio(escrita, criterios);
         escrita.ParamByName("id_container_produto").setValue(destino);
-        for (const char* campo : {"id_container", "codigo_empresa", "sequencial_produto"})
-            escrita.ParamByName(campo).setValue(produtos.FieldValues(campo));
+        for (const auto& [parametro, valor] : alvo)
+            escrita.ParamByName(parametro).setValue(valor);
         escrita.ExecSQL();
     } catch (...) {
-        restauraAlterar(1 - marcado);
+        // Once the post has read the grid again it shows the stored state already.
+        if (!reaberta) restauraAlterar(1 - marcado);
         throw;
     }
+    if (reaberta) AbreProdutos();
 }
 
 void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::FormCloseQuery(ui::TComponent*, bool& canClose) {
@@ -360,6 +381,7 @@ void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::FormCloseQuery(ui::TComp
     data::TQuery& doItem = itens();
     try {
         if (forms::EmEdicao(criterios)) criterios.Post();
+        if (!doItem.Active() || doItem.IsEmpty()) return;
         if (forms::EmEdicao(doItem)) doItem.Post();
         if (doItem.UpdatesPending()) {
             try {

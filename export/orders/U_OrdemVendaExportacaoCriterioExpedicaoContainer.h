@@ -99,9 +99,6 @@ public:
 private:
     // The container window's item dataset (the item is its current row).
     data::TQuery& itens() const;
-    // The target item's own id, found by the row's container, company and product; none or several
-    // refuse with a message.
-    rtl::Variant itemDestino();
     // Puts the current product row's ALTERAR back to `valor` without writing anything.
     void restauraAlterar(int valor);
     void ligaConsultas();

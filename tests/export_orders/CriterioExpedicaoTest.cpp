@@ -32,6 +32,14 @@ TEST_F(Criterio, OpensTheItemsCriteriaAndTheContainersProductsAgainstTheCurrentO
         ASSERT_TRUE(w.Q_Produtos->Locate("CODIGO_EMPRESA;CODIGO_PRODUTO", std::vector<rtl::Variant>{2, 10}));
         EXPECT_FALSE(w.DTVProdutosALTERAR->properties().readOnly());
         EXPECT_EQ(w.chkDesativarTolerancia->dataSource(), w.item.container.DS_ContainerProduto.get());
+        // The grid follows the current criterion: after a post, and after each move.
+        data::TQuery& q = *w.Q_CriterioExpedicao;
+        w.clickControl(*w.b_adiciona);
+        digitaCriterio(w, "21/05/2024", "31/05/2024", "10");
+        q.Post();
+        EXPECT_EQ(produtos(w), "1|10|1 1|20|0 2|30|0 2|30|0 2|10|0 2|40|0 ");
+        q.First();
+        EXPECT_EQ(produtos(w), "1|10|1 1|20|1 2|30|0 2|30|0 2|10|0 2|40|0 ");
     });
     EXPECT_EQ(errors, "");
 }
@@ -190,6 +198,28 @@ TEST_F(Criterio, AlterarCopiesTheCriterionToTheTargetItemAndUntickingRemovesExac
         clicaAlterar(w, 1, 10);
         EXPECT_EQ(produtos(w), "1|10|1 1|20|1 2|30|0 2|30|0 2|10|0 2|40|0 ");
         EXPECT_EQ(criterios(), "71|9|7|1|1|10/05|20/05|40|VENDAS\n5001|10|7|1|2|10/05|20/05|40|~\n");
+    });
+    EXPECT_EQ(errors, "");
+}
+
+// A criterion being changed is posted before it is copied (its check first); the copy carries the
+// stored values.
+TEST_F(Criterio, AlterarPostsTheCriterionBeingChangedFirst) {
+    abreCriterios(9, [&](Janela& w, TF_OrdemVendaExportacaoDetalheContainer&) {
+        data::TQuery& q = *w.Q_CriterioExpedicao;
+        q.Edit();
+        q.FieldByName("QUANTIDADE").setAsFloat(0);
+        script.box(BoxKind::Warning, kTodosOsDados);
+        clicaAlterar(w, 2, 10);
+        script.verifyDone();
+        EXPECT_EQ(criterios(), kArmazenados);
+        EXPECT_EQ(q.State(), data::dsEdit);
+        EXPECT_EQ(produtos(w), "1|10|1 1|20|1 2|30|0 2|30|0 2|10|0 2|40|0 ");
+        q.FieldByName("QUANTIDADE").setAsFloat(30);
+        clicaAlterar(w, 2, 10);
+        EXPECT_EQ(criterios(), "71|9|7|1|1|10/05|20/05|30|VENDAS\n72|10|7|1|2|10/05|20/05|40|VENDAS\n"
+                               "5001|14|7|2|1|10/05|20/05|30|~\n");
+        EXPECT_EQ(produtos(w), "1|10|1 1|20|0 2|30|0 2|30|0 2|10|1 2|40|0 ");
     });
     EXPECT_EQ(errors, "");
 }
