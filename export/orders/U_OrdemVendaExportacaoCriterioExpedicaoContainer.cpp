@@ -145,6 +145,10 @@ void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::ligaConsultas() {
     criterios.AfterPost = [this](data::TDataSet& d) { Q_CriterioExpedicaoAfterPost(d); };
     criterios.AfterDelete = [this](data::TDataSet& d) { Q_CriterioExpedicaoAfterDelete(d); };
     criterios.AfterScroll = [this](data::TDataSet& d) { Q_CriterioExpedicaoAfterScroll(d); };
+    // A cancelled new criterion gives the current one back, which the product grid shows again.
+    criterios.AfterCancel = [this](data::TDataSet&) {
+        if (!Q_Produtos->Active()) AbreProdutos();
+    };
     criterioexpedicao::prepara(*Q_Produtos, SelectProdutosCriterioExpedicao());
     Q_Produtos->setCachedUpdates(true);
 }

@@ -118,7 +118,9 @@ TEST_F(Criterio, TheCheckBeforePostingRefusesInOrder) {
                                                        : std::nullopt);
                 EXPECT_THROW(q.Post(), rtl::Abort);
                 EXPECT_EQ(q.State(), data::dsInsert);
+                EXPECT_EQ(produtos(w), "closed");
                 q.Cancel();
+                EXPECT_EQ(produtos(w), "1|10|1 1|20|1 2|30|0 2|30|0 2|10|0 2|40|0 ");
             }
             script.verifyDone();
             EXPECT_EQ(criterios(), kArmazenados);
