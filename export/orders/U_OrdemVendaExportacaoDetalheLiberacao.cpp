@@ -170,7 +170,9 @@ void TF_OrdemVendaExportacaoDetalhe::executaLiberacao(const std::string& bloco, 
         TF_OrdemVendaExportacaoDetalhe& janela;
         const rtl::Variant& id;
         ~Reabertura() {
-            if (std::uncaught_exceptions() == 0 || janela.Q_Container->Active()) return;
+            if (std::uncaught_exceptions() == 0 ||
+                (janela.Q_Container->Active() && janela.Q_ContainerProduto->Active()))
+                return;
             try {
                 janela.ReabreContainersOrdem(id);
             } catch (const std::exception&) {
