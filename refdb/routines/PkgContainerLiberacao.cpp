@@ -117,7 +117,7 @@ void insereCopiaLiberacao(db::Connection& connection, const std::string& tabela,
 // invoice, each with the container's columns and a copy of each of its items, with new keys from
 // SQ_CONTAINER and SQ_CONTAINER_PRODUTO. What belongs to the physical container and its release is
 // not copied: number, seals, situation, shipping order, release, stuffed quantities.
-db::Value copiar(db::RoutineCall& call) {
+db::Value copiarContainer(db::RoutineCall& call) {
     auto& connection = call.connection;
     const std::int64_t quantidade = call.args.at(2).isNull() ? 0 : call.args[2].asInteger();
     if (quantidade < 1 || quantidade > 9999)
@@ -167,7 +167,7 @@ void addPkgContainerLiberacao(db::Server& server) {
         {"NOVRA_VEN.PKG_CONTAINER.LIBERAR_EXPEDICAO_FATURAMENTO", liberarExpedicaoFaturamento, false, 3, 3});
     server.addRoutine(
         {"NOVRA_VEN.PKG_CONTAINER.DESFAZER_LIBERAR_EXPED_FAT", desfazerLiberarExpedFat, false, 1, 1});
-    server.addRoutine({"NOVRA_VEN.PKG_CONTAINER.COPIAR", copiar, false, 3, 3});
+    server.addRoutine({"NOVRA_VEN.PKG_CONTAINER.COPIAR", copiarContainer, false, 3, 3});
 }
 
 } // namespace refdb::routines
