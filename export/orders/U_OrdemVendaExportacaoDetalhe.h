@@ -507,7 +507,60 @@ public:
                                    const rtl::Variant& vNumeroNota, const rtl::Variant& vSequencialPedido);
     // Once a container of the order is released and billed, the order's currency is locked.
     void HabilitaMoeda(const rtl::Variant& vIdOrdemVenda);
+    // The side panel's release buttons, toggling between the release and its undo, and the move and
+    // copy of the current container.
+    Busca* b_LiberarExpedicao = cria<Busca>(TabInvoices, "b_LiberarExpedicao");
+    Busca* b_LiberarFaturamento = cria<Busca>(TabInvoices, "b_LiberarFaturamento");
+    Busca* b_MoverContainer = cria<Busca>(TabInvoices, "b_MoverContainer");
+    Busca* b_CopiarContainer = cria<Busca>(TabInvoices, "b_CopiarContainer");
+    ui::TMenuItem* LiberarDesfazerLiberaodaExpedio1 =
+        ui::addMenuItem(*this, PopupMenuInvoice->items(), "LiberarDesfazerLiberaodaExpedio1",
+                        "Liberar/Desfazer Liberação da Expedição", ui::shortCut('E', ui::Ctrl));
+    ui::TMenuItem* LiberarDesfazerLiberaodaFaturamento =
+        ui::addMenuItem(*this, PopupMenuInvoice->items(), "LiberarDesfazerLiberaodaFaturamento",
+                        "Liberar/Desfazer Liberação do Faturamento", ui::shortCut('F', ui::Ctrl));
+    ui::TMenuItem* MoverContainer1 =
+        ui::addMenuItem(*this, PopupMenuInvoice->items(), "MoverContainer1", "Mover Container");
+    ui::TMenuItem* CopiarContainer1 =
+        ui::addMenuItem(*this, PopupMenuInvoice->items(), "CopiarContainer1", "Copiar Container");
+    // Hidden glyph holders: release and undo for shipping (1, 2), release and undo for billing (3, 4).
+    ui::TImage* Image1 = cria<ui::TImage>(TabInvoices, "Image1");
+    ui::TImage* Image2 = cria<ui::TImage>(TabInvoices, "Image2");
+    ui::TImage* Image3 = cria<ui::TImage>(TabInvoices, "Image3");
+    ui::TImage* Image4 = cria<ui::TImage>(TabInvoices, "Image4");
+    // The move and copy dialogs, made with this window and owned by it.
+    class TF_OrdemVendaExportacaoDetalheMoverContainer* F_OrdemVendaExportacaoDetalheMoverContainer = nullptr;
+    class TF_OrdemVendaExportacaoDetalheCopiarContainer* F_OrdemVendaExportacaoDetalheCopiarContainer =
+        nullptr;
 
+    // Shipping: the container is read again; a release or its undo after the question; the errors
+    // shown in one message each. The undo reopens the containers and reports its success.
+    void b_LiberarExpedicaoClick(ui::TComponent* sender);
+    // Billing: likewise, refused before any call without the invoice's origin; errors propagate.
+    void b_LiberarFaturamentoClick(ui::TComponent* sender);
+    // The menu items click their button while it is enabled.
+    void LiberarDesfazerLiberaodaExpedio1Click(ui::TComponent* sender);
+    void LiberarDesfazerLiberaodaFaturamentoClick(ui::TComponent* sender);
+    // Show the move or copy dialog on the current container; nothing without one.
+    void b_MoverContainerClick(ui::TComponent* sender);
+    void b_CopiarContainerClick(ui::TComponent* sender);
+    void MoverContainer1Click(ui::TComponent* sender);
+    void CopiarContainer1Click(ui::TComponent* sender);
+    // A product row taking the focus disables both release buttons.
+    void DTVContainerProdutoCanFocusRecord(ui::TcxGridDBTableView& Sender, int ARecord, bool& AAllow);
+    // The release part of the container view's focus handler: the buttons for the row about to be
+    // focused; both disabled when its values cannot be read.
+    void setaBotaoFocoContainer(ui::TcxGridDBTableView& Sender, int ARecord);
+    // Q_Container and Q_ContainerProduto closed and reopened for the order, the cursor back on
+    // `idContainer` when it is still there, then the container's after-scroll handler.
+    void ReabreContainersOrdem(const rtl::Variant& idContainer);
+
+private:
+    // Runs a release block on the current container (:id_invoice when `comInvoice`, :id_container).
+    void executaLiberacao(const std::string& bloco, bool comInvoice);
+    void gravaCabecalhoLiberacao();
+
+public:
     // --- The container window this window owns and shows for each container.
 
     TF_OrdemVendaExportacaoDetalheContainer* F_OrdemVendaExportacaoDetalheContainer = nullptr;

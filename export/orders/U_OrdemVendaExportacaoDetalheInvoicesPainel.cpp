@@ -253,6 +253,7 @@ void TF_OrdemVendaExportacaoDetalhe::DTVInvoiceKeyDown(ui::TComponent*, ui::Key&
 void TF_OrdemVendaExportacaoDetalhe::DTVContainerCanFocusRecord(ui::TcxGridDBTableView& Sender, int ARecord,
                                                                 bool&) {
     RecordContainer = {&Sender, ARecord};
+    setaBotaoFocoContainer(Sender, ARecord);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::DTVContainerKeyDown(ui::TComponent*, ui::Key& Key, ui::ShiftState) {

@@ -11,30 +11,15 @@ std::string colorToText(TColor color) {
         TColor color;
         const char* name;
     };
-    static constexpr std::array<Named, 23> names{{
-        {clBlack, "clBlack"},
-        {clMaroon, "clMaroon"},
-        {clGreen, "clGreen"},
-        {clOlive, "clOlive"},
-        {clNavy, "clNavy"},
-        {clPurple, "clPurple"},
-        {clTeal, "clTeal"},
-        {clGray, "clGray"},
-        {clSilver, "clSilver"},
-        {clRed, "clRed"},
-        {clLime, "clLime"},
-        {clYellow, "clYellow"},
-        {clBlue, "clBlue"},
-        {clFuchsia, "clFuchsia"},
-        {clAqua, "clAqua"},
-        {clWhite, "clWhite"},
-        {clNone, "clNone"},
-        {clBtnFace, "clBtnFace"},
-        {clWindow, "clWindow"},
-        {clWindowText, "clWindowText"},
-        {clInfoBk, "clInfoBk"},
-        {clHighlight, "clHighlight"},
-        {clHighlightText, "clHighlightText"},
+    static constexpr std::array<Named, 24> names{{
+        {clBlack, "clBlack"},   {clMaroon, "clMaroon"},       {clGreen, "clGreen"},
+        {clOlive, "clOlive"},   {clNavy, "clNavy"},           {clPurple, "clPurple"},
+        {clTeal, "clTeal"},     {clGray, "clGray"},           {clSilver, "clSilver"},
+        {clRed, "clRed"},       {clLime, "clLime"},           {clYellow, "clYellow"},
+        {clBlue, "clBlue"},     {clFuchsia, "clFuchsia"},     {clAqua, "clAqua"},
+        {clWhite, "clWhite"},   {clNone, "clNone"},           {clBtnFace, "clBtnFace"},
+        {clMenu, "clMenu"},     {clWindow, "clWindow"},       {clWindowText, "clWindowText"},
+        {clInfoBk, "clInfoBk"}, {clHighlight, "clHighlight"}, {clHighlightText, "clHighlightText"},
     }};
     for (const auto& entry : names)
         if (entry.color == color) return entry.name;

@@ -11,6 +11,7 @@ void registerRoutines(db::Server& server) {
     routines::addPkgInconsistenciaContabil(server);
     routines::addNotasPedido(server);
     routines::addPkgContainer(server);
+    routines::addPkgContainerLiberacao(server);
     routines::addPkgPedido(server);
     routines::addPkgContaContabil(server);
     routines::addDescricaoEquipamento(server);

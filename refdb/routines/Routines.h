@@ -14,13 +14,15 @@ void addPkgErro(db::Server& server);                   // NOVRA.PKG_ERRO
 void addPkgInconsistenciaContabil(db::Server& server); // NOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL
 void addNotasPedido(db::Server& server);               // NOVRA_VEN.NOTAS_PEDIDO
 void addPkgContainer(db::Server& server);              // NOVRA_VEN.PKG_CONTAINER
-void addPkgPedido(db::Server& server);                 // NOVRA_VEN.PKG_PEDIDO
-void addPkgContaContabil(db::Server& server);          // NOVRA_FIS.PKG_CONTA_CONTABIL
-void addDescricaoEquipamento(db::Server& server);      // NOVRA_FRO.DESCRICAO_EQUIPAMENTO
-void addPkgNotaSaida(db::Server& server);              // NOVRA_VEN.PKG_NOTA_SAIDA
-void addPkgFinanceiro(db::Server& server);             // NOVRA_FIN.PKG_FINANCEIRO
-void addPkgFornecedor(db::Server& server);             // NOVRA_MAT.PKG_FORNECEDOR
-void addPkgTabelaRateioItem(db::Server& server);       // NOVRA_GER.PKG_TABELA_RATEIO_ITEM
+// NOVRA_VEN.PKG_CONTAINER: LIBERAR_EXPEDICAO_FATURAMENTO, DESFAZER_LIBERAR_EXPED_FAT, COPIAR
+void addPkgContainerLiberacao(db::Server& server);
+void addPkgPedido(db::Server& server);            // NOVRA_VEN.PKG_PEDIDO
+void addPkgContaContabil(db::Server& server);     // NOVRA_FIS.PKG_CONTA_CONTABIL
+void addDescricaoEquipamento(db::Server& server); // NOVRA_FRO.DESCRICAO_EQUIPAMENTO
+void addPkgNotaSaida(db::Server& server);         // NOVRA_VEN.PKG_NOTA_SAIDA
+void addPkgFinanceiro(db::Server& server);        // NOVRA_FIN.PKG_FINANCEIRO
+void addPkgFornecedor(db::Server& server);        // NOVRA_MAT.PKG_FORNECEDOR
+void addPkgTabelaRateioItem(db::Server& server);  // NOVRA_GER.PKG_TABELA_RATEIO_ITEM
 // NOVRA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO, NOVRA_FIN.VALOR_INDICE
 void addPkgMovimentoContratoCambio(db::Server& server);
 void addPkgInvoiceRateio(db::Server& server); // NOVRA_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE
