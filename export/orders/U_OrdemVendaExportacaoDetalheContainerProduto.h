@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/base/C_DetailGrid5.h"
+#include "forms/base/PesquisaGlobal.h"
 #include "platform/data/Query.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/Buttons.h"
