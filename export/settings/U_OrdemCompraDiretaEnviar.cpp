@@ -85,6 +85,7 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(TF_OrdemCompraDireta* jan
     b_Enviar->setHint("Enviar a(s) orden(s) de compra");
     b_SelecionarTodos->setCaption(espanhol ? "Se&leccionar Todo" : "Se&lecionar Todos");
     b_SelecionarTodos->setHint("Selecionar todos os fornecedores");
+    montaGrade();
     cmbRemetente->setListSource(dsRemetente.get());
     cmbRemetente->setListField("REMETENTE_DEFAULT");
     cmbRemetente->setKeyField("REMETENTE_DEFAULT");
@@ -105,6 +106,7 @@ TF_OrdemCompraDiretaEnviar::~TF_OrdemCompraDiretaEnviar() = default;
 
 void TF_OrdemCompraDiretaEnviar::FormShow(ui::TComponent*) {
     B_Sair->setHint("Fechar a tela");
+    DBTVFornecedorFORMATO_ENVIO->setCaption("Formato Envio");
     qryRemetente->Close();
     qryRemetente->ParamByName("ID_PROCESSO").setAsFloat(2);
     qryRemetente->ParamByName("USUARIO").setAsString(rtl::Trim(frame::UsuarioBancoXE()));

@@ -314,6 +314,35 @@ TEST_F(OrdemCompraEnvio, ASupplierWhoseOrdersWereAllSentStartsUntickedAndSelectA
     EXPECT_EQ(enviadas(), "2019/10;2019/11;2020/10;2026/902") << "the grid's ticks are never written";
 }
 
+TEST_F(OrdemCompraEnvio, TheSupplierGridTicksAndSetsTheFormOfEveryOrderOfItsSupplier) {
+    connection->execute("UPDATE NOVRA_MAT.ORDEM_COMPRA SET ENVIADA = 1 WHERE CODIGO_FORNECEDOR = 8002");
+    TF_OrdemCompraDiretaEnviar& j = abreEnvio({"2019/10", "2020/11", "2019/11", "2020/10"});
+    ui::TcxGridDBTableView& grade = *j.DBTVFornecedor;
+    std::string titulos;
+    for (int i = 0; i < grade.columnCount(); ++i) {
+        titulos += (i ? "," : "") + grade.column(i)->caption();
+        EXPECT_EQ(grade.column(i)->optionsEditing(), i >= 2) << i;
+    }
+    EXPECT_EQ(titulos, "Código,Fornecedor,Formato Envio,Enviar");
+    EXPECT_TRUE(grade.optionsView().footer);
+    auto pedidos = [&j](const char* campo) {
+        std::string texto;
+        for (j.Q_Fornecedor->First(); !j.Q_Fornecedor->Eof(); j.Q_Fornecedor->Next())
+            texto += (texto.empty() ? "" : ";") + j.Q_Fornecedor->FieldByName(campo).AsString();
+        return texto;
+    };
+    EXPECT_EQ(pedidos("ENVIAR_ORDEM"), "1;1;0;0");
+    j.show();
+    j.cxGridFornecedor->clickCell(1, 3); // 8002's box
+    EXPECT_EQ(pedidos("ENVIAR_ORDEM"), "1;1;1;1");
+    j.cxGridFornecedor->clickCell(0, 2); // 8001's form
+    EXPECT_EQ(grade.dropDown(), (std::vector<std::string>{"Impresso", "E-Mail", "Web"}));
+    grade.chooseItem(0);
+    EXPECT_EQ(pedidos("FORMA_ENVIO"), "Impresso;Impresso;Impresso;Impresso");
+    j.cxGridFornecedor->clickCell(0, 3); // 8001 unticked
+    EXPECT_EQ(pedidos("ENVIAR_ORDEM"), "0;0;1;1");
+}
+
 TEST_F(OrdemCompraEnvio, NoSupplierTickedIsRefused) {
     TF_OrdemCompraDiretaEnviar& j = abreEnvio({"2019/10"});
     j.DBTVFornecedorENVIAR_ORDEMPropertiesValidate(false);
