@@ -86,6 +86,9 @@ public:
 
 private:
     int idioma_ = 1;
+    // The company's logo, read once for the window's reports.
+    report::PictureRef logotipo_;
+    bool logotipoLido_ = false;
     // The supplier grid: code and name read-only, the sending form and the tick posted at once, each
     // followed by every order of the supplier.
     void montaGrade();

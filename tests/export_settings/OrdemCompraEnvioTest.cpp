@@ -392,3 +392,53 @@ TEST_F(OrdemCompraEnvio, TheOrderReportPrintsEachOrderOnItsPageInEitherLanguage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OrdemCompraEnvio, TheOrderReportShowsTheInstallmentsAsChosenTheApproverTheBuyerAndMaskedTaxNumbers) {
+    connection->execute("UPDATE NOVRA.CONFIG_NOVRA SET MASCARA_CNPJ = '99.999.999/9999-99;0;_'");
+    connection->execute("UPDATE NOVRA_MAT.ITEM_COMPRA SET USUARIO = 'VENDAS', DATA_APROVADO = "
+                        "TO_DATE('03/06/2026 14:30', 'DD/MM/YYYY HH24:MI') WHERE NUMERO_ORDEM_COMPRA = 901");
+    connection->execute(
+        "UPDATE NOVRA_MAT.ORDEM_COMPRA SET USUARIO_CRIACAO = 'CONSULTA' WHERE NUMERO_ORDEM_COMPRA = 901");
+    struct Case {
+        const char* imprime;
+        int formato;
+        std::vector<std::string> presentes;
+        std::vector<std::string> ausentes;
+    };
+    const Case cases[] = {
+        {"D", 0, {"Data Vencimento", "02/07/2026", "Valor Parcela"}, {"Dias Vencimento", "30 DIAS"}},
+        {"P", 0, {"Dias Vencimento", "Valor Parcela"}, {"Data Vencimento", "02/07/2026"}},
+        {"D", 1, {"Forma Pagamento", "30 DIAS"}, {"Data Vencimento", "Valor Parcela", "02/07/2026"}},
+    };
+    const std::vector<std::string> sempre = {
+        "Aprovado eletronicamente por:", "Ana Souza (VENDAS) - 03/06/2026 14:30",
+        "Comprador(a):", "Carlos Lima", "11.222.333/0001-44"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.imprime) + std::to_string(c.formato));
+        connection->execute("UPDATE NOVRA_MAT.PARAMETRO_MATERIAIS SET IMPRIME_PRAZO_PGTO_OC = '" +
+                            std::string(c.imprime) +
+                            "', FORMATO_CONDICAO_PAGAMENTO = " + std::to_string(c.formato));
+        frame::LimpaClausulaInXE(exportsettings::ChaveOrdensImpressas);
+        frame::InsereClausulaInXE(exportsettings::ChaveOrdensImpressas, "2026/901");
+        janela = ui::createForm<TF_OrdemCompraDiretaEnviar>(app, nullptr);
+        janela->abreRelatorio(exportsettings::ChaveOrdensImpressas, {});
+        auto r = janela->relatorio(1);
+        EXPECT_NE(r->ppImageLogo->picture, nullptr) << "the company's logo";
+        std::string pagina;
+        for (const auto& linha : report::produce(r->ppReport1).texts(0))
+            pagina += linha + "\n";
+        for (const auto& texto : c.presentes)
+            EXPECT_NE(pagina.find(texto), std::string::npos) << texto << "\n" << pagina;
+        for (const auto& texto : sempre)
+            EXPECT_NE(pagina.find(texto), std::string::npos) << texto << "\n" << pagina;
+        for (const auto& texto : c.ausentes)
+            EXPECT_EQ(pagina.find(texto), std::string::npos) << texto;
+        r.reset();
+        ui::freeComponent(janela);
+        janela = nullptr;
+    }
+}
+
+} // namespace
