@@ -221,6 +221,8 @@ void TF_OrdemCompraDiretaDetalhe::reabreItens(double desconto, double acrescimo)
 }
 
 void TF_OrdemCompraDiretaDetalhe::CalculaTotaisCompra() {
+    // The list is read twice; its grid and totals show the second reading only.
+    const data::DisabledControls semControles(*Q_ItemCompra);
     reabreItens(0, 0);
     if (Q_ItemCompra->IsEmpty()) return;
     const compra::TCondicoesComerciais condicoes{
