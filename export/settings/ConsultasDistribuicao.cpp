@@ -27,32 +27,48 @@ std::string SelectContaContabil() {
            "                                 WHERE E.CODIGO_EMPRESA_FILIAL = :codigo_empresa))";
 }
 
-std::string ListaEmpenhoMaterial() {
+namespace {
+
+// The accounts allowed for the material :codigo_material: the account its group names, the accounts
+// listed for the group when it names none, or every active account when the group allows them all.
+// `grupoConta` adds the account-group tables and conditions of the search to each of the three.
+std::string distribuicaoContasMaterial(bool grupoConta) {
+    const std::string tabelaGrupo = grupoConta ? ", NOVRA_GER.GRUPO_EMPENHO GE" : "";
+    const std::string condicaoGrupo =
+        grupoConta ? "   AND p.codigo_grupo_empenho = ge.codigo_grupo_empenho AND ge.tipo in ('D','I')\n"
+                   : "";
+    const std::string material =
+        " WHERE G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
+        "   AND M.CODIGO_MATERIAL = :codigo_material\n";
     return "/*PRG# 5049*/\n"
            "SELECT X.DESCRICAO \"Descrição\", X.CODIGO_EMPENHO \"Conta Contábil\" FROM (\n"
            "SELECT P.DESCRICAO, P.CODIGO_EMPENHO FROM NOVRA_MAT.GRUPO G, NOVRA_MAT.MATERIAL M, "
-           "NOVRA_GER.EMPENHO P\n"
-           " WHERE G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
-           "   AND M.CODIGO_MATERIAL = :codigo_material AND g.codigo_empenho = p.codigo_empenho\n"
-           "   AND g.codigo_empenho IS NOT NULL AND NVL(g.permite_todas_contas_consumo, 0) = 0 AND p.ativo = "
-           "1\n"
+           "NOVRA_GER.EMPENHO P" +
+           tabelaGrupo + "\n" + material +
+           "   AND g.codigo_empenho = p.codigo_empenho AND g.codigo_empenho IS NOT NULL\n"
+           "   AND NVL(g.permite_todas_contas_consumo, 0) = 0 AND p.ativo = 1\n" +
+           condicaoGrupo +
            "UNION\n"
            "SELECT P.DESCRICAO, P.CODIGO_EMPENHO FROM NOVRA_MAT.GRUPO G, NOVRA_MAT.MATERIAL M, "
            "NOVRA_GER.EMPENHO P,\n"
-           "       NOVRA_MAT.GRUPO_OBJETO_EMPENHO GOE\n"
-           " WHERE G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
-           "   AND M.CODIGO_MATERIAL = :codigo_material AND g.codigo_empenho IS NULL\n"
+           "       NOVRA_MAT.GRUPO_OBJETO_EMPENHO GOE" +
+           tabelaGrupo + "\n" + material +
+           "   AND g.codigo_empenho IS NULL\n"
            "   AND GOE.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND GOE.CODIGO_GRUPO = G.CODIGO_GRUPO\n"
-           "   AND GOE.CODIGO_EMPENHO = P.CODIGO_EMPENHO AND NVL(g.permite_todas_contas_consumo, 0) = 0 AND "
-           "p.ativo "
-           "= 1\n"
+           "   AND GOE.CODIGO_EMPENHO = P.CODIGO_EMPENHO\n"
+           "   AND NVL(g.permite_todas_contas_consumo, 0) = 0 AND p.ativo = 1\n" +
+           condicaoGrupo +
            "UNION\n"
            "SELECT P.DESCRICAO, P.CODIGO_EMPENHO FROM NOVRA_MAT.GRUPO G, NOVRA_MAT.MATERIAL M, "
-           "NOVRA_GER.EMPENHO P\n"
-           " WHERE G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
-           "   AND M.CODIGO_MATERIAL = :codigo_material AND g.permite_todas_contas_consumo = 1 AND p.ativo = "
-           "1\n"
-           ") X";
+           "NOVRA_GER.EMPENHO P" +
+           tabelaGrupo + "\n" + material + "   AND g.permite_todas_contas_consumo = 1 AND p.ativo = 1\n" +
+           condicaoGrupo + ") X";
+}
+
+} // namespace
+
+std::string ListaEmpenhoMaterial() {
+    return distribuicaoContasMaterial(true);
 }
 
 std::string ListaEmpenhoContaUnificada() {
@@ -88,7 +104,7 @@ std::string distribuicaoDaConta(const std::string& lista, const char* coluna) {
 } // namespace
 
 std::string SelectEmpenhoMaterial() {
-    return distribuicaoDaConta(ListaEmpenhoMaterial(), "Conta Contábil");
+    return distribuicaoDaConta(distribuicaoContasMaterial(false), "Conta Contábil");
 }
 
 std::string SelectEmpenhoContaUnificada() {
@@ -116,6 +132,31 @@ std::string SelectObjetoCusto() {
     return "/*PRG #7575*/\n"
            "SELECT T.CODIGO_OBJETO_CUSTO, T.DESCRICAO, T.ATIVO FROM NOVRA_GER.OBJETO_CUSTO T\n"
            " WHERE T.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO";
+}
+
+std::string SelectObjetoDaConta() {
+    return "SELECT /*PRG #1507*/ O.CODIGO_OBJETO_CUSTO\n"
+           "  FROM NOVRA_GER.OBJETO_CUSTO O\n"
+           " WHERE O.ATIVO = 1\n"
+           "   AND O.codigo_objeto_custo = :codigo_objeto_custo\n"
+           "   AND EXISTS (SELECT 1 FROM novra_fis.conta_contabil_objeto_custo C\n"
+           "                WHERE C.CODIGO_CONTA_CONTABIL = :codigo_conta_contabil\n"
+           "                  AND C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO)";
+}
+
+std::string SelectContaFinanceiraEmpresa() {
+    return "SELECT /*PRG #1754*/ E.CODIGO_EMPENHO\n"
+           "  FROM NOVRA_GER.EMPENHO E, NOVRA_GER.GRUPO_EMPENHO G, novra_fis.conta_contabil cc\n"
+           " WHERE E.ATIVO = 1\n"
+           "   AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
+           "   AND G.TIPO IN ('D','I')\n"
+           "   AND cc.conta = TO_CHAR(e.codigo_empenho)\n"
+           "   AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
+           "   AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO\n"
+           "   AND (cc.codigo_empresa = :empresa\n"
+           "        OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM novra_fis.filial f\n"
+           "                                  WHERE f.codigo_empresa_filial = :empresa))\n"
+           "   AND NOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0";
 }
 
 std::string DeleteDistribuicaoItem() {

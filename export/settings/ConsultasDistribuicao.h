@@ -13,8 +13,8 @@ std::string SelectContaContabil();
 // unified chart); a financial commitment of a cost object of the database user in :empresa.
 std::string SelectEmpenhoMaterial();
 // The account searches of the same three cases, without the :empenho condition (material
-// :codigo_material, company :empresa): columns "Descrição" and "Conta Contábil" ("Código Empenho" for
-// the user's commitments).
+// :codigo_material, company :empresa; the material's accounts only of expense groups): columns "Descrição"
+// and "Conta Contábil" ("Código Empenho" for the user's commitments).
 std::string ListaEmpenhoMaterial();
 std::string ListaEmpenhoContaUnificada();
 std::string ListaEmpenhoUsuario();
@@ -26,6 +26,12 @@ std::string SelectEmpenhoContaUnificada();
 std::string SelectEmpenhoUsuario();
 // The cost object :CODIGO_OBJETO_CUSTO with its ATIVO flag.
 std::string SelectObjetoCusto();
+// A share's cost object :codigo_objeto_custo when it is active and linked to the accounting account
+// :codigo_conta_contabil.
+std::string SelectObjetoDaConta();
+// The commitment :CODIGO_EMPENHO when it is an active financial one whose accounting account is a leaf
+// account of the company :empresa or of a company :empresa is a branch of.
+std::string SelectContaFinanceiraEmpresa();
 // Deletes every share of the item :ID_ITEM_COMPRA.
 std::string DeleteDistribuicaoItem();
 

@@ -27,7 +27,8 @@ std::string SelectEmailsEntidade();
 // Q_Relatorio: one row per approved item of the orders under key :CHAVE (only :ORDEM's when it is
 // not null), ordered by year, number and material.
 std::string SelectRelatorio();
-// Q_PagamentoCompra: the installments of :ANO_ORDEM_COMPRA/:NUMERO_ORDEM_COMPRA by days.
+// Q_PagamentoCompra: the installments of :ANO_ORDEM_COMPRA/:NUMERO_ORDEM_COMPRA by days; DATA_VENCIMENTO
+// is the due date when :FORMATO_CONDICAO_PAGAMENTO is 0, else "A Vista" or the days + " DIAS".
 std::string SelectPagamentoCompra();
 // AtualizarOrdemCompra: marks :ano_ordem_compra/:numero_ordem_compra sent today.
 std::string UpdateOrdemEnviada();

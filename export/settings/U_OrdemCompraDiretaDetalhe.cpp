@@ -22,6 +22,7 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(TF_OrdemCompraDireta& l
     setName("F_OrdemCompraDiretaDetalhe");
     setCaption("Detalhes Compra Direta");
     montaTela();
+    montaGrades();
     ligaBuscas();
     for (data::TFDQuery* consulta :
          {Q_ItemCompra.get(), Q_TipoAcrescimoDesconto.get(), Q_ListaCondicaoPagamento.get(),
@@ -220,6 +221,8 @@ void TF_OrdemCompraDiretaDetalhe::reabreItens(double desconto, double acrescimo)
 }
 
 void TF_OrdemCompraDiretaDetalhe::CalculaTotaisCompra() {
+    // The list is read twice; its grid and totals show the second reading only.
+    const data::DisabledControls semControles(*Q_ItemCompra);
     reabreItens(0, 0);
     if (Q_ItemCompra->IsEmpty()) return;
     const compra::TCondicoesComerciais condicoes{
@@ -266,7 +269,7 @@ void TF_OrdemCompraDiretaDetalhe::HabilitaEdicao() {
              btnGeraParcelas, btnAlteraParcela, btnLocalEntrega, btnTransportadora, rgTipoFrete, B_Adiciona,
              B_Exclui, DBCkB_Redespacho})
         controle->setEnabled(sim);
-    edicaoParcelas = false;
+    editaParcelas(false);
     B_Altera->setEnabled(true);
 }
 
@@ -308,6 +311,7 @@ void TF_OrdemCompraDiretaDetalhe::B_GravaClick(ui::TComponent* sender) {
 
 void TF_OrdemCompraDiretaDetalhe::PageControl1Change(ui::TComponent*) {
     if (PageControl1->activePage() == tsItens) CalculaTotaisCompra();
+    if (PageControl1->activePage() == tsOcorrencias) AbreOcorrencias();
 }
 
 void TF_OrdemCompraDiretaDetalhe::DBCkB_RedespachoClick(ui::TComponent*) {

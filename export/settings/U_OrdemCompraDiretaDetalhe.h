@@ -10,6 +10,8 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/DBChoices.h"
 #include "platform/ui/DBCxEdits.h"
+#include "platform/ui/DBCxGrid.h"
+#include "platform/ui/DBCxGridBands.h"
 #include "platform/ui/DBEdits.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/Graphics.h"
@@ -52,8 +54,15 @@ public:
         std::make_unique<data::TDataSource>(*Q_ListaCondicaoPagamento);
     std::unique_ptr<data::TFDQuery> Q_CondicaoPagamento =
         std::make_unique<data::TFDQuery>("Q_CondicaoPagamento");
+    std::unique_ptr<data::TDataSource> DS_CondicaoPagamento =
+        std::make_unique<data::TDataSource>(*Q_CondicaoPagamento);
     std::unique_ptr<data::TFDQuery> Q_GeraParcelasPagamento =
         std::make_unique<data::TFDQuery>("Q_GeraParcelasPagamento");
+    std::unique_ptr<data::TFDQuery> Q_ItensOcorencias = std::make_unique<data::TFDQuery>("Q_ItensOcorencias");
+    std::unique_ptr<data::TDataSource> DS_ItensOcorencias =
+        std::make_unique<data::TDataSource>(*Q_ItensOcorencias);
+    std::unique_ptr<data::TFDQuery> Q_Historico = std::make_unique<data::TFDQuery>("Q_Historico");
+    std::unique_ptr<data::TDataSource> DS_Historico = std::make_unique<data::TDataSource>(*Q_Historico);
 
     Busca* B_FecharReabrir = cria<Busca>(ToolBar1, "B_FecharReabrir");
     ui::TPanel* pnlCabecalho = cria<ui::TPanel>(this, "pnlCabecalho");
@@ -78,6 +87,8 @@ public:
     Busca* B_Adiciona = cria<Busca>(tsItens, "B_Adiciona");
     Busca* B_Altera = cria<Busca>(tsItens, "B_Altera");
     Busca* B_Exclui = cria<Busca>(tsItens, "B_Exclui");
+    ui::TcxGrid* cxGridItens = cria<ui::TcxGrid>(tsItens, "cxGridItens");
+    ui::TcxGridDBTableView* cxGridItensDBTV = ui::create<ui::TcxGridDBTableView>(*this, "cxGridItensDBTV");
     Aba* tsCondicoes = cria<Aba>(PageControl1, "tsCondicoes");
     ui::TDBLookupComboBox* cmbPrazoPagamento = cria<ui::TDBLookupComboBox>(tsCondicoes, "cmbPrazoPagamento");
     ui::TcxDBDateEdit* edtPrevisaoEntrega = cria<ui::TcxDBDateEdit>(tsCondicoes, "edtPrevisaoEntrega");
@@ -86,8 +97,12 @@ public:
     Edit* edtAcrescimo = cria<Edit>(tsCondicoes, "edtAcrescimo");
     ui::TDBLookupComboBox* cmbTipoAcrescimo = cria<ui::TDBLookupComboBox>(tsCondicoes, "cmbTipoAcrescimo");
     Edit* edtDesconto2 = cria<Edit>(tsCondicoes, "edtDesconto2");
-    Busca* btnGeraParcelas = cria<Busca>(tsCondicoes, "btnGeraParcelas");
-    Busca* btnAlteraParcela = cria<Busca>(tsCondicoes, "btnAlteraParcela");
+    ui::TGroupBox* gbParcelas = cria<ui::TGroupBox>(tsCondicoes, "gbParcelas");
+    Busca* btnGeraParcelas = cria<Busca>(gbParcelas, "btnGeraParcelas");
+    Busca* btnAlteraParcela = cria<Busca>(gbParcelas, "btnAlteraParcela");
+    ui::TcxGrid* cxGridParcelas = cria<ui::TcxGrid>(gbParcelas, "cxGridParcelas");
+    ui::TcxGridDBTableView* cxGridParcelasDBTV =
+        ui::create<ui::TcxGridDBTableView>(*this, "cxGridParcelasDBTV");
     Aba* tsEntrega = cria<Aba>(PageControl1, "tsEntrega");
     Edit* edtLocalEntrega = cria<Edit>(tsEntrega, "edtLocalEntrega");
     Busca* btnLocalEntrega = cria<Busca>(tsEntrega, "btnLocalEntrega");
@@ -98,6 +113,14 @@ public:
     Aba* tsObservacao = cria<Aba>(PageControl1, "tsObservacao");
     ui::TDBMemo* memoObservacao = cria<ui::TDBMemo>(tsObservacao, "memoObservacao");
     Aba* tsOcorrencias = cria<Aba>(PageControl1, "tsOcorrencias");
+    ui::TGroupBox* gbDivergencias = cria<ui::TGroupBox>(tsOcorrencias, "gbDivergencias");
+    ui::TcxGrid* cxGridOcorrencias = cria<ui::TcxGrid>(gbDivergencias, "cxGridOcorrencias");
+    ui::TcxGridDBBandedTableView* cxGridOcorrenciasDBBTV =
+        ui::create<ui::TcxGridDBBandedTableView>(*this, "cxGridOcorrenciasDBBTV");
+    ui::TGroupBox* gbHistorico = cria<ui::TGroupBox>(tsOcorrencias, "gbHistorico");
+    ui::TcxGrid* cxGridHistorico = cria<ui::TcxGrid>(gbHistorico, "cxGridHistorico");
+    ui::TcxGridDBBandedTableView* cxGridHistoricoDBBTV =
+        ui::create<ui::TcxGridDBBandedTableView>(*this, "cxGridHistoricoDBBTV");
 
     // The item window, owned by this window.
     TF_OrdemCompraDiretaDetalheItem* F_OrdemCompraDiretaDetalheItem = nullptr;
@@ -149,6 +172,9 @@ public:
     void Q_CondicaoPagamentoAfterOpen(data::TDataSet& DataSet);
     void Q_CondicaoPagamentoAfterPost(data::TDataSet& DataSet);
 
+    // The divergences tab: both lists reopened for the header's year and number.
+    void AbreOcorrencias();
+
     // The installments' sum as last loaded (0 without installments).
     double TotalParcelas();
 
@@ -170,6 +196,10 @@ private:
     void regrasBRC(data::TDataSet& item);
     void regrasAlcada(data::TDataSet& item);
     void montaTela();
+    // The grids: items, installments, and the divergences with their history.
+    void montaGrades();
+    // Editing in the installment grid on or off.
+    void editaParcelas(bool sim);
     void ligaBuscas();
 };
 

@@ -14,7 +14,6 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Graphics.h"
 
-#include <functional>
 #include <memory>
 
 namespace exportsettings {
@@ -73,9 +72,6 @@ public:
     bool vNaoValidarDistribuicao = false;
     // The share's value before it was edited; 0 for a new share.
     double Valor_Antigo_Distrib = 0;
-    // The account checks of a share that the distribution window makes (its accounting account and
-    // cost object); empty while that window's unit has not set it. A refusal aborts the post.
-    std::function<void(data::TDataSet& share)> VerificaContaDistribuicao;
     // The distribution window while the item is of direct application: made by ConfiguraDistribuicao,
     // bound to DS_Distrib and DS_TotalDistrib, and freed by this window alone.
     TF_OrdemCompraDiretaDetalheItemDistribuicao* F_OrdemCompraDiretaDetalheItemDistribuicao = nullptr;
@@ -118,6 +114,9 @@ private:
     void gravaItemPendente();
     void liberaDistribuicao();
     void regrasAlcadaDistribuicao(data::TDataSet& share);
+    // With the unified chart of the distribution window: the account's cost-object rule, the share's
+    // cost object among the account's, and the account a leaf financial account of the company.
+    void verificaContaDistribuicao(data::TDataSet& share);
 };
 
 } // namespace exportsettings

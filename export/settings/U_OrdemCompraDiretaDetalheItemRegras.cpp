@@ -1,13 +1,15 @@
 // The checks a cost share of a direct-application item passes before it is posted: a positive value,
-// no more than what remains to distribute, the account checks of the distribution window, and the
-// authority rule sets of its cost object.
+// no more than what remains to distribute, with the unified chart the account's cost objects and its
+// company, and the authority rule sets of its cost object.
 #include "export/settings/CalculoCompra.h"
+#include "export/settings/ConsultasDistribuicao.h"
 #include "export/settings/ConsultasOrdemCompra.h"
 #include "export/settings/ConsultasOrdemCompraItem.h"
 #include "export/settings/ExecucaoCompra.h"
 #include "export/settings/U_OrdemCompraDireta.h"
 #include "export/settings/U_OrdemCompraDiretaDetalhe.h"
 #include "export/settings/U_OrdemCompraDiretaDetalheItem.h"
+#include "export/settings/U_OrdemCompraDiretaDetalheItemDistribuicao.h"
 #include "frame/Application.h"
 #include "frame/DataModule_Library.h"
 #include "platform/data/Field.h"
@@ -40,8 +42,34 @@ void TF_OrdemCompraDiretaDetalheItem::Q_DistribBeforePost(data::TDataSet& share)
     const double restante = centavosPares(Q_TotalDistrib->FieldByName("VALOR_A_DISTRIBUIR").AsFloat());
     const double aumento = centavosPares(compra::Subtrai(valor.AsFloat(), Valor_Antigo_Distrib));
     if (aumento > restante) advertenciaDistribuicao("Valor a ser distribuído foi ultrapassado !");
-    if (VerificaContaDistribuicao) VerificaContaDistribuicao(share);
+    verificaContaDistribuicao(share);
     regrasAlcadaDistribuicao(share);
+}
+
+void TF_OrdemCompraDiretaDetalheItem::verificaContaDistribuicao(data::TDataSet& share) {
+    TF_OrdemCompraDiretaDetalheItemDistribuicao* janela = F_OrdemCompraDiretaDetalheItemDistribuicao;
+    if (janela == nullptr || janela->plano_contas_unificado != 1) return;
+    janela->verifica_conta_contabil(share.FieldByName("CODIGO_EMPENHO").AsFloat());
+    const data::TFDQuery& conta = *janela->Q_ContaContabil;
+    const bool achou = !conta.IsEmpty();
+    auto recusa = [](const char* texto) {
+        frame::Application().messageDlg(texto, ui::TMsgDlgType::mtError, ui::mbOKOnly);
+        rtl::abort();
+    };
+    data::TField& objeto = share.FieldByName("CODIGO_OBJETO_CUSTO");
+    if (achou && conta.FieldByName("POSSUI_OBJETO_CUSTO").AsFloat() >= 1 &&
+        !compra::TemLinha(SelectObjetoDaConta(),
+                          {{"codigo_conta_contabil", conta.FieldByName("CODIGO_CONTA_CONTABIL").Value()},
+                           {"codigo_objeto_custo", objeto.Value()}}))
+        recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ");
+    if ((!achou || conta.FieldByName("POSSUI_CENTRO_CUSTO").AsFloat() == 0) && !objeto.IsNull())
+        objeto.Clear();
+    const data::TField& empenho = share.FieldByName("CODIGO_EMPENHO");
+    if (!empenho.IsNull() &&
+        !compra::TemLinha(SelectContaFinanceiraEmpresa(),
+                          {{"CODIGO_EMPENHO", empenho.Value()}, {"empresa", janela->Empresa}}))
+        recusa("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+               "necessário configurá-la no cadastro de Plano de Contas! ");
 }
 
 void TF_OrdemCompraDiretaDetalheItem::regrasAlcadaDistribuicao(data::TDataSet& share) {

@@ -103,7 +103,7 @@ void TF_OrdemCompraDiretaDetalhe::btnAlteraParcelaClick(ui::TComponent*) {
     if (!btnAlteraParcela->enabled() || forms::EmEdicao(*Q_CondicaoPagamento) ||
         Q_CondicaoPagamento->IsEmpty())
         return;
-    edicaoParcelas = true;
+    editaParcelas(true);
     Q_CondicaoPagamento->Edit();
 }
 
@@ -116,7 +116,7 @@ void TF_OrdemCompraDiretaDetalhe::Q_CondicaoPagamentoAfterOpen(data::TDataSet& d
 
 void TF_OrdemCompraDiretaDetalhe::Q_CondicaoPagamentoAfterPost(data::TDataSet&) {
     forms::GravaRegistro(*Q_CondicaoPagamento, forms::Aplicacao::SemLimite, nullptr);
-    edicaoParcelas = false;
+    editaParcelas(false);
 }
 
 } // namespace exportsettings

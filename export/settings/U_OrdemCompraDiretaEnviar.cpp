@@ -11,6 +11,7 @@
 #include "platform/data/Field.h"
 #include "platform/os/UserFiles.h"
 #include "platform/report/Output.h"
+#include "platform/report/Picture.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FloatToStr.h"
 #include "platform/rtl/TextEdit.h"
@@ -61,6 +62,35 @@ bool enviarVisualiza(ui::TComponent& dono, report::Report& relatorio) {
     return impresso;
 }
 
+// Q_PagamentoCompra for the order of the report's current row, in the row's payment-form format.
+void enviarAbreParcelas(data::TDataSet& relatorio, data::TFDQuery& parcelas) {
+    parcelas.Close();
+    parcelas.ParamByName("ANO_ORDEM_COMPRA").setValue(relatorio.FieldByName("ANO_ORDEM_COMPRA").Value());
+    parcelas.ParamByName("NUMERO_ORDEM_COMPRA")
+        .setValue(relatorio.FieldByName("NUMERO_ORDEM_COMPRA").Value());
+    parcelas.ParamByName("FORMATO_CONDICAO_PAGAMENTO")
+        .setAsFloat(relatorio.FieldByName("FORMATO_CONDICAO_PAGAMENTO").AsFloat());
+    parcelas.Open();
+}
+
+// The supplier's and the company's tax numbers are shown with the configured mask.
+void enviarMascaraCnpj(data::TDataSet& relatorio) {
+    const rtl::Variant mascara = frame::ValorConfiguracaoXE("mascara_cnpj");
+    const std::string texto = mascara.isNull() ? std::string() : mascara.asString();
+    for (const char* campo : {"FOR_CGC", "EMP_CNPJ"})
+        relatorio.FieldByName(campo).setEditMask(texto);
+}
+
+// The company's logo; none when it has none or it cannot be read.
+report::PictureRef enviarLogotipo() {
+    try {
+        std::unique_ptr<ui::TPicture> imagem = frame::LogotipoEmpresaXE();
+        return imagem ? report::makePicture(std::move(imagem->data)) : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
 TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(TF_OrdemCompraDireta* janela) : lista(janela) {
@@ -85,6 +115,7 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(TF_OrdemCompraDireta* jan
     b_Enviar->setHint("Enviar a(s) orden(s) de compra");
     b_SelecionarTodos->setCaption(espanhol ? "Se&leccionar Todo" : "Se&lecionar Todos");
     b_SelecionarTodos->setHint("Selecionar todos os fornecedores");
+    montaGrade();
     cmbRemetente->setListSource(dsRemetente.get());
     cmbRemetente->setListField("REMETENTE_DEFAULT");
     cmbRemetente->setKeyField("REMETENTE_DEFAULT");
@@ -96,6 +127,7 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(TF_OrdemCompraDireta* jan
 
     OnShow = [this](ui::TComponent* s) { FormShow(s); };
     Q_FornecedorGrid->AfterOpen = [this](data::TDataSet& d) { Q_FornecedorGridAfterOpen(d); };
+    Q_Relatorio->AfterOpen = [](data::TDataSet& d) { enviarMascaraCnpj(d); };
     B_Sair->OnClick = [this](ui::TComponent*) { close(); };
     b_Enviar->OnClick = [this](ui::TComponent* s) { b_EnviarClick(s); };
     b_SelecionarTodos->OnClick = [this](ui::TComponent* s) { b_SelecionarTodosClick(s); };
@@ -105,6 +137,7 @@ TF_OrdemCompraDiretaEnviar::~TF_OrdemCompraDiretaEnviar() = default;
 
 void TF_OrdemCompraDiretaEnviar::FormShow(ui::TComponent*) {
     B_Sair->setHint("Fechar a tela");
+    DBTVFornecedorFORMATO_ENVIO->setCaption("Formato Envio");
     qryRemetente->Close();
     qryRemetente->ParamByName("ID_PROCESSO").setAsFloat(2);
     qryRemetente->ParamByName("USUARIO").setAsString(rtl::Trim(frame::UsuarioBancoXE()));
@@ -173,15 +206,15 @@ void TF_OrdemCompraDiretaEnviar::abreRelatorio(int chave, const std::string& ord
 }
 
 std::unique_ptr<RelatorioOrdemCompra> TF_OrdemCompraDiretaEnviar::relatorio(int idioma) {
-    return std::make_unique<RelatorioOrdemCompra>(
-        *Q_Relatorio, *Q_PagamentoCompra, idioma == 0 ? idioma_ : idioma, [this] {
-            Q_PagamentoCompra->Close();
-            Q_PagamentoCompra->ParamByName("ANO_ORDEM_COMPRA")
-                .setValue(Q_Relatorio->FieldByName("ANO_ORDEM_COMPRA").Value());
-            Q_PagamentoCompra->ParamByName("NUMERO_ORDEM_COMPRA")
-                .setValue(Q_Relatorio->FieldByName("NUMERO_ORDEM_COMPRA").Value());
-            Q_PagamentoCompra->Open();
-        });
+    auto r = std::make_unique<RelatorioOrdemCompra>(
+        *Q_Relatorio, *Q_PagamentoCompra, idioma == 0 ? idioma_ : idioma,
+        [this] { enviarAbreParcelas(*Q_Relatorio, *Q_PagamentoCompra); });
+    if (!logotipoLido_) {
+        logotipo_ = enviarLogotipo();
+        logotipoLido_ = true;
+    }
+    r->ppImageLogo->picture = logotipo_;
+    return r;
 }
 
 // Writes the current Q_Fornecedor order's report as ORDEM_COMPRA.PDF in the user's folder.
@@ -398,14 +431,11 @@ void GravaOrdensCompraPdf(const std::vector<std::pair<double, double>>& ordens,
     parcelas.SQL().setText(SelectPagamentoCompra());
     relatorio.ParamByName("CHAVE").setAsFloat(ChaveOrdensImpressas);
     relatorio.ParamByName("ORDEM").Clear();
+    relatorio.AfterOpen = [](data::TDataSet& d) { enviarMascaraCnpj(d); };
     relatorio.Open();
-    RelatorioOrdemCompra r(relatorio, parcelas, idioma, [&relatorio, &parcelas] {
-        parcelas.Close();
-        parcelas.ParamByName("ANO_ORDEM_COMPRA").setValue(relatorio.FieldByName("ANO_ORDEM_COMPRA").Value());
-        parcelas.ParamByName("NUMERO_ORDEM_COMPRA")
-            .setValue(relatorio.FieldByName("NUMERO_ORDEM_COMPRA").Value());
-        parcelas.Open();
-    });
+    RelatorioOrdemCompra r(relatorio, parcelas, idioma,
+                           [&relatorio, &parcelas] { enviarAbreParcelas(relatorio, parcelas); });
+    r.ppImageLogo->picture = enviarLogotipo();
     report::writePdf(report::produce(r.ppReport1), arquivo);
     frame::LimpaClausulaInXE(ChaveOrdensImpressas);
 }

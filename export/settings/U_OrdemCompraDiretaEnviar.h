@@ -11,6 +11,7 @@
 #include "platform/data/FDQuery.h"
 #include "platform/os/PrivateFolder.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/DBCxGrid.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/MessageBox.h"
 
@@ -38,6 +39,8 @@ public:
     TF_OrdemCompraDireta* lista;
 
     std::unique_ptr<data::TFDQuery> Q_FornecedorGrid = std::make_unique<data::TFDQuery>("Q_FornecedorGrid");
+    std::unique_ptr<data::TDataSource> DS_FornecedorGrid =
+        std::make_unique<data::TDataSource>(*Q_FornecedorGrid);
     std::unique_ptr<data::TFDQuery> Q_Fornecedor = std::make_unique<data::TFDQuery>("Q_Fornecedor");
     std::unique_ptr<data::TFDQuery> qryRemetente = std::make_unique<data::TFDQuery>("qryRemetente");
     std::unique_ptr<data::TDataSource> dsRemetente = std::make_unique<data::TDataSource>(*qryRemetente);
@@ -51,6 +54,12 @@ public:
     ui::TSpeedButton* b_Enviar = ui::create<ui::TSpeedButton>(*this, ToolBar1, "b_Enviar");
     ui::TSpeedButton* b_SelecionarTodos = ui::create<ui::TSpeedButton>(*this, ToolBar1, "b_SelecionarTodos");
     ui::TDBLookupComboBox* cmbRemetente = ui::create<ui::TDBLookupComboBox>(*this, this, "cmbRemetente");
+    ui::TcxGrid* cxGridFornecedor = ui::create<ui::TcxGrid>(*this, this, "cxGridFornecedor");
+    ui::TcxGridDBTableView* DBTVFornecedor = ui::create<ui::TcxGridDBTableView>(*this, "DBTVFornecedor");
+    ui::TcxGridDBColumn* DBTVFornecedorCODIGO_FORNECEDOR = nullptr;
+    ui::TcxGridDBColumn* DBTVFornecedorRAZAO_SOCIAL_FORNECEDOR = nullptr;
+    ui::TcxGridDBColumn* DBTVFornecedorFORMATO_ENVIO = nullptr;
+    ui::TcxGridDBColumn* DBTVFornecedorENVIAR_ORDEM = nullptr;
 
     // Where the order PDFs are written; the user's private folder unless a caller sets another.
     std::function<os::PrivateFolder()> pastaArquivos;
@@ -77,6 +86,12 @@ public:
 
 private:
     int idioma_ = 1;
+    // The company's logo, read once for the window's reports.
+    report::PictureRef logotipo_;
+    bool logotipoLido_ = false;
+    // The supplier grid: code and name read-only, the sending form and the tick posted at once, each
+    // followed by every order of the supplier.
+    void montaGrade();
     std::string arquivoOrdem();
     [[noreturn]] void recusa(const std::string& texto, ui::TMsgDlgType tipo = ui::TMsgDlgType::mtError);
 };

@@ -116,15 +116,21 @@ void relatorioPar(Band& band, report::Pipeline& pipeline, const char* rotulo, co
     relatorioCampo(band, pipeline, field, left + larguraRotulo, top, larguraCampo);
 }
 
-std::unique_ptr<report::Report> relatorioParcelas(report::Pipeline& pagamentos) {
+// The installments beside the supplier: by due date or by days, or by payment form.
+std::unique_ptr<report::Report> relatorioParcelas(report::Pipeline& pagamentos, data::TDataSet& relatorio) {
+    const bool vazio = !relatorio.Active() || relatorio.IsEmpty();
+    const bool porData = !vazio && relatorio.FieldByName("IMPRIME_PRAZO_PGTO_OC").AsString() == "D";
+    const bool porForma = !vazio && relatorio.FieldByName("FORMATO_CONDICAO_PAGAMENTO").AsInteger() == 1;
+    const char* titulo = porForma ? "Forma Pagamento" : porData ? "Data Vencimento" : "Dias Vencimento";
+    const char* coluna = porForma || porData ? "DATA_VENCIMENTO" : "DIAS";
     auto parcelas = std::make_unique<report::Report>("ppSubReportParcelas");
     parcelas->pipeline = &pagamentos;
-    Band& titulo = parcelas->addBand(BandKind::title, mm(4));
-    relatorioTexto(titulo, "Data Vencimento", 0, 0, 30).name = "ppLabelVencimento";
-    relatorioTexto(titulo, "Valor Parcela", 30, 0, 30, 8, true, Alignment::right).name =
-        "ppLabelValorParcela";
+    Band& cabecalho = parcelas->addBand(BandKind::title, mm(4));
+    relatorioTexto(cabecalho, titulo, 0, 0, 30).name = "ppLabelVencimento";
+    relatorioTexto(cabecalho, porForma ? "Valor" : "Valor Parcela", 30, 0, 30, 8, true, Alignment::right)
+        .name = "ppLabelValorParcela";
     Band& detalhe = parcelas->addBand(BandKind::detail, mm(4));
-    relatorioCampo(detalhe, pagamentos, "DATA_VENCIMENTO", 0, 0, 30);
+    relatorioCampo(detalhe, pagamentos, coluna, 0, 0, 30).name = "ppDBVencimento";
     relatorioCampo(detalhe, pagamentos, "VALOR_PARCELA", 30, 0, 30, kValor, Alignment::right);
     return parcelas;
 }
@@ -154,6 +160,8 @@ RelatorioOrdemCompra::RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDat
         sequencia_ = 0;
         if (abreParcelas) abreParcelas();
     };
+    ppImageLogo = &cabecalho.add(ItemKind::image, "ppImageLogo", mm(2), mm(2), mm(35), mm(20));
+    ppImageLogo->fit = report::ImageFit::keepAspect;
     relatorioTexto(cabecalho, t.faturar, 40, 2, 25, 11);
     relatorioCampo(cabecalho, p, "RAZAO_SOCIAL_EMPRESA", 65, 2, 130, "", Alignment::left, 11);
     relatorioPar(cabecalho, p, t.endereco, "ENDERECO_EMPRESA", 40, 8, 20, 130);
@@ -185,7 +193,7 @@ RelatorioOrdemCompra::RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDat
     relatorioPar(cabecalho, p, "Fax:", "FAX_FORNECEDOR", 64, 60, 10, 40);
     relatorioPar(cabecalho, p, t.email, "E_MAIL_FORNECEDOR", 2, 64, 20, 100);
     Item& parcelas = cabecalho.add(ItemKind::subReport, "ppSubReport1", mm(125), mm(56), mm(70), mm(20));
-    parcelas.subReport = relatorioParcelas(ppDBPagamento);
+    parcelas.subReport = relatorioParcelas(ppDBPagamento, relatorio);
     relatorioPar(cabecalho, p, "Local Entrega:", "LOCAL_ENTREGA", 2, 80, 25, 80);
     relatorioPar(cabecalho, p, "Transportadora:", "RAZAO_SOCIAL_TRANSPORTADORA", 2, 84, 25, 80);
     relatorioPar(cabecalho, p, t.frete, "TIPO_FRETE", 2, 88, 25, 40);
@@ -252,7 +260,10 @@ RelatorioOrdemCompra::RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDat
     relatorioLinha(rodape, 44);
     relatorioTexto(rodape, "Gerente", 60, 45, 50, 8, false, Alignment::center);
     relatorioTexto(rodape, t.aprovacao, 120, 45, 50, 8, false, Alignment::center);
-    relatorioTexto(rodape, t.aprovado, 2, 52, 60);
+    relatorioTexto(rodape, t.aprovado, 2, 52, 45);
+    relatorioCampo(rodape, p, "USUARIO_APROVACAO", 47, 52, 150).font.bold = true;
+    relatorioTexto(rodape, "Comprador(a):", 2, 56, 45);
+    relatorioCampo(rodape, p, "FANTASIA", 47, 56, 150).font.bold = true;
 
     Band& pagina = ppReport1.addBand(BandKind::pageFooter, mm(8));
     pagina.name = "ppFooterBand1";

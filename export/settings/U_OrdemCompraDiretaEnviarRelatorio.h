@@ -13,15 +13,18 @@ namespace exportsettings {
 
 class RelatorioOrdemCompra {
 public:
-    // `relatorio`: the rows of Q_Relatorio; `pagamentos`: Q_PagamentoCompra, which `abreParcelas`
+    // `relatorio`: the rows of Q_Relatorio, open; `pagamentos`: Q_PagamentoCompra, which `abreParcelas`
     // reopens for the order of each group before its header prints. `idioma`: 2 Spanish, else
-    // Portuguese.
+    // Portuguese. The first row's IMPRIME_PRAZO_PGTO_OC ('D' the due dates, else the days) and
+    // FORMATO_CONDICAO_PAGAMENTO (1: the payment forms) choose the installments' columns.
     RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDataSet& pagamentos, int idioma,
                          std::function<void()> abreParcelas);
 
     report::DataSetPipeline ppDBRelatorio;
     report::DataSetPipeline ppDBPagamento;
     report::Report ppReport1{"ppReport1"};
+    // The company's logo at the top left of each order; empty until the caller gives it a picture.
+    report::Item* ppImageLogo = nullptr;
 
 private:
     int sequencia_ = 0; // the running count of the items of the order being printed

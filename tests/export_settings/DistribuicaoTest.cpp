@@ -231,6 +231,38 @@ TEST_F(Distribuicao, TheSearchesListTheAccountsOfTheMaterialAndTheActiveCostObje
     frame::FreeGlobal(forms::F_PesquisaGlobalXE);
 }
 
+TEST_F(Distribuicao, TheMaterialsAccountSearchListsExpenseGroupsOnlyWhichTheCheckDoesNotAsk) {
+    connection->execute(
+        "UPDATE NOVRA_MAT.GRUPO SET PERMITE_TODAS_CONTAS_CONSUMO = 1 WHERE CODIGO_FAMILIA = 20");
+    connection->execute("INSERT INTO NOVRA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) "
+                        "VALUES (3, 'Receitas', 'R')");
+    connection->execute("INSERT INTO NOVRA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, "
+                        "ATIVO, TIPO_EMPENHO_FINANCEIRO) VALUES (51100, 'Receita de fretes', 3, 1, 1)");
+    connection->execute("INSERT INTO NOVRA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, "
+                        "ATIVO, TIPO_EMPENHO_FINANCEIRO) VALUES (41202, 'Despesas antigas', 2, 0, 1)");
+    auto* pesquisa = app.createForm(forms::F_PesquisaGlobalXE);
+    distrib.First();
+    distrib.Edit();
+    campo("CODIGO_EMPENHO").Clear();
+    script.window("TF_PesquisaGlobalXE", [&](ui::TCustomForm& f) {
+        std::string contas;
+        data::TDataSet& linhas = *pesquisa->ClientDataSet1;
+        for (linhas.First(); !linhas.Eof(); linhas.Next())
+            contas += (contas.empty() ? "" : ",") + linhas.FieldByName("Conta Contábil").AsString();
+        EXPECT_EQ(contas, "41201") << "an active account of an expense group only";
+        f.clickControl(*pesquisa->B_Cancela);
+    });
+    janela->b_Empenho->click();
+    script.verifyDone();
+    EXPECT_TRUE(campo("CODIGO_EMPENHO").IsNull());
+
+    campo("CODIGO_EMPENHO").setAsFloat(51100);
+    janela->dbEmpenhoExit(nullptr);
+    EXPECT_EQ(campo("DESCRICAO_EMPENHO").AsString(), "Receita de fretes");
+    distrib.Cancel();
+    frame::FreeGlobal(forms::F_PesquisaGlobalXE);
+}
+
 TEST_F(Distribuicao, NovoSavesTheShareAndTheTotalsFollowAFailureAtEachStepStoresNothing) {
     script.window("TF_OrdemCompraDiretaDetalheItemDistribuicao", [&](ui::TCustomForm& f) {
         EXPECT_EQ(janela->dbLbl_ADistribuir->caption(), "150");

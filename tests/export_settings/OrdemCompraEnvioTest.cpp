@@ -314,6 +314,35 @@ TEST_F(OrdemCompraEnvio, ASupplierWhoseOrdersWereAllSentStartsUntickedAndSelectA
     EXPECT_EQ(enviadas(), "2019/10;2019/11;2020/10;2026/902") << "the grid's ticks are never written";
 }
 
+TEST_F(OrdemCompraEnvio, TheSupplierGridTicksAndSetsTheFormOfEveryOrderOfItsSupplier) {
+    connection->execute("UPDATE NOVRA_MAT.ORDEM_COMPRA SET ENVIADA = 1 WHERE CODIGO_FORNECEDOR = 8002");
+    TF_OrdemCompraDiretaEnviar& j = abreEnvio({"2019/10", "2020/11", "2019/11", "2020/10"});
+    ui::TcxGridDBTableView& grade = *j.DBTVFornecedor;
+    std::string titulos;
+    for (int i = 0; i < grade.columnCount(); ++i) {
+        titulos += (i ? "," : "") + grade.column(i)->caption();
+        EXPECT_EQ(grade.column(i)->optionsEditing(), i >= 2) << i;
+    }
+    EXPECT_EQ(titulos, "Código,Fornecedor,Formato Envio,Enviar");
+    EXPECT_TRUE(grade.optionsView().footer);
+    auto pedidos = [&j](const char* campo) {
+        std::string texto;
+        for (j.Q_Fornecedor->First(); !j.Q_Fornecedor->Eof(); j.Q_Fornecedor->Next())
+            texto += (texto.empty() ? "" : ";") + j.Q_Fornecedor->FieldByName(campo).AsString();
+        return texto;
+    };
+    EXPECT_EQ(pedidos("ENVIAR_ORDEM"), "1;1;0;0");
+    j.show();
+    j.cxGridFornecedor->clickCell(1, 3); // 8002's box
+    EXPECT_EQ(pedidos("ENVIAR_ORDEM"), "1;1;1;1");
+    j.cxGridFornecedor->clickCell(0, 2); // 8001's form
+    EXPECT_EQ(grade.dropDown(), (std::vector<std::string>{"Impresso", "E-Mail", "Web"}));
+    grade.chooseItem(0);
+    EXPECT_EQ(pedidos("FORMA_ENVIO"), "Impresso;Impresso;Impresso;Impresso");
+    j.cxGridFornecedor->clickCell(0, 3); // 8001 unticked
+    EXPECT_EQ(pedidos("ENVIAR_ORDEM"), "0;0;1;1");
+}
+
 TEST_F(OrdemCompraEnvio, NoSupplierTickedIsRefused) {
     TF_OrdemCompraDiretaEnviar& j = abreEnvio({"2019/10"});
     j.DBTVFornecedorENVIAR_ORDEMPropertiesValidate(false);
@@ -359,6 +388,56 @@ TEST_F(OrdemCompraEnvio, TheOrderReportPrintsEachOrderOnItsPageInEitherLanguage)
         ui::freeComponent(janela);
         janela = nullptr;
         frame::LimpaClausulaInXE(exportsettings::ChaveOrdensImpressas);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OrdemCompraEnvio, TheOrderReportShowsTheInstallmentsAsChosenTheApproverTheBuyerAndMaskedTaxNumbers) {
+    connection->execute("UPDATE NOVRA.CONFIG_NOVRA SET MASCARA_CNPJ = '99.999.999/9999-99;0;_'");
+    connection->execute("UPDATE NOVRA_MAT.ITEM_COMPRA SET USUARIO = 'VENDAS', DATA_APROVADO = "
+                        "TO_DATE('03/06/2026 14:30', 'DD/MM/YYYY HH24:MI') WHERE NUMERO_ORDEM_COMPRA = 901");
+    connection->execute(
+        "UPDATE NOVRA_MAT.ORDEM_COMPRA SET USUARIO_CRIACAO = 'CONSULTA' WHERE NUMERO_ORDEM_COMPRA = 901");
+    struct Case {
+        const char* imprime;
+        int formato;
+        std::vector<std::string> presentes;
+        std::vector<std::string> ausentes;
+    };
+    const Case cases[] = {
+        {"D", 0, {"Data Vencimento", "02/07/2026", "Valor Parcela"}, {"Dias Vencimento", "30 DIAS"}},
+        {"P", 0, {"Dias Vencimento", "Valor Parcela"}, {"Data Vencimento", "02/07/2026"}},
+        {"D", 1, {"Forma Pagamento", "30 DIAS"}, {"Data Vencimento", "Valor Parcela", "02/07/2026"}},
+    };
+    const std::vector<std::string> sempre = {
+        "Aprovado eletronicamente por:", "Ana Souza (VENDAS) - 03/06/2026 14:30",
+        "Comprador(a):", "Carlos Lima", "11.222.333/0001-44"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.imprime) + std::to_string(c.formato));
+        connection->execute("UPDATE NOVRA_MAT.PARAMETRO_MATERIAIS SET IMPRIME_PRAZO_PGTO_OC = '" +
+                            std::string(c.imprime) +
+                            "', FORMATO_CONDICAO_PAGAMENTO = " + std::to_string(c.formato));
+        frame::LimpaClausulaInXE(exportsettings::ChaveOrdensImpressas);
+        frame::InsereClausulaInXE(exportsettings::ChaveOrdensImpressas, "2026/901");
+        janela = ui::createForm<TF_OrdemCompraDiretaEnviar>(app, nullptr);
+        janela->abreRelatorio(exportsettings::ChaveOrdensImpressas, {});
+        auto r = janela->relatorio(1);
+        EXPECT_NE(r->ppImageLogo->picture, nullptr) << "the company's logo";
+        std::string pagina;
+        for (const auto& linha : report::produce(r->ppReport1).texts(0))
+            pagina += linha + "\n";
+        for (const auto& texto : c.presentes)
+            EXPECT_NE(pagina.find(texto), std::string::npos) << texto << "\n" << pagina;
+        for (const auto& texto : sempre)
+            EXPECT_NE(pagina.find(texto), std::string::npos) << texto << "\n" << pagina;
+        for (const auto& texto : c.ausentes)
+            EXPECT_EQ(pagina.find(texto), std::string::npos) << texto;
+        r.reset();
+        ui::freeComponent(janela);
+        janela = nullptr;
     }
 }
 

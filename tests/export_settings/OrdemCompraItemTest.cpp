@@ -25,6 +25,16 @@ protected:
         detalhe->Q_ItemCompra->Append();
         return *detalhe->Q_ItemCompra;
     }
+    // Item 2 shown in the item window for a change, the order's category being of direct application.
+    void abreItemAplicacaoDireta() {
+        lista->B_LocalizaClick(nullptr);
+        connection->execute("UPDATE NOVRA_MAT.CATEGORIA_COMPRA_DIRETA SET APLICACAO = 'A'");
+        abre();
+        detalhe->Q_ItemCompra->Locate("ID_ITEM_COMPRA", 2);
+        item->MainTable = detalhe->Q_ItemCompra.get();
+        detalhe->Q_ItemCompra->Edit();
+        item->show();
+    }
     void define(data::TDataSet& d, const char* nome, const rtl::Variant& v) {
         d.FieldByName(nome).setValue(v);
     }
@@ -245,13 +255,7 @@ TEST_F(ItemOrdemCompra, ADirectApplicationItemMustBeFullyDistributed) {
             "INSERT INTO NOVRA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, VALOR) "
             "VALUES (" +
             std::to_string(i) + ", 2, 33.33)");
-    lista->B_LocalizaClick(nullptr);
-    connection->execute("UPDATE NOVRA_MAT.CATEGORIA_COMPRA_DIRETA SET APLICACAO = 'A'");
-    abre();
-    detalhe->Q_ItemCompra->Locate("ID_ITEM_COMPRA", 2);
-    item->MainTable = detalhe->Q_ItemCompra.get();
-    detalhe->Q_ItemCompra->Edit();
-    item->show();
+    abreItemAplicacaoDireta();
     EXPECT_TRUE(item->gbDistribuicao->visible());
     EXPECT_TRUE(item->rgAplicacao->enabled());
     exportsettings::TF_OrdemCompraDiretaDetalheItemDistribuicao* janela =
@@ -308,6 +312,69 @@ TEST_F(ItemOrdemCompra, ADirectApplicationItemMustBeFullyDistributed) {
     EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ITEM_COMPRA_CUSTO"), "3");
     item->Grava();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ITEM_COMPRA_CUSTO"), "0");
+}
+
+TEST_F(ItemOrdemCompra, WithTheUnifiedChartAShareNeedsAnObjectOfItsAccountAndALeafAccountOfTheCompany) {
+    connection->execute(
+        "UPDATE NOVRA_MAT.ITEM_COMPRA SET TIPO_APLICACAO = 'A', VALOR_TOTAL = 100 WHERE ID_ITEM_COMPRA = 2");
+    connection->execute("INSERT INTO NOVRA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) "
+                        "VALUES (3, 'Manutenção', 1)");
+    abreItemAplicacaoDireta();
+    exportsettings::TF_OrdemCompraDiretaDetalheItemDistribuicao* janela =
+        item->F_OrdemCompraDiretaDetalheItemDistribuicao;
+    ASSERT_NE(janela, nullptr);
+    janela->MainTable = item->Q_Distrib.get();
+    janela->plano_contas_unificado = 1;
+    item->AtualizaTotalDistribuicao();
+    const char* objetoRecusado =
+        "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ";
+    const char* contaRecusada =
+        "Conta Contábil inválida, não pertencente á empresa ou não visível no "
+        "Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ";
+    struct Case {
+        const char* name;
+        const char* antes; // statement run first, or null
+        double conta;
+        double objeto;
+        const char* message; // empty when the share is posted
+        const char* objetoPostado;
+        int empresa = 1;
+    };
+    const Case cases[] = {
+        {"the account's one object replaces the share's", nullptr, 41201, 3, "", "1"},
+        {"an object not linked to the account",
+         "INSERT INTO NOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) "
+         "VALUES (1004, 2)",
+         41201, 3, objetoRecusado, ""},
+        {"one of the account's two objects", nullptr, 41201, 2, "", "2"},
+        {"a branch takes its head office's chart", nullptr, 41201, 2, "", "2", 2},
+        {"an account of no chart", nullptr, 99999, 2, contaRecusada, ""},
+        {"an account of another company's chart", nullptr, 41201, 2, contaRecusada, "", 7},
+        {"an account with child accounts",
+         "INSERT INTO NOVRA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, "
+         "CODIGO_CONTA_PAI, POSSUI_CENTRO_CUSTO) VALUES (1006, 1, '4120101', 'Fretes', 1004, 0)",
+         41201, 2, contaRecusada, ""},
+    };
+    data::TDataSet& shares = *item->Q_Distrib;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.antes != nullptr) connection->execute(c.antes);
+        janela->Empresa = c.empresa;
+        shares.Append();
+        shares.FieldByName("VALOR").setAsFloat(10);
+        shares.FieldByName("CODIGO_EMPENHO").setAsFloat(c.conta);
+        shares.FieldByName("CODIGO_OBJETO_CUSTO").setAsFloat(c.objeto);
+        if (std::string(c.message).empty()) {
+            shares.Post();
+            EXPECT_EQ(shares.FieldByName("CODIGO_OBJETO_CUSTO").AsString(), c.objetoPostado);
+        } else {
+            script.box(ui::BoxKind::Error, c.message, ui::mrOk);
+            EXPECT_THROW(shares.Post(), rtl::Abort);
+            EXPECT_EQ(shares.State(), data::TDataSetState::dsInsert);
+            shares.Cancel();
+        }
+        script.verifyDone();
+    }
 }
 
 TEST_F(ItemOrdemCompra, ClosingAChangedStockItemDropsItsSharesOnlyWhenTheChangeIsSaved) {
