@@ -74,6 +74,11 @@ void TF_OrdemVendaExportacaoDetalhe::ligaContainers() {
     p.AfterInsert = [this](data::TDataSet& d) { Q_ContainerProdutoAfterInsert(d); };
     p.AfterPost = [this](data::TDataSet& d) { Q_ContainerProdutoAfterPost(d); };
     p.AfterDelete = [this](data::TDataSet& d) { Q_ContainerProdutoAfterDelete(d); };
+    // A product row still being typed is stored before the dataset closes or reloads (the window
+    // closing, a container's post): nothing typed is lost.
+    p.BeforeClose = [](data::TDataSet& d) {
+        if (forms::EmEdicao(d)) d.Post();
+    };
 
     Q_VerificaProduto->SQL().setText(SelectVerificaProdutoContainer());
     Q_LocalizaItem->SQL().setText(SelectLocalizaItemContainer());

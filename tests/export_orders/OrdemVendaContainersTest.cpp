@@ -188,10 +188,11 @@ protected:
             EXPECT_TRUE(d.Q_Invoice->Locate("ID_INVOICE", 901));
             preparaItensJanela(d);
             acao(d);
-            for (data::TQuery* q : {d.Q_ContainerProduto.get(), d.Q_Container.get(), d.Q_Invoice.get()}) {
-                q->Cancel();
-                q->CancelUpdates();
-            }
+            if (descartaFilhos)
+                for (data::TQuery* q : {d.Q_ContainerProduto.get(), d.Q_Container.get(), d.Q_Invoice.get()}) {
+                    q->Cancel();
+                    q->CancelUpdates();
+                }
             tabela().Cancel();
             tabela().CancelUpdates();
             f.clickControl(*d.B_Sair);
@@ -267,6 +268,8 @@ protected:
     }
 
     data::TUpdateSQL updItens;
+    // Leaving the window drops the rows still being typed (false: the window's close deals with them).
+    bool descartaFilhos = true;
 };
 
 TEST_F(OrdemVendaContainers, TheContainerStatementGivesTheLookupsAndComputedColumnsWithOuterJoins) {
@@ -554,6 +557,21 @@ TEST_F(OrdemVendaContainers, AProductTypedInTheGridIsStoredAtPostByItsOwnIdFaili
     EXPECT_EQ(valor("SELECT WM_CONCAT(ID_CONTAINER_PRODUTO || ':' || QUANTIDADE || ':' || SEQUENCIA_EMBARQUE)"
                     " FROM NOVRA_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = 1"),
               "11:90:1,12:31:2");
+}
+
+TEST_F(OrdemVendaContainers, AProductRowStillBeingTypedIsStoredWhenTheWindowCloses) {
+    naOrdem([&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_Container->Locate("ID_CONTAINER", 1));
+        data::TQuery& p = *d.Q_ContainerProduto;
+        p.Append();
+        p.FieldByName("CODIGO_EMPRESA").setAsInteger(1);
+        p.FieldByName("SEQUENCIAL_PRODUTO").setAsInteger(2);
+        p.FieldByName("QUANTIDADE").setAsFloat(7);
+        descartaFilhos = false;
+    });
+    EXPECT_EQ(valor("SELECT QUANTIDADE FROM NOVRA_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = 1 AND"
+                    " SEQUENCIAL_PRODUTO = 2"),
+              "7");
 }
 
 TEST_F(OrdemVendaContainers, AProductDeleteFailingAtAnyStatementBringsTheRowBack) {
