@@ -4,6 +4,7 @@
 #include "export/orders/U_OrdemVendaExportacaoDetalheContainer.h"
 #include "forms/base/FluxoRegistro.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/TextCase.h"
 
 #include <tuple>
 
@@ -144,6 +145,11 @@ void TF_OrdemVendaExportacaoDetalhe::ligaColunasContainers() {
             (this->*validacao)(c, v, e, erro);
         };
     }
+    // The plate is typed in upper case.
+    DTVContainerPLACA_VEICULO->properties().OnValidate = [](ui::TcxGridDBColumn&, rtl::Variant& texto,
+                                                            std::string&, bool&) {
+        if (!texto.isNull() && !texto.isEmpty()) texto = rtl::Variant(rtl::AnsiUpperCase(texto.asString()));
+    };
     DTVContainerProdutoVALOR_UNITARIO_FOB->properties().OnInitPopup = [this](ui::TcxGridDBColumn& c) {
         DTVContainerProdutoVALOR_UNITARIO_FOBPropertiesInitPopup(c);
     };

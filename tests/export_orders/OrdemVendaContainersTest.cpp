@@ -688,6 +688,8 @@ TEST_F(OrdemVendaContainers, TheGridLooksUpWarehouseRemittanceCarrierCompanyAndP
         d.DTVContainerSEQUENCIAL_TRANSPORTADORAPropertiesValidate(*d.DTVContainerSEQUENCIAL_TRANSPORTADORA,
                                                                   texto, erro, falha);
         EXPECT_EQ(c.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA").AsString(), "RODO ATIVA");
+        d.DTVContainerPLACA_VEICULO->writeText(c.FieldByName("PLACA_VEICULO"), "abc1d23");
+        EXPECT_EQ(c.FieldByName("PLACA_VEICULO").AsString(), "ABC1D23");
         c.Cancel();
 
         ASSERT_TRUE(c.Locate("ID_CONTAINER", 1));
