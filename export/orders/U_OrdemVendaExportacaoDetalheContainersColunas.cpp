@@ -6,7 +6,9 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/TextCase.h"
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace exportorders {
 
@@ -143,6 +145,23 @@ void TF_OrdemVendaExportacaoDetalhe::ligaColunasContainers() {
         coluna->properties().OnValidate = [this, validacao](ui::TcxGridDBColumn& c, rtl::Variant& v,
                                                             std::string& e, bool& erro) {
             (this->*validacao)(c, v, e, erro);
+        };
+    }
+    // F3 presses the search button of the focused code column while it is enabled; the views' own key
+    // handling (expand and collapse) follows.
+    const std::tuple<ui::TcxGridDBTableView*, std::vector<Coluna*>> teclas[] = {
+        {DTVContainer,
+         {DTVContainerID_ARMAZEM_EXPORTACAO, DTVContainerNOTA_SAIDA, DTVContainerSEQUENCIAL_TRANSPORTADORA}},
+        {DTVContainerProduto, {DTVContainerProdutoCODIGO_PRODUTO}},
+    };
+    for (const auto& [visao, codigos] : teclas) {
+        visao->OnKeyDown = [v = visao, codigos, anterior = visao->OnKeyDown](ui::TComponent* s, ui::Key& k,
+                                                                             ui::ShiftState sh) {
+            Coluna* focada = v->focusedColumn();
+            if (k == ui::VK_F3 && focada != nullptr && std::ranges::find(codigos, focada) != codigos.end() &&
+                focada->properties().buttonEnabled(0))
+                v->clickEditButton(0);
+            if (anterior) anterior(s, k, sh);
         };
     }
     // The plate is typed in upper case.

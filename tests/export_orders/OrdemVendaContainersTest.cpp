@@ -662,8 +662,10 @@ TEST_F(OrdemVendaContainers, TheGridLooksUpWarehouseRemittanceCarrierCompanyAndP
         d.DTVContainerID_ARMAZEM_EXPORTACAOPropertiesButtonClick(*d.DTVContainerID_ARMAZEM_EXPORTACAO, 0);
         EXPECT_EQ(visto, "3;4;");
         EXPECT_EQ(c.State(), data::dsBrowse); // cancelled: nothing changes
-        pesquisa("4", visto);
-        d.DTVContainerID_ARMAZEM_EXPORTACAOPropertiesButtonClick(*d.DTVContainerID_ARMAZEM_EXPORTACAO, 0);
+        pesquisa("4", visto);                 // F3 on the warehouse column clicks its button
+        d.DTVContainer->setFocusedColumn(d.DTVContainerID_ARMAZEM_EXPORTACAO);
+        ui::Key f3 = ui::VK_F3;
+        d.DTVContainer->OnKeyDown(d.DTVContainer, f3, {});
         EXPECT_EQ(campos(c, {"ID_ARMAZEM_EXPORTACAO", "DESCRICAO_ARMAZEM"}), "4|ARMAZEM NORTE");
         c.FieldByName("ID_ARMAZEM_EXPORTACAO").setAsInteger(3);
         // Only the order's remittances to the container's warehouse, both bound.
