@@ -34,8 +34,6 @@ std::string SelectOrdemCompra();
 // VALOR_MOEDA_NACIONAL) and its lookups' descriptions; :id_ordem_venda, :utiliza_valor_base_fob (1
 // carries freight per container item), :id_invoice (null lists every invoice).
 std::string SelectInvoice();
-std::string SelectContainer();
-std::string SelectContainerProduto();
 std::string SelectOrdemVendaDocumento();
 std::string SelectDocsAnexos();
 

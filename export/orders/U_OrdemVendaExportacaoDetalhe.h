@@ -499,6 +499,135 @@ public:
     // container window's item dataset).
     void BuscaDadosProdutoNFRemessa();
 
+    // The value lists of the product grid's "Valor" and "Unitário FOB" columns.
+    std::unique_ptr<data::TQuery> Q_LocalizaItem = consulta<data::TQuery>("Q_LocalizaItem");
+    std::unique_ptr<data::TDataSource> DS_LocalizaItem = std::make_unique<data::TDataSource>(*Q_LocalizaItem);
+    std::unique_ptr<data::TQuery> Q_LocalizaProduto = consulta<data::TQuery>("Q_LocalizaProduto");
+    std::unique_ptr<data::TDataSource> dsLocalizaProduto =
+        std::make_unique<data::TDataSource>(*Q_LocalizaProduto);
+    // The container grid's columns (VALOR_FRETE is declared with the grid).
+    Coluna* DTVContainerNUMERO_CONTAINER = DTVContainer->createColumn("DTVContainerNUMERO_CONTAINER");
+    Coluna* DTVContainerDATA_CARREGAMENTO = DTVContainer->createColumn("DTVContainerDATA_CARREGAMENTO");
+    Coluna* DTVContainerTIPO_ESTUFAGEM = DTVContainer->createColumn("DTVContainerTIPO_ESTUFAGEM");
+    Coluna* DTVContainerID_ARMAZEM_EXPORTACAO =
+        DTVContainer->createColumn("DTVContainerID_ARMAZEM_EXPORTACAO");
+    Coluna* DTVContainerDESCRICAO_ARMAZEM = DTVContainer->createColumn("DTVContainerDESCRICAO_ARMAZEM");
+    Coluna* DTVContainerNOTA_SAIDA = DTVContainer->createColumn("DTVContainerNOTA_SAIDA");
+    Coluna* DTVContainerSEQUENCIAL_TRANSPORTADORA =
+        DTVContainer->createColumn("DTVContainerSEQUENCIAL_TRANSPORTADORA");
+    Coluna* DTVContainerRAZAO_SOCIAL_TRANSPORTADORA =
+        DTVContainer->createColumn("DTVContainerRAZAO_SOCIAL_TRANSPORTADORA");
+    Coluna* DTVContainerPLACA_VEICULO = DTVContainer->createColumn("DTVContainerPLACA_VEICULO");
+    Coluna* DTVContainerLACRE = DTVContainer->createColumn("DTVContainerLACRE");
+    Coluna* DTVContainerLACRE_SIF = DTVContainer->createColumn("DTVContainerLACRE_SIF");
+    Coluna* DTVContainerDATA_TAXA_CAMBIO = DTVContainer->createColumn("DTVContainerDATA_TAXA_CAMBIO");
+    Coluna* DTVContainerVALOR_TAXA_CAMBIO = DTVContainer->createColumn("DTVContainerVALOR_TAXA_CAMBIO");
+    Coluna* DTVContainerOBSERVACAO_EXPEDICAO = DTVContainer->createColumn("DTVContainerOBSERVACAO_EXPEDICAO");
+    Coluna* DTVContainerSEQUENCIAL_PEDIDO = DTVContainer->createColumn("DTVContainerSEQUENCIAL_PEDIDO");
+    Coluna* DTVContainerNUMERO_NOTA = DTVContainer->createColumn("DTVContainerNUMERO_NOTA");
+    Coluna* DTVContainerPEDIDO_REFATURAMENTO = DTVContainer->createColumn("DTVContainerPEDIDO_REFATURAMENTO");
+    Coluna* DTVContainerNOTA_REFATURAMENTO = DTVContainer->createColumn("DTVContainerNOTA_REFATURAMENTO");
+    Coluna* DTVContainerDESCRICAO_SITUACAO = DTVContainer->createColumn("DTVContainerDESCRICAO_SITUACAO");
+    Coluna* DTVContainerID_CONTAINER = DTVContainer->createColumn("DTVContainerID_CONTAINER");
+    Coluna* DTVContainerID_INVOICE = DTVContainer->createColumn("DTVContainerID_INVOICE");
+    Coluna* DTVContainerINICIOU_EXPEDICAO = DTVContainer->createColumn("DTVContainerINICIOU_EXPEDICAO");
+    // The product grid's columns (the value columns are declared with the grid).
+    Coluna* DTVContainerProdutoCODIGO_EMPRESA =
+        DTVContainerProduto->createColumn("DTVContainerProdutoCODIGO_EMPRESA");
+    Coluna* DTVContainerProdutoSEQUENCIA_EMBARQUE =
+        DTVContainerProduto->createColumn("DTVContainerProdutoSEQUENCIA_EMBARQUE");
+    Coluna* DTVContainerProdutoCODIGO_PRODUTO =
+        DTVContainerProduto->createColumn("DTVContainerProdutoCODIGO_PRODUTO");
+    Coluna* DTVContainerProdutoDESCRICAO_PRODUTO =
+        DTVContainerProduto->createColumn("DTVContainerProdutoDESCRICAO_PRODUTO");
+    Coluna* DTVContainerProdutoDESCRICAO_TIPO_UNIDADE =
+        DTVContainerProduto->createColumn("DTVContainerProdutoDESCRICAO_TIPO_UNIDADE");
+    Coluna* DTVContainerProdutoQUANTIDADE =
+        DTVContainerProduto->createColumn("DTVContainerProdutoQUANTIDADE");
+    Coluna* DTVContainerProdutoQUANTIDADE_EXPEDIDO =
+        DTVContainerProduto->createColumn("DTVContainerProdutoQUANTIDADE_EXPEDIDO");
+    Coluna* DTVContainerProdutoPESO_EXPEDIDO =
+        DTVContainerProduto->createColumn("DTVContainerProdutoPESO_EXPEDIDO");
+    Coluna* DTVContainerProdutoPESO_BRUTO_EXPEDIDO =
+        DTVContainerProduto->createColumn("DTVContainerProdutoPESO_BRUTO_EXPEDIDO");
+    Coluna* DTVContainerProdutoVALOR_TOTAL =
+        DTVContainerProduto->createColumn("DTVContainerProdutoVALOR_TOTAL");
+    // The two cell styles of the container grids: the view's content (light blue) and the grey of an
+    // open column.
+    static constexpr ui::TcxCellStyle estiloConteudoContainer{static_cast<ui::TColor>(16768991),
+                                                              ui::clWindowText};
+    static constexpr ui::TcxCellStyle estiloAbertoContainer{static_cast<ui::TColor>(13619151),
+                                                            ui::clWindowText};
+
+    void Q_ContainerAfterOpen(data::TDataSet& DataSet);
+    void Q_ContainerBeforeInsert(data::TDataSet& DataSet);
+    void Q_ContainerAfterInsert(data::TDataSet& DataSet);
+    // The checks in their order; each refusal shows its message and aborts, the row stays in edit.
+    void Q_ContainerBeforePost(data::TDataSet& DataSet);
+    // Writes the container, the freight apportionment, the remittance products and reopens the
+    // products in one transaction (of its own unless one is open): a failed step leaves nothing of the
+    // post stored, and the row back in edit with the user's values for a retry.
+    void Q_ContainerAfterPost(data::TDataSet& DataSet);
+    // A released container (with a shipping order) is not deleted: the message, and the silent abort.
+    void Q_ContainerBeforeDelete(data::TDataSet& DataSet);
+    // As after a post; a failed delete brings the row back.
+    void Q_ContainerAfterDelete(data::TDataSet& DataSet);
+    void Q_ContainerAfterScroll(data::TDataSet& DataSet);
+    void DTVContainerTIPO_ESTUFAGEMPropertiesChange(ui::TcxGridDBColumn& Sender);
+    void DTVContainerID_ARMAZEM_EXPORTACAOPropertiesButtonClick(ui::TcxGridDBColumn& Sender,
+                                                                int AButtonIndex);
+    void DTVContainerID_ARMAZEM_EXPORTACAOPropertiesValidate(ui::TcxGridDBColumn& Sender,
+                                                             rtl::Variant& DisplayValue,
+                                                             std::string& ErrorText, bool& Error);
+    void DTVContainerNOTA_SAIDAPropertiesButtonClick(ui::TcxGridDBColumn& Sender, int AButtonIndex);
+    void DTVContainerNOTA_SAIDAPropertiesValidate(ui::TcxGridDBColumn& Sender, rtl::Variant& DisplayValue,
+                                                  std::string& ErrorText, bool& Error);
+    void DTVContainerSEQUENCIAL_TRANSPORTADORAPropertiesButtonClick(ui::TcxGridDBColumn& Sender,
+                                                                    int AButtonIndex);
+    void DTVContainerSEQUENCIAL_TRANSPORTADORAPropertiesValidate(ui::TcxGridDBColumn& Sender,
+                                                                 rtl::Variant& DisplayValue,
+                                                                 std::string& ErrorText, bool& Error);
+    void Q_ContainerProdutoAfterOpen(data::TDataSet& DataSet);
+    // A product typed in the grid gets its id and its container.
+    void Q_ContainerProdutoAfterInsert(data::TDataSet& DataSet);
+    // The product row's change is written at once (see GravaContainerProduto).
+    void Q_ContainerProdutoAfterPost(data::TDataSet& DataSet);
+    void Q_ContainerProdutoAfterDelete(data::TDataSet& DataSet);
+    void DTVContainerProdutoCODIGO_EMPRESAPropertiesButtonClick(ui::TcxGridDBColumn& Sender,
+                                                                int AButtonIndex);
+    void DTVContainerProdutoCODIGO_EMPRESAPropertiesValidate(ui::TcxGridDBColumn& Sender,
+                                                             rtl::Variant& DisplayValue,
+                                                             std::string& ErrorText, bool& Error);
+    void DTVContainerProdutoCODIGO_PRODUTOPropertiesButtonClick(ui::TcxGridDBColumn& Sender,
+                                                                int AButtonIndex);
+    void DTVContainerProdutoCODIGO_PRODUTOPropertiesValidate(ui::TcxGridDBColumn& Sender,
+                                                             rtl::Variant& DisplayValue,
+                                                             std::string& ErrorText, bool& Error);
+    void DTVContainerProdutoVALOR_UNITARIO_FOBPropertiesInitPopup(ui::TcxGridDBColumn& Sender);
+    // Writes the product rows' cached change at once, in a transaction of its own unless one is open;
+    // a failure keeps the change (an edited row back in edit, a deleted one back in the grid).
+    void GravaContainerProduto(bool excluindo);
+
+private:
+    void ligaColunasContainers();
+    // A column of the container grids editable or read-only (its search button with it), drawn in
+    // `estilo` (null: the view's default).
+    void estadoColunaContainer(ui::TcxGridDBColumn& coluna, bool editavel, const ui::TcxCellStyle* estilo);
+    // Opens (grey) or locks (read-only, light blue) a column.
+    void abreColunaContainer(ui::TcxGridDBColumn& coluna, bool aberta);
+    // The warehouse, carrier and plate columns open (the remittance column is the caller's), or these
+    // and the remittance column locked.
+    void colunasArmazemContainer(bool abre);
+    // The products of the current container (Q_VerificaProduto reopened).
+    int produtosContainer();
+    // The product typed or found: its description, key, order item data and value list.
+    void aplicaProdutoContainer(const rtl::Variant& codigo);
+    // Writes Q_Container's cached change and runs `passos` in one transaction; see Q_ContainerAfterPost.
+    void gravaContainerJa(bool excluindo, const std::function<void()>& passos);
+    // The style each container-grid column draws with (none listed: the default).
+    std::vector<std::pair<const ui::TcxGridDBColumn*, ui::TcxCellStyle>> estilosContainer_;
+
+public:
     // --- Shipping and billing release, the order's currency lock, and the move and copy dialogs.
 
     void ligaLiberacao();

@@ -205,8 +205,6 @@ void TF_OrdemVendaExportacaoDetalhe::montaConsultas() {
         {Q_OrdemLinhaOP.get(), SelectOrdemLinhaOP()},
         {Q_OrdemCompra.get(), SelectOrdemCompra()},
         {Q_Invoice.get(), SelectInvoice()},
-        {Q_Container.get(), SelectContainer()},
-        {Q_ContainerProduto.get(), SelectContainerProduto()},
         {Q_OrdemVendaDocumento.get(), SelectOrdemVendaDocumento()},
         {qryDocsAnexos.get(), SelectDocsAnexos()},
     };

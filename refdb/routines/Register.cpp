@@ -22,6 +22,7 @@ void registerRoutines(db::Server& server) {
     routines::addPkgMovimentoContratoCambio(server);
     routines::addPkgInvoiceRateio(server);
     routines::addPkgFinanceiroOrdem(server);
+    routines::addPkgContainerFrete(server);
 }
 
 } // namespace refdb

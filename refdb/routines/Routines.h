@@ -28,6 +28,8 @@ void addPkgMovimentoContratoCambio(db::Server& server);
 void addPkgInvoiceRateio(db::Server& server); // NOVRA_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE
 // NOVRA_FIN.PKG_RECEBIMENTO_FATURA.VALOR_RECEBIMENTO_MOEDA, NOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO
 void addPkgFinanceiroOrdem(db::Server& server);
+// NOVRA_VEN.PKG_CONTAINER.RATEIO_VALOR_FRETE_MARITIMO, NOVRA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO
+void addPkgContainerFrete(db::Server& server);
 
 // The first column's values of the rows, nulls left out, joined by `separador`; null when none is left.
 inline db::Value juntaPrimeiraColuna(const db::Result& result, const std::string& separador) {
