@@ -86,8 +86,15 @@ void TF_OrdemVendaExportacaoDetalheContainer::ligaJanela() {
     };
     Modifica1->setVisible(false);
     cxGridProduto->setPopupMenu(PopupMenu2);
-    rgTipoEstufagem->OnClick = [this](ui::TComponent*) { AtualizaTipoEstufagem(); };
-    rgCambio->OnClick = clique(&T::rgCambioClick);
+    // A click reaches the row at once, so that the rules and the checks read what was chosen.
+    rgTipoEstufagem->OnClick = [this](ui::TComponent*) {
+        escreveEscolha(*rgTipoEstufagem);
+        AtualizaTipoEstufagem();
+    };
+    rgCambio->OnClick = [this](ui::TComponent* sender) {
+        escreveEscolha(*rgCambio);
+        rgCambioClick(sender);
+    };
 
     // The order window opens this window for its container level. Under the trade integration the
     // company's switch decides whether the container may be edited; without it everything is open
@@ -389,6 +396,11 @@ void TF_OrdemVendaExportacaoDetalheContainer::AtualizaTipoEstufagem() {
         DTVProdutoQUANTIDADE->setVisible(local);
     }
     DTVProdutoLOCAL_EXPEDICAO->setVisible(c.FieldByName("DESC_TIPO_ESTUFAGEM").AsString() == "Ambos");
+}
+
+void TF_OrdemVendaExportacaoDetalheContainer::escreveEscolha(ui::TcxDBRadioGroup& radio) {
+    if (MainTable == nullptr || !forms::EmEdicao(*MainTable) || radio.itemIndex() < 0) return;
+    cabcampos::atribui(*MainTable, radio.dataField().c_str(), radio.editValue());
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::rgCambioClick(ui::TComponent*) {

@@ -269,6 +269,7 @@ private:
     void habilitaExportacaoIndireta(bool habilitada);
     void habilitaFornecedorPorNotas();
     void aplicaCambio(bool negociado);
+    void escreveEscolha(ui::TcxDBRadioGroup& radio);
     // The item window's release flag, integration switch and enabled states for this container.
     void preparaJanelaItem();
     // Writes a child dataset's change at once; a failure keeps it in the cache and raises.

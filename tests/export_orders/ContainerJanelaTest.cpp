@@ -100,4 +100,88 @@ TEST_F(ContainerJanela, TheOpeningSetsTheControlsTheContainerAndTheParametersAll
     }
 }
 
+// Each stuffing type clicked: the warehouse and carrier controls, the kept description and the
+// quantity and place columns.
+TEST_F(ContainerJanela, TheStuffingTypeOpensTheWarehouseAndNamesTheType) {
+    struct Case {
+        int item;
+        std::string esperado;
+    };
+    const std::vector<Case> cases = {
+        {1, "Armazem 111 qtd=- expedir=-"},
+        {2, "Ambos 111 qtd=- expedir=v"},
+        {0, "Local 000 qtd=v expedir=-"},
+    };
+    abreContainer(7, [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe& d) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.item);
+            w.rgTipoEstufagem->clickItem(c.item);
+            auto e = [](const ui::TControl* x) { return x->enabled() ? "1" : "0"; };
+            const std::string visto = d.Q_Container->FieldByName("DESC_TIPO_ESTUFAGEM").AsString() + " " +
+                                      e(w.edtArmazem) + e(w.btnTransportadora) + e(w.edtPlacaVeiculo) +
+                                      " qtd=" + (w.DTVProdutoQUANTIDADE->visible() ? "v" : "-") +
+                                      " expedir=" + (w.DTVProdutoLOCAL_EXPEDICAO->visible() ? "v" : "-");
+            EXPECT_EQ(visto, c.esperado);
+            EXPECT_EQ(d.Q_Container->FieldByName("TIPO_ESTUFAGEM").AsString(), c.item == 0   ? "L"
+                                                                               : c.item == 1 ? "T"
+                                                                                             : "A");
+        }
+    });
+    EXPECT_EQ(errors, "");
+}
+
+// The exchange clicked: negotiated opens date and rate unless the released container's order is
+// finished; the index movement closes them. "&Sair" refuses a negotiated exchange without a rate.
+TEST_F(ContainerJanela, TheExchangeRuleAndLeavingWithANegotiatedExchange) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        int item;
+        bool aberto;
+    };
+    const std::vector<Case> cases = {
+        {"NegotiatedNotReleased", "", 0, true},
+        {"Index", "", 1, false},
+        {"NegotiatedReleasedOpenOrder",
+         "UPDATE NOVRA_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = 901, DATA_LIBERACAO_EXPEDICAO = SYSDATE", 0,
+         true},
+        {"NegotiatedReleasedFinishedOrder",
+         "UPDATE NOVRA_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = 900, DATA_LIBERACAO_EXPEDICAO = SYSDATE", 0,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("UPDATE NOVRA_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = NULL, DATA_LIBERACAO_EXPEDICAO = NULL");
+        if (*c.sql != 0) exec(c.sql);
+        abreContainer(7, [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe&) {
+            w.rgCambio->setEnabled(true);
+            w.rgCambio->clickItem(c.item);
+            EXPECT_EQ(w.edtDataTaxaCambio->enabled(), c.aberto);
+            EXPECT_EQ(w.edtValorTaxaCambio->enabled(), c.aberto);
+            EXPECT_EQ(w.edtValorTaxaCambio->color(), c.aberto ? ui::clWindow : ui::clMenu);
+        });
+        EXPECT_EQ(errors, "");
+    }
+
+    abreContainer(7, [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe& d) {
+        w.rgCambio->clickItem(0);
+        d.Q_Container->FieldByName("DATA_TAXA_CAMBIO").setAsString("01/03/2024");
+        d.Q_Container->FieldByName("VALOR_TAXA_CAMBIO").setValue(0);
+        script.box(BoxKind::Warning,
+                   "Atenção!  Para câmbio negociado é obrigatório informar a data e o valor do "
+                   "câmbio! Por favor, verifique!");
+        w.clickControl(*w.B_Sair);
+        EXPECT_EQ(w.modalResult(), 0);
+        script.verifyDone();
+        d.Q_Container->FieldByName("VALOR_TAXA_CAMBIO").setValue(5.25);
+        script.box(BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?", ui::mrYes);
+        w.clickControl(*w.B_Sair);
+        EXPECT_NE(w.modalResult(), 0);
+    });
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(
+        valor("SELECT CAMBIO || ' ' || VALOR_TAXA_CAMBIO FROM NOVRA_VEN.CONTAINER WHERE ID_CONTAINER = 7"),
+        "N 5.25");
+}
+
 } // namespace
