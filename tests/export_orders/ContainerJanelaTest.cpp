@@ -3,6 +3,7 @@
 // and exchange rules, and leaving with a negotiated exchange.
 #include "tests/export_orders/ContainerJanelaFixture.h"
 
+#include "export/orders/U_OrdemVendaExportacaoDetalheContainerProduto.h"
 #include "platform/data/Field.h"
 
 #include <string>
@@ -182,6 +183,118 @@ TEST_F(ContainerJanela, TheExchangeRuleAndLeavingWithANegotiatedExchange) {
     EXPECT_EQ(
         valor("SELECT CAMBIO || ' ' || VALOR_TAXA_CAMBIO FROM NOVRA_VEN.CONTAINER WHERE ID_CONTAINER = 7"),
         "N 5.25");
+}
+
+// The item buttons: the item window prepared for the container (its release flag and, under the
+// integration without the container switch, its locked controls), a new container saved before its
+// first item, and a delete asked first.
+TEST_F(ContainerJanela, TheItemButtonsPrepareTheItemWindowAndSaveANewContainerFirst) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> sql;
+        std::string esperado; // released, integration, description, save button, popup entry
+    };
+    const std::vector<Case> cases = {
+        {"Plain", {}, "0 0 111"},
+        {"ReleasedUnderLockedIntegration",
+         {"UPDATE NOVRA_VEN.PARAMETRO_EXPORTACAO SET UTILIZA_INTEGRACAO_OSGT = 1, "
+          "OSGT_PERMITE_EDITAR_CONTAINER = 0"
+          " WHERE CODIGO_EMPRESA = 1",
+          "UPDATE NOVRA_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = 901 WHERE ID_CONTAINER = 7"},
+         "1 1 000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* linha : c.sql)
+            exec(linha);
+        abreContainer(7, [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe&) {
+            std::string visto;
+            script.window("TF_OrdemVendaExportacaoDetalheContainerProduto", [&](ui::TCustomForm& f) {
+                auto& item = dynamic_cast<exportorders::TF_OrdemVendaExportacaoDetalheContainerProduto&>(f);
+                EXPECT_EQ(item.MainTable, w.Q_ContainerProduto.get());
+                EXPECT_EQ(w.Q_ContainerProduto->FieldByName("ID_CONTAINER_PRODUTO").AsInteger(), 9);
+                auto e = [](bool x) { return x ? "1" : "0"; };
+                visto = std::string(e(item.containerLiberadoExpedicao)) + " " + e(item.Parametro_OSGT == 1) +
+                        " " + e(item.edtDescricaoCliente->enabled()) + e(item.B_Grava->enabled()) +
+                        e(item.Grava1->enabled());
+                item.MainTable->Cancel();
+                f.setModalResult(ui::mrCancel);
+            });
+            w.PageControl1->selectTab(*w.tabProdutos);
+            w.clickControl(*w.b_altera);
+            script.verifyDone();
+            EXPECT_EQ(visto, c.esperado);
+            EXPECT_EQ(w.Q_ContainerProduto->FieldByName("ID_CONTAINER_PRODUTO").AsInteger(), 9);
+        });
+        EXPECT_EQ(errors, "");
+    }
+
+    exec("UPDATE NOVRA_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = NULL");
+    abreContainer(0, [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe& d) {
+        d.Q_Container->FieldByName("NUMERO_CONTAINER").setAsString("NOVO-2");
+        script.window("TF_OrdemVendaExportacaoDetalheContainerProduto", [&](ui::TCustomForm& f) {
+            EXPECT_EQ(w.Q_ContainerProduto->State(), data::dsInsert);
+            w.Q_ContainerProduto->Cancel();
+            f.setModalResult(ui::mrCancel);
+        });
+        w.PageControl1->selectTab(*w.tabProdutos);
+        w.clickControl(*w.b_adiciona);
+        script.verifyDone();
+        EXPECT_EQ(d.Q_Container->State(), data::dsEdit);
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_VEN.CONTAINER WHERE NUMERO_CONTAINER = 'NOVO-2'"), "1");
+    });
+    EXPECT_EQ(errors, "");
+
+    abreContainer(7, [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe&) {
+        w.PageControl1->selectTab(*w.tabProdutos);
+        script.box(BoxKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
+        w.clickControl(*w.b_exclui);
+        script.verifyDone();
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = 7"), "0");
+    });
+    EXPECT_EQ(errors, "");
+}
+
+// The advanced search's container: the list moves to its order and the container window edits it
+// with "&Novo" disabled while shown; a container the order no longer has opens nothing.
+TEST_F(ContainerJanela, TheAdvancedSearchOpensTheLocatedContainer) {
+    exec("INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA, MODO_TRANSPORTE) VALUES "
+         "(6, 'I-6',"
+         " 11, 'A')");
+    exec("INSERT INTO NOVRA_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, NUMERO_CONTAINER, FRETE_COMPANHIA) "
+         "VALUES (8, 6,"
+         " 'CONT-8', 0)");
+    abre();
+    filtra(1, "A", "C");
+    auto& d = dynamic_cast<TF_OrdemVendaExportacaoDetalhe&>(*lista->F_OrdemVendaExportacaoDetalhe.janela);
+    preparaContainers(d);
+    TF_OrdemVendaExportacaoDetalheContainer& w = *d.F_OrdemVendaExportacaoDetalheContainer;
+    auto escolhe = [&](int container) {
+        script.window("TF_LocalizadorTeste", [=, this](ui::TCustomForm& f) {
+            localizador->escolha = {"Container", 1, 11, 6, container};
+            f.setModalResult(ui::mrYes);
+        });
+    };
+    escolhe(8);
+    script.window("TF_OrdemVendaExportacaoDetalheContainer", [&](ui::TCustomForm& f) {
+        EXPECT_FALSE(w.B_Novo->enabled());
+        EXPECT_EQ(d.Q_Container->State(), data::dsEdit);
+        EXPECT_EQ(w.edtNumeroContainer->text(), "CONT-8");
+        EXPECT_EQ(d.Q_Invoice->FieldByName("ID_INVOICE").AsInteger(), 6);
+        EXPECT_EQ(w.lblFreteCompanhia->caption(), "Frete Aéreo");
+        d.Q_Container->Cancel();
+        f.setModalResult(ui::mrCancel);
+    });
+    lista->clickControl(*lista->B_LocalizaInvoice);
+    script.verifyDone();
+    EXPECT_TRUE(w.B_Novo->enabled());
+
+    escolhe(999);
+    script.box(BoxKind::Warning, "O Container não pertence mais à Ordem de Venda 11.");
+    lista->clickControl(*lista->B_LocalizaInvoice);
+    script.verifyDone();
+    EXPECT_TRUE(w.B_Novo->enabled());
+    EXPECT_EQ(errors, "");
 }
 
 } // namespace
