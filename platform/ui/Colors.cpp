@@ -11,7 +11,7 @@ std::string colorToText(TColor color) {
         TColor color;
         const char* name;
     };
-    static constexpr std::array<Named, 24> names{{
+    static constexpr std::array<Named, 23> names{{
         {clBlack, "clBlack"},
         {clMaroon, "clMaroon"},
         {clGreen, "clGreen"},
@@ -31,7 +31,6 @@ std::string colorToText(TColor color) {
         {clNone, "clNone"},
         {clBtnFace, "clBtnFace"},
         {clWindow, "clWindow"},
-        {clMenu, "clMenu"},
         {clWindowText, "clWindowText"},
         {clInfoBk, "clInfoBk"},
         {clHighlight, "clHighlight"},
