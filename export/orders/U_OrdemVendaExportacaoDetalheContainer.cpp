@@ -339,8 +339,10 @@ void TF_OrdemVendaExportacaoDetalheContainer::FormShow(ui::TComponent* sender) {
         }
     }
 
-    rgCambio->setEnabled(situacaoPedido() != "F");
-    aplicaCambio(rgCambio->itemIndex() == 0);
+    // The shipping order's situation just read serves the exchange rule too.
+    const std::string situacao = situacaoPedido();
+    rgCambio->setEnabled(situacao != "F");
+    aplicaCambio(rgCambio->itemIndex() == 0, &situacao);
 
     DTVProdutoLOCAL_EXPEDICAO->setVisible(c.FieldByName("DESC_TIPO_ESTUFAGEM").AsString() == "Ambos");
     Q_DescricaoLocal->Close();
@@ -408,10 +410,10 @@ void TF_OrdemVendaExportacaoDetalheContainer::rgCambioClick(ui::TComponent*) {
     aplicaCambio(rgCambio->itemIndex() == 0);
 }
 
-void TF_OrdemVendaExportacaoDetalheContainer::aplicaCambio(bool negociado) {
+void TF_OrdemVendaExportacaoDetalheContainer::aplicaCambio(bool negociado, const std::string* situacao) {
     bool aberto = negociado;
     if (negociado && !cabcampos::vazio(cabcampos::valor(container(), "DATA_LIBERACAO_EXPEDICAO")))
-        aberto = situacaoPedido() != "F";
+        aberto = (situacao != nullptr ? *situacao : situacaoPedido()) != "F";
     cor(*edtDataTaxaCambio, aberto);
     cor(*edtValorTaxaCambio, aberto);
 }

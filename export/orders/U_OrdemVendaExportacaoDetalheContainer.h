@@ -268,7 +268,8 @@ private:
     void gravaContainerAntes(bool tambemEditado);
     void habilitaExportacaoIndireta(bool habilitada);
     void habilitaFornecedorPorNotas();
-    void aplicaCambio(bool negociado);
+    // `situacao`: the shipping order's situation when already read, else it is read when needed.
+    void aplicaCambio(bool negociado, const std::string* situacao = nullptr);
     void escreveEscolha(ui::TcxDBRadioGroup& radio);
     // The item window's release flag, integration switch and enabled states for this container.
     void preparaJanelaItem();
