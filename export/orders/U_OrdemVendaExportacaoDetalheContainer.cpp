@@ -101,6 +101,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::ligaJanela() {
     // (the same window serves orders of every company).
     ordem.AbreJanelaContainer = [this](const TF_OrdemVendaExportacaoDetalhe::TAberturaContainer& abertura) {
         const bool editavel = !abertura.integracao || abertura.editavel;
+        travadoIntegracao_ = !editavel;
         for (ui::TControl* controle : std::initializer_list<ui::TControl*>{
                  B_Novo, B_Grava, pnlCabecalho, b_adiciona, b_exclui, tabObservacaoExpedicao, tabCertificados,
                  tabExportacaoIndireta, tabShipingMarks})
@@ -358,8 +359,9 @@ void TF_OrdemVendaExportacaoDetalheContainer::HabilitaBotoesItens() {
     data::TQuery& c = container();
     const bool semNotas = cabcampos::vazio(cabcampos::valor(c, "NUMERO_NOTA")) &&
                           cabcampos::vazio(cabcampos::valor(c, "NOTA_SAIDA"));
-    b_adiciona->setEnabled(semNotas);
-    b_exclui->setEnabled(semNotas);
+    // A container the integration keeps from editing takes no new items or deletions either.
+    b_adiciona->setEnabled(semNotas && !travadoIntegracao_);
+    b_exclui->setEnabled(semNotas && !travadoIntegracao_);
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::AjustaLarguraBandas() {

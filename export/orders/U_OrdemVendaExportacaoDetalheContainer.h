@@ -280,6 +280,8 @@ private:
     void excluiFilho(data::TQuery& q);
     std::vector<std::function<void(data::TDataSource*)>> ligacoesCabecalho_;
     data::TDataSource* fonteCabecalho_ = nullptr;
+    // This opening came under the trade integration with containers locked.
+    bool travadoIntegracao_ = false;
 
 public:
     // --- The container's items: the item dataset's statement and rules (defaults, check before

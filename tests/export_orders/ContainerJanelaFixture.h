@@ -82,10 +82,12 @@ protected:
     }
 
     // Opens the order window on order 11 and runs `acao` in the container window shown on container
-    // `idContainer` (0: a new container of invoice 5); `antes` runs in the order window first. The
-    // order window is left without saving.
+    // `idContainer` (0: a new container of invoice 5); `antes` runs in the order window first;
+    // `integracao` and `editavel` as the side panel passes them. The order window is left without
+    // saving.
     void abreContainer(int idContainer, const AcaoContainer& acao,
-                       const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& antes = nullptr) {
+                       const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& antes = nullptr,
+                       bool integracao = false, bool editavel = true) {
         if (lista == nullptr) abre();
         filtra(1, "A", "C");
         ASSERT_TRUE(tabela().Locate("ID_ORDEM_VENDA", 11));
@@ -93,7 +95,7 @@ protected:
             auto& d = dynamic_cast<TF_OrdemVendaExportacaoDetalhe&>(f);
             preparaContainers(d);
             if (antes) antes(d);
-            mostraContainer(d, idContainer, acao);
+            mostraContainer(d, idContainer, acao, integracao, editavel);
             d.Q_Container->Cancel();
             d.Q_Container->CancelUpdates();
             d.Q_Invoice->Cancel();

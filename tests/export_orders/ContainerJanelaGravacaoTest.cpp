@@ -336,4 +336,34 @@ TEST_F(ContainerJanelaGravacao, TheSaveFailedAtEachStatementKeepsTheValueAndTheR
     EXPECT_GE(falhas, 1);
 }
 
+// F3 in the carrier code searches the carriers with an entity; a cancelled search changes nothing,
+// a chosen one fills code and name. "&Grava" posts a shipping mark being typed and saves.
+TEST_F(ContainerJanelaGravacao, TheCarrierSearchAndTheSaveOfATypedShippingMark) {
+    exec("UPDATE NOVRA_VEN.CONTAINER SET TIPO_ESTUFAGEM = 'T' WHERE ID_CONTAINER = 7");
+    abreContainer(7, [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe& d) {
+        std::string cancelada, escolhida;
+        pesquisa(cancelada, "none");
+        w.edtTransportadora->setFocus();
+        w.sendKey(ui::VK_F3);
+        EXPECT_TRUE(d.Q_Container->FieldByName("SEQUENCIAL_TRANSPORTADORA").IsNull());
+        pesquisa(escolhida, "61");
+        w.sendKey(ui::VK_F3);
+        script.verifyDone();
+        EXPECT_EQ(cancelada, " 62 61");
+        EXPECT_EQ(d.Q_Container->FieldByName("SEQUENCIAL_TRANSPORTADORA").AsInteger(), 61);
+        EXPECT_EQ(d.Q_Container->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA").AsString(), "RODA VIVA");
+
+        w.PageControl1->selectTab(*w.tabShipingMarks);
+        w.clickControl(*w.btnAddShiping);
+        w.Q_ShipingMarks->FieldByName("SHIPING_MARK").setAsString("KSL/HAMBURG");
+        w.clickControl(*w.B_Grava);
+        EXPECT_NE(w.modalResult(), 0);
+    });
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(valor("SELECT SHIPING_MARK FROM NOVRA_VEN.CONTAINER_SHIPING WHERE ID_CONTAINER = 7"),
+              "KSL/HAMBURG");
+    EXPECT_EQ(valor("SELECT SEQUENCIAL_TRANSPORTADORA FROM NOVRA_VEN.CONTAINER WHERE ID_CONTAINER = 7"),
+              "61");
+}
+
 } // namespace

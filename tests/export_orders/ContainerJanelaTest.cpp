@@ -297,4 +297,31 @@ TEST_F(ContainerJanela, TheAdvancedSearchOpensTheLocatedContainer) {
     EXPECT_EQ(errors, "");
 }
 
+// Under the trade integration without the container switch the editing controls are locked, the item
+// buttons too (the opening's own rule does not open them again); the next opening without the
+// integration (another company's order) opens them again.
+TEST_F(ContainerJanela, TheIntegrationLocksTheEditingControlsForThatOpeningOnly) {
+    auto estado = [](TF_OrdemVendaExportacaoDetalheContainer& w) {
+        std::string s;
+        for (const ui::TControl* c : std::initializer_list<const ui::TControl*>{
+                 w.B_Novo, w.B_Grava, w.pnlCabecalho, w.b_adiciona, w.b_exclui, w.tabObservacaoExpedicao,
+                 w.tabCertificados, w.tabExportacaoIndireta, w.tabShipingMarks})
+            s += c->enabled() ? "1" : "0";
+        return s + (w.Grava1->enabled() ? "1" : "0");
+    };
+    std::string travado, livre;
+    abreContainer(
+        7,
+        [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe&) {
+            travado = estado(w);
+        },
+        nullptr, true, false);
+    abreContainer(7, [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe&) {
+        livre = estado(w);
+    });
+    EXPECT_EQ(travado, "0000000000");
+    EXPECT_EQ(livre, "1111111111");
+    EXPECT_EQ(errors, "");
+}
+
 } // namespace
