@@ -8,6 +8,7 @@
 #include "export/orders/U_OrdemVendaExportacaoDetalheContainer.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalheLocaliza.h"
+#include "export/orders/U_OrdemVendaExportacaoDetalheLocalizaContainer.h"
 #include "frame/Application.h"
 #include "frame/RotinasBanco.h"
 #include "platform/data/Field.h"
@@ -491,6 +492,9 @@ TDetalheOrdemVenda CriaOrdemVendaExportacaoDetalhe(TF_OrdemVendaExportacao& list
     detalhe.tipoExportacao = [janela] { return janela->dbTipoExportacao->keyVariant(); };
     detalhe.abreInvoice = [janela, &lista](const TEscolhaLocalizador& escolha) {
         AbreInvoiceLocalizada(*janela, lista, escolha);
+    };
+    detalhe.abreContainer = [janela, &lista](const TEscolhaLocalizador& e) {
+        AbreContainerLocalizado(*janela, lista, e);
     };
     return detalhe;
 }

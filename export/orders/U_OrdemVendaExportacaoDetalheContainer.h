@@ -108,6 +108,182 @@ public:
 
     void ligaJanela();
 
+    // The header, bound to the order window's DS_Container while the window shows (hidden, it neither
+    // follows the order window's moves nor needs its columns).
+    ui::TDBEdit* edtNumeroContainer = cria<ui::TDBEdit>(pnlCabecalho, "edtNumeroContainer");
+    ui::TDBEdit* edtDataEstufagem = cria<ui::TDBEdit>(pnlCabecalho, "edtDataEstufagem");
+    ui::TcxDBRadioGroup* rgTipoEstufagem = cria<ui::TcxDBRadioGroup>(pnlCabecalho, "rgTipoEstufagem");
+    ui::TDBEdit* edtArmazem = cria<ui::TDBEdit>(pnlCabecalho, "edtArmazem");
+    ui::TSpeedButton* btnArmazem = cria<ui::TSpeedButton>(pnlCabecalho, "btnArmazem");
+    ui::TDBText* txtArmazem = cria<ui::TDBText>(pnlCabecalho, "txtArmazem");
+    ui::TDBEdit* edtTransportadora = cria<ui::TDBEdit>(pnlCabecalho, "edtTransportadora");
+    ui::TSpeedButton* btnTransportadora = cria<ui::TSpeedButton>(pnlCabecalho, "btnTransportadora");
+    ui::TDBText* txtTransportadora = cria<ui::TDBText>(pnlCabecalho, "txtTransportadora");
+    ui::TDBEdit* edtPlacaVeiculo = cria<ui::TDBEdit>(pnlCabecalho, "edtPlacaVeiculo");
+    ui::TDBEdit* edtLacre = cria<ui::TDBEdit>(pnlCabecalho, "edtLacre");
+    ui::TDBEdit* edtLacreSif = cria<ui::TDBEdit>(pnlCabecalho, "edtLacreSif");
+    ui::TcxDBRadioGroup* rgCambio = cria<ui::TcxDBRadioGroup>(pnlCabecalho, "rgCambio");
+    ui::TDBEdit* edtDataTaxaCambio = cria<ui::TDBEdit>(pnlCabecalho, "edtDataTaxaCambio");
+    ui::TDBEdit* edtValorTaxaCambio = cria<ui::TDBEdit>(pnlCabecalho, "edtValorTaxaCambio");
+    ui::TDBEdit* edtNumeroRiex = cria<ui::TDBEdit>(pnlCabecalho, "edtNumeroRiex");
+    ui::TLabel* lblFrete = cria<ui::TLabel>(pnlCabecalho, "lblFrete");
+    ui::TDBEdit* edtValorFrete = cria<ui::TDBEdit>(pnlCabecalho, "edtValorFrete");
+    ui::TDBEdit* edtValorSeguro = cria<ui::TDBEdit>(pnlCabecalho, "edtValorSeguro");
+    ui::TLabel* lblTituloPagar = cria<ui::TLabel>(pnlCabecalho, "lblTituloPagar");
+    ui::TDBText* txtNumeroTitulo = cria<ui::TDBText>(pnlCabecalho, "txtNumeroTitulo");
+    ui::TLabel* lblVencimento = cria<ui::TLabel>(pnlCabecalho, "lblVencimento");
+    ui::TDBText* txtDataVencimento = cria<ui::TDBText>(pnlCabecalho, "txtDataVencimento");
+    ui::TLabel* lblFreteCompanhia = cria<ui::TLabel>(pnlCabecalho, "lblFreteCompanhia");
+    ui::TDBEdit* edtFreteCompanhia = cria<ui::TDBEdit>(pnlCabecalho, "edtFreteCompanhia");
+    ui::TDBEdit* edtMarca = cria<ui::TDBEdit>(pnlCabecalho, "edtMarca");
+    ui::TDBText* txtDataAbate = cria<ui::TDBText>(pnlCabecalho, "txtDataAbate");
+    ui::TDBText* txtDataAbateFinal = cria<ui::TDBText>(pnlCabecalho, "txtDataAbateFinal");
+    ui::TDBText* txtDataProducao = cria<ui::TDBText>(pnlCabecalho, "txtDataProducao");
+    ui::TDBText* txtDataProducaoFinal = cria<ui::TDBText>(pnlCabecalho, "txtDataProducaoFinal");
+    ui::TDBText* txtDataValidade = cria<ui::TDBText>(pnlCabecalho, "txtDataValidade");
+    ui::TDBText* txtDataValidadeFinal = cria<ui::TDBText>(pnlCabecalho, "txtDataValidadeFinal");
+    ui::TcxDBCheckBox* cbFaturamentoAntecipado =
+        cria<ui::TcxDBCheckBox>(pnlCabecalho, "cbFaturamentoAntecipado");
+    ui::TcxDBCheckBox* cbDestacaValores = cria<ui::TcxDBCheckBox>(pnlCabecalho, "cbDestacaValores");
+    ui::TGroupBox* grpFaturamento = cria<ui::TGroupBox>(pnlCabecalho, "grpFaturamento");
+    ui::TDBText* txtNumeroNota = cria<ui::TDBText>(grpFaturamento, "txtNumeroNota");
+    ui::TDBText* txtTransportadoraNota = cria<ui::TDBText>(grpFaturamento, "txtTransportadoraNota");
+    ui::TDBText* txtPlacaVeiculoNota = cria<ui::TDBText>(grpFaturamento, "txtPlacaVeiculoNota");
+    ui::TDBText* txtMotorista = cria<ui::TDBText>(grpFaturamento, "txtMotorista");
+    ui::TDBText* txtPlacaCarreta = cria<ui::TDBText>(grpFaturamento, "txtPlacaCarreta");
+    ui::TDBMemo* memoObservacaoExpedicao =
+        cria<ui::TDBMemo>(tabObservacaoExpedicao, "memoObservacaoExpedicao");
+
+    // The certificates: their grid, buttons and popup menu.
+    ui::TcxGrid* cxGridCertificado = cria<ui::TcxGrid>(tabCertificados, "cxGridCertificado");
+    ui::TcxGridDBTableView* DTVCertificado = ui::create<ui::TcxGridDBTableView>(*this, "DTVCertificado");
+    Coluna* DTVCertificadoDESCRICAO_TIPO = DTVCertificado->createColumn("DTVCertificadoDESCRICAO_TIPO");
+    Coluna* DTVCertificadoNUMERO = DTVCertificado->createColumn("DTVCertificadoNUMERO");
+    ui::TSpeedButton* btnAddContainerCertificado =
+        cria<ui::TSpeedButton>(tabCertificados, "btnAddContainerCertificado");
+    ui::TSpeedButton* btnExcluiContainerCertificado =
+        cria<ui::TSpeedButton>(tabCertificados, "btnExcluiContainerCertificado");
+    ui::TPopupMenu* PopupMenuCertificado = ui::create<ui::TPopupMenu>(*this, "PopupMenuCertificado");
+    ui::TMenuItem* AdicionaCertificado1 =
+        ui::addMenuItem(*this, PopupMenuCertificado->items(), "AdicionaCertificado1", "&Adiciona",
+                        ui::shortCut(ui::VK_INSERT));
+    ui::TMenuItem* ExcluiCertificado1 =
+        ui::addMenuItem(*this, PopupMenuCertificado->items(), "ExcluiCertificado1", "&Exclui",
+                        ui::shortCut(ui::VK_DELETE, ui::Ctrl));
+
+    // The shipping marks: their grid, buttons and popup menu.
+    ui::TcxGrid* cxGridShiping = cria<ui::TcxGrid>(tabShipingMarks, "cxGridShiping");
+    ui::TcxGridDBTableView* DTVShiping = ui::create<ui::TcxGridDBTableView>(*this, "DTVShiping");
+    Coluna* DTVShipingSHIPING_MARK = DTVShiping->createColumn("DTVShipingSHIPING_MARK");
+    ui::TSpeedButton* btnAddShiping = cria<ui::TSpeedButton>(tabShipingMarks, "btnAddShiping");
+    ui::TSpeedButton* btnExcluirShiping = cria<ui::TSpeedButton>(tabShipingMarks, "btnExcluirShiping");
+    ui::TPopupMenu* PopupMenuShiping = ui::create<ui::TPopupMenu>(*this, "PopupMenuShiping");
+    ui::TMenuItem* AdicionaShiping1 = ui::addMenuItem(*this, PopupMenuShiping->items(), "AdicionaShiping1",
+                                                      "&Adiciona", ui::shortCut(ui::VK_INSERT));
+    ui::TMenuItem* ExcluiShiping1 = ui::addMenuItem(*this, PopupMenuShiping->items(), "ExcluiShiping1",
+                                                    "&Exclui", ui::shortCut(ui::VK_DELETE, ui::Ctrl));
+
+    // The indirect export: the switch, the supplier and the referenced entry invoices.
+    ui::TcxDBCheckBox* DBCB_ExportacaoIndireta =
+        cria<ui::TcxDBCheckBox>(tabExportacaoIndireta, "DBCB_ExportacaoIndireta");
+    ui::TDBEdit* edtFornecedor = cria<ui::TDBEdit>(tabExportacaoIndireta, "edtFornecedor");
+    ui::TSpeedButton* btnFornecedor = cria<ui::TSpeedButton>(tabExportacaoIndireta, "btnFornecedor");
+    ui::TDBText* txtFornecedor = cria<ui::TDBText>(tabExportacaoIndireta, "txtFornecedor");
+    ui::TGroupBox* grpNotasReferenciadas =
+        cria<ui::TGroupBox>(tabExportacaoIndireta, "grpNotasReferenciadas");
+    ui::TcxGrid* cxGridNotas = cria<ui::TcxGrid>(grpNotasReferenciadas, "cxGridNotas");
+    ui::TcxGridDBTableView* DTVNotas = ui::create<ui::TcxGridDBTableView>(*this, "DTVNotas");
+    ui::TSpeedButton* B_IncluiNota = cria<ui::TSpeedButton>(grpNotasReferenciadas, "B_IncluiNota");
+    ui::TSpeedButton* B_ExcluiNota = cria<ui::TSpeedButton>(grpNotasReferenciadas, "B_ExcluiNota");
+    ui::TPopupMenu* PopupMenuNotas = ui::create<ui::TPopupMenu>(*this, "PopupMenuNotas");
+    ui::TMenuItem* AdicionaNota1 = ui::addMenuItem(*this, PopupMenuNotas->items(), "AdicionaNota1",
+                                                   "&Adiciona", ui::shortCut(ui::VK_INSERT));
+    ui::TMenuItem* ExcluiNota1 = ui::addMenuItem(*this, PopupMenuNotas->items(), "ExcluiNota1", "&Exclui",
+                                                 ui::shortCut(ui::VK_DELETE, ui::Ctrl));
+
+    // The window's own datasets: the three child tables written at once after each post or delete,
+    // and the read-only freight title, shipping order and places of shipment.
+    std::unique_ptr<data::TQuery> Q_ContainerCertificado = consulta<data::TQuery>("Q_ContainerCertificado");
+    std::unique_ptr<data::TUpdateSQL> Upd_ContainerCertificado =
+        std::make_unique<data::TUpdateSQL>("Upd_ContainerCertificado");
+    std::unique_ptr<data::TDataSource> DS_ContainerCertificado =
+        std::make_unique<data::TDataSource>(*Q_ContainerCertificado);
+    std::unique_ptr<data::TQuery> Q_ShipingMarks = consulta<data::TQuery>("Q_ShipingMarks");
+    std::unique_ptr<data::TUpdateSQL> Upd_ShipingMarks =
+        std::make_unique<data::TUpdateSQL>("Upd_ShipingMarks");
+    std::unique_ptr<data::TDataSource> DS_ShipingMarks = std::make_unique<data::TDataSource>(*Q_ShipingMarks);
+    std::unique_ptr<data::TQuery> Q_ExportIndireta = consulta<data::TQuery>("Q_ExportIndireta");
+    std::unique_ptr<data::TUpdateSQL> Upd_ExportIndireta =
+        std::make_unique<data::TUpdateSQL>("Upd_ExportIndireta");
+    std::unique_ptr<data::TDataSource> DS_ExportIndireta =
+        std::make_unique<data::TDataSource>(*Q_ExportIndireta);
+    std::unique_ptr<data::TQuery> Q_TituloPagar = consulta<data::TQuery>("Q_TituloPagar");
+    std::unique_ptr<data::TQuery> Q_Consulta_Pedido = consulta<data::TQuery>("Q_Consulta_Pedido");
+    std::unique_ptr<data::TQuery> Q_DescricaoLocal = consulta<data::TQuery>("Q_DescricaoLocal");
+    std::unique_ptr<data::TDataSource> DS_DescricaoLocal =
+        std::make_unique<data::TDataSource>(*Q_DescricaoLocal);
+
+    void FormShow(ui::TComponent* sender);
+    // The base close step first; then an indirect export without a referenced entry invoice stays.
+    void FormClose(ui::TComponent* sender, ui::TCloseAction& Action);
+    void B_GravaClick(ui::TComponent* sender);
+    void B_SairClick(ui::TComponent* sender);
+    void b_adicionaClick(ui::TComponent* sender);
+    void b_alteraClick(ui::TComponent* sender);
+    void b_excluiClick(ui::TComponent* sender);
+    void btnAddContainerCertificadoClick(ui::TComponent* sender);
+    void btnExcluiContainerCertificadoClick(ui::TComponent* sender);
+    void btnAddShipingClick(ui::TComponent* sender);
+    void btnExcluirShipingClick(ui::TComponent* sender);
+    void DBCB_ExportacaoIndiretaClick(ui::TComponent* sender);
+    void B_IncluiNotaClick(ui::TComponent* sender);
+    void B_ExcluiNotaClick(ui::TComponent* sender);
+    void btnArmazemClick(ui::TComponent* sender);
+    void edtArmazemExit(ui::TComponent* sender);
+    void btnTransportadoraClick(ui::TComponent* sender);
+    void edtTransportadoraExit(ui::TComponent* sender);
+    void btnFornecedorClick(ui::TComponent* sender);
+    void edtFornecedorExit(ui::TComponent* sender);
+    // The exchange rule on the radio's state: date and rate open only for a negotiated exchange whose
+    // shipping order (after a release) is not finished.
+    void rgCambioClick(ui::TComponent* sender);
+
+private:
+    void HabilitaBotoesItens();
+    void AtualizaTipoEstufagem();
+    void AjustaLarguraBandas();
+    void montaCabecalho();
+    void montaAbas();
+    void ligaBuscasContainer();
+    void ligaCabecalho(data::TDataSource* fonte);
+    data::TQuery& container() const;
+    // The export parameter as a number, 0 when there is no parameter row or the value is empty.
+    int parametroContainer(const char* coluna) const;
+    // Closes `q` and reopens it for the container's ID_CONTAINER.
+    void reabreDoContainer(data::TQuery& q);
+    // SITUACAO of the stored container's shipping order; empty when it has none.
+    std::string situacaoPedido();
+    // A container being inserted (or, with `tambemEditado`, edited) is saved and put back into edit,
+    // so that the child rows written next refer to a stored container.
+    void gravaContainerAntes(bool tambemEditado);
+    void habilitaExportacaoIndireta(bool habilitada);
+    void habilitaFornecedorPorNotas();
+    // `situacao`: the shipping order's situation when already read, else it is read when needed.
+    void aplicaCambio(bool negociado, const std::string* situacao = nullptr);
+    void escreveEscolha(ui::TcxDBRadioGroup& radio);
+    // The item window's release flag, integration switch and enabled states for this container.
+    void preparaJanelaItem();
+    // Writes a child dataset's change at once; a failure keeps it in the cache and raises.
+    void gravaFilhoJa(data::TQuery& q, bool excluindo);
+    void reafirmaTipoCertificado();
+    // "Deseja excluir registro?" Yes deletes the current row of `q` (written at once).
+    void excluiFilho(data::TQuery& q);
+    std::vector<std::function<void(data::TDataSource*)>> ligacoesCabecalho_;
+    data::TDataSource* fonteCabecalho_ = nullptr;
+    // This opening came under the trade integration with containers locked.
+    bool travadoIntegracao_ = false;
+
+public:
     // --- The container's items: the item dataset's statement and rules (defaults, check before
     // posting, after posting and around deleting), the shipping sequence, the totals, the repair of
     // stored items without id, and the item grid's columns, bands and footer.
