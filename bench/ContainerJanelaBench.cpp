@@ -22,15 +22,15 @@ namespace {
 
 using exportorders::TF_OrdemVendaExportacaoDetalhe;
 
-constexpr int kContainerBenchOrder = 802;
-constexpr int kContainerBenchInvoice = 82001;
+constexpr int kJanelaContainerBenchOrder = 802;
+constexpr int kJanelaContainerBenchInvoice = 82001;
 constexpr int kContainerBenchContainer = 820001;
 constexpr int kContainerBenchItems = 50;
 
-class ContainerBenchWindows {
+class JanelaContainerBenchWindows {
 public:
-    static ContainerBenchWindows& get() {
-        static ContainerBenchWindows windows;
+    static JanelaContainerBenchWindows& get() {
+        static JanelaContainerBenchWindows windows;
         return windows;
     }
     bench::FrameGlobals::Entry enter() { return windows_.enter(); }
@@ -40,15 +40,15 @@ public:
     // container, then leaves the order window.
     void naJanela(const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& acao) {
         std::string falha;
-        windows_.naJanela(kContainerBenchOrder, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+        windows_.naJanela(kJanelaContainerBenchOrder, [&](TF_OrdemVendaExportacaoDetalhe& d) {
             try {
                 d.PageControl1->selectTab(*d.TabInvoices);
                 containertest::instalaConsultasContainerTeste(d);
                 data::TQuery& c = *d.Q_Container;
                 c.Close();
-                c.ParamByName("id_ordem_venda").setValue(kContainerBenchOrder);
+                c.ParamByName("id_ordem_venda").setValue(kJanelaContainerBenchOrder);
                 c.Open();
-                if (!d.Q_Invoice->Locate("ID_INVOICE", kContainerBenchInvoice) ||
+                if (!d.Q_Invoice->Locate("ID_INVOICE", kJanelaContainerBenchInvoice) ||
                     !d.Q_Container->Locate("ID_CONTAINER", kContainerBenchContainer))
                     throw std::runtime_error("the order window lacks the benchmark's container");
                 acao(d);
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    ContainerBenchWindows() = default;
+    JanelaContainerBenchWindows() = default;
 
     static void addContainer(db::Connection& c) {
         c.startTransaction();
@@ -83,11 +83,11 @@ private:
         const auto n = [](long long v) { return db::Value(std::int64_t{v}); };
         run("INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA, MODO_TRANSPORTE, "
             "CODIGO_AGENTE, TIPO_COMISSAO, PERCENTUAL_COMISSAO) VALUES (:I, 'BEN-C', :O, 'M', 301, 'G', 2)",
-            {{"I", n(kContainerBenchInvoice)}, {"O", n(kContainerBenchOrder)}});
+            {{"I", n(kJanelaContainerBenchInvoice)}, {"O", n(kJanelaContainerBenchOrder)}});
         run("INSERT INTO NOVRA_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, NUMERO_CONTAINER, TIPO_ESTUFAGEM, "
             "CAMBIO,"
             " FRETE_COMPANHIA, VALOR_FRETE) VALUES (:C, :I, 'BENC-1', 'A', 'N', 0, 1250.5)",
-            {{"C", n(kContainerBenchContainer)}, {"I", n(kContainerBenchInvoice)}});
+            {{"C", n(kContainerBenchContainer)}, {"I", n(kJanelaContainerBenchInvoice)}});
         for (int p = 1; p <= kContainerBenchItems; ++p)
             run("INSERT INTO NOVRA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, "
                 "CODIGO_EMPRESA, "
@@ -101,7 +101,7 @@ private:
 };
 
 void ContainerWindowOpen(benchmark::State& state) {
-    ContainerBenchWindows& windows = ContainerBenchWindows::get();
+    JanelaContainerBenchWindows& windows = JanelaContainerBenchWindows::get();
     const auto entry = windows.enter();
     try {
         windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
@@ -114,7 +114,7 @@ void ContainerWindowOpen(benchmark::State& state) {
 }
 
 void ContainerWindowOpenStatements(benchmark::State& state) {
-    ContainerBenchWindows& windows = ContainerBenchWindows::get();
+    JanelaContainerBenchWindows& windows = JanelaContainerBenchWindows::get();
     const auto entry = windows.enter();
     try {
         std::vector<bench::RecordedStatement> enviados;
@@ -130,7 +130,7 @@ void ContainerWindowOpenStatements(benchmark::State& state) {
 BENCHMARK(ContainerWindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContainerWindowOpenStatements)->Unit(benchmark::kMillisecond);
 
-const int registeredContainerFigures = bench::addFigures([](const bench::Times& times) {
+const int registeredJanelaContainerFigures = bench::addFigures([](const bench::Times& times) {
     bench::printRatio(times, "container window opening (container of 50 products) / its statements",
                       "ContainerWindowOpen", "ContainerWindowOpenStatements", 1.3);
 });

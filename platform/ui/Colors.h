@@ -28,7 +28,6 @@ inline constexpr TColor clNone = 0x1FFFFFFF;
 inline constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000F);
 inline constexpr TColor clMenu = static_cast<TColor>(0xFF000004);
 inline constexpr TColor clWindow = static_cast<TColor>(0xFF000005);
-inline constexpr TColor clMenu = static_cast<TColor>(0xFF000004);
 inline constexpr TColor clWindowText = static_cast<TColor>(0xFF000008);
 inline constexpr TColor clInfoBk = static_cast<TColor>(0xFF000018);
 inline constexpr TColor clHighlight = static_cast<TColor>(0xFF00000D);
