@@ -61,7 +61,7 @@ public:
         frete_ = frete_ == 500 ? 1000 : 500;
         data::TQuery& c = *d.Q_Container;
         c.Edit();
-        c.FieldByName("VALOR_FRETE").setAsFloat(frete_);
+        c.FieldByName("FRETE_COMPANHIA").setAsFloat(frete_);
         c.Post();
     }
     void confere() {
@@ -94,7 +94,7 @@ private:
             const long long container = 850000 + k;
             run("INSERT INTO NOVRA_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, NUMERO_CONTAINER, "
                 "TIPO_ESTUFAGEM, "
-                "CAMBIO, VALOR_FRETE) VALUES (:C, :I, :N, 'L', 'M', 1250.5)",
+                "CAMBIO, FRETE_COMPANHIA) VALUES (:C, :I, :N, 'L', 'M', 1250.5)",
                 {{"C", n(container)},
                  {"I", n(kContainerBenchInvoice)},
                  {"N", db::Value("BC-" + std::to_string(k))}});

@@ -8,7 +8,8 @@ namespace refdb::routines {
 namespace {
 
 // RATEIO_VALOR_FRETE_MARITIMO(company, container, product row): each product of the container gets as
-// VALOR_FRETE the container's VALOR_FRETE divided by the container's total stuffed amount (the net
+// VALOR_FRETE the container's maritime freight (FRETE_COMPANHIA, what the shipping company charges for
+// it, "Frete Marítimo" in the container window) divided by the container's total stuffed amount (the net
 // weight of products sold by weight, the stuffed units of the others, the ordered quantity when
 // nothing was stuffed), that is the same freight per unit for every product, to 6 decimals. Product
 // row 0 (or null) writes every product of the container, another id that product only. A container
@@ -20,10 +21,10 @@ db::Value rateioValorFreteMaritimo(db::RoutineCall& call) {
     const db::Value produto = call.args.size() > 2 ? call.args[2] : db::Value();
     db::Params params{{"ID_CONTAINER", idContainer}};
     const auto frete = call.connection.execute(
-        "SELECT C.VALOR_FRETE / (SELECT SUM(NVL(DECODE(P.TIPO_UNIDADE, 'P', P.PESO_EXPEDIDO,"
+        "SELECT C.FRETE_COMPANHIA / (SELECT SUM(NVL(DECODE(P.TIPO_UNIDADE, 'P', P.PESO_EXPEDIDO,"
         " P.QUANTIDADE_EXPEDIDO), P.QUANTIDADE)) FROM NOVRA_VEN.CONTAINER_PRODUTO P"
         " WHERE P.ID_CONTAINER = C.ID_CONTAINER)"
-        "  FROM NOVRA_VEN.CONTAINER C WHERE C.ID_CONTAINER = :ID_CONTAINER AND NVL(C.VALOR_FRETE, 0) <> 0"
+        "  FROM NOVRA_VEN.CONTAINER C WHERE C.ID_CONTAINER = :ID_CONTAINER AND NVL(C.FRETE_COMPANHIA, 0) <> 0"
         "   AND (SELECT SUM(NVL(DECODE(P.TIPO_UNIDADE, 'P', P.PESO_EXPEDIDO, P.QUANTIDADE_EXPEDIDO),"
         " P.QUANTIDADE)) FROM NOVRA_VEN.CONTAINER_PRODUTO P WHERE P.ID_CONTAINER = C.ID_CONTAINER) <> 0",
         params);

@@ -431,7 +431,7 @@ TEST_F(OrdemVendaContainers, TheFreightIsSpreadOnlyWithApportionmentOnAndValuesO
         naOrdem([&](Detalhe& d) {
             ASSERT_TRUE(d.Q_Container->Locate("ID_CONTAINER", 1));
             d.Q_Container->Edit();
-            d.Q_Container->FieldByName("VALOR_FRETE").setAsFloat(130); // over 100 kg + 30 kg
+            d.Q_Container->FieldByName("FRETE_COMPANHIA").setAsFloat(130); // over 100 kg + 30 kg
             d.Q_Container->Post();
         });
         EXPECT_EQ(
