@@ -110,13 +110,13 @@ TEST_F(HostProgram, ATranscriptThatCannotBeWrittenFailsTheRun) {
               "orvalis-host: the standard output cannot be written\n");
 }
 
-// The demo's order session, then its invoice session on what the first stored: every step of both
-// runs as written (a refused step ends a run with status 1).
-TEST_F(HostProgram, TheOrderAndInvoiceDemoSessionsRunInTurn) {
+// The demo's order session, then its invoice and container sessions, each on what the one before
+// stored: every step of each runs as written (a refused step ends a run with status 1).
+TEST_F(HostProgram, TheOrderInvoiceAndContainerDemoSessionsRunInTurn) {
     const std::string prepara =
         kBuild + "/bin/orvalis-db sql " + database + " < " + kSource + "/host/demo-order.sql > /dev/null";
     ASSERT_EQ(std::system(prepara.c_str()), 0);
-    for (const char* script : {"demo-order.host", "demo-invoice.host"}) {
+    for (const char* script : {"demo-order.host", "demo-invoice.host", "demo-container.host"}) {
         const HostRun result = runProgram(database + " " + kSource + "/host/" + script);
         EXPECT_EQ(result.status, 0) << script << "\n" << result.err;
     }
