@@ -159,7 +159,8 @@ TEST_F(ContainerMoverCopiar, TheSearchesKeyDecidesBetweenInvoicesOfTheSameNumber
 
 // A refusal by the container's checks, or a failure at each statement of the post in turn (the write,
 // the item count, the invoice totals, the commit): the container stays in edit on the typed target,
-// the dialog open, nothing stored or reopened and no success shown.
+// the dialog open, nothing stored or reopened and no success shown; after a failure posting the container
+// again moves it.
 TEST_F(ContainerMoverCopiar, AMovesRefusedOrFailingPostLeavesTheContainerInEditAndTheDialogOpen) {
     constexpr int kPassosPost = 4;
     for (int falha = 0; falha <= kPassosPost; ++falha) {
@@ -191,7 +192,12 @@ TEST_F(ContainerMoverCopiar, AMovesRefusedOrFailingPostLeavesTheContainerInEditA
             EXPECT_EQ(d.Q_Container->FieldByName("ID_CONTAINER").AsInteger(), 1);
             EXPECT_EQ(containersDe(901), "5");
             d.Q_Container->BeforePost = anterior;
+            if (refusa) return;
+            // The container still in edit on the target: posting it again moves it.
+            d.Q_Container->Post();
+            EXPECT_EQ(containersDe(903), "2");
         });
+        exec("UPDATE NOVRA_VEN.CONTAINER SET ID_INVOICE = 901 WHERE ID_CONTAINER = 1");
     }
     EXPECT_EQ(containersDe(901), "5");
 }
