@@ -181,6 +181,59 @@ TEST_F(ContainerItensTest, PostRefusesEachFailedCheckAndKeepsTheItemInEdit) {
     }
 }
 
+// Where prices may not be changed, the typed sale and FOB prices must each be the price of one of the
+// order's items of the product (10.5 / 9.25 and 11.25 / 9.5 here); a difference in the last decimal
+// is refused. Where they may, any price is stored.
+TEST_F(ContainerItensTest, PricesMustBeAnOrderItemsPricesUnlessTheyMayBeChanged) {
+    exec("INSERT INTO NOVRA_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO,"
+         " VALOR_UNITARIO, VALOR_UNITARIO_FOB) VALUES (2, 11, 1, 11.25, 9.5)");
+    const std::string venda =
+        "Valor Unitário de Venda digitado não pertence ao produto desta Ordem de Venda.";
+    const std::string fob =
+        "Valor FOB Unitário de Venda digitado não pertence ao produto desta Ordem de Venda.";
+    struct Caso {
+        const char* nome;
+        int permite;
+        const char* valor;
+        const char* valorFob;
+        std::string mensagem; // empty: stored
+    };
+    const Caso casos[] = {
+        {"the first item's prices", 0, "10.5", "9.25", ""},
+        {"the prices of another item", 0, "11.25", "9.5", ""},
+        {"sale price off in the last decimal", 0, "10.500001", "9.25", venda},
+        {"sale price between the items'", 0, "11", "9.25", venda},
+        {"FOB price off in the last decimal", 0, "10.5", "9.250001", fob},
+        {"both off: the sale price first", 0, "10.500001", "9.250001", venda},
+        {"any price where it may be changed", 1, "10.500001", "9.250001", ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        exec("UPDATE NOVRA_VEN.PARAMETRO_EXPORTACAO SET PERMITE_ALTERAR_VLR_CONTAINER = " +
+             std::to_string(caso.permite) + " WHERE CODIGO_EMPRESA = 1");
+        naJanela([&](TF_OrdemVendaExportacaoDetalheContainer& c, TF_OrdemVendaExportacaoDetalhe&) {
+            novoItem(c);
+            data::TQuery& q = *c.Q_ContainerProduto;
+            q.FieldByName("VALOR").setValue(std::stod(caso.valor));
+            q.FieldByName("VALOR_UNITARIO_FOB").setValue(std::stod(caso.valorFob));
+            const int id = q.FieldByName("ID_CONTAINER_PRODUTO").AsInteger();
+            if (caso.mensagem.empty()) {
+                q.Post();
+                EXPECT_EQ(item(id, "VALOR || ';' || VALOR_UNITARIO_FOB"),
+                          std::string(caso.valor) + ";" + caso.valorFob);
+                exec("DELETE FROM NOVRA_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER_PRODUTO = " +
+                     std::to_string(id));
+            } else {
+                script.box(ui::BoxKind::Warning, caso.mensagem, ui::mrOk, ".:: Advertência ::.");
+                EXPECT_THROW(q.Post(), rtl::Abort);
+                EXPECT_EQ(q.State(), data::dsInsert);
+                EXPECT_EQ(q.FieldByName("VALOR").AsFloat(), std::stod(caso.valor));
+            }
+            EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_VEN.CONTAINER_PRODUTO"), "2");
+        });
+    }
+}
+
 TEST_F(ContainerItensTest, PostedItemIsStoredAtOnceWithItsProductsFlagAndTheInvoiceTotals) {
     exec("UPDATE NOVRA.CONFIG_NOVRA SET CALCULO_FATURAMENTO = 'METODO_A'");
     naJanela([&](TF_OrdemVendaExportacaoDetalheContainer& c, TF_OrdemVendaExportacaoDetalhe& d) {

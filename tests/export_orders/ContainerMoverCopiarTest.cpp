@@ -24,7 +24,16 @@ constexpr const char* kInvalida = "Invoice inválida !";
 
 class ContainerMoverCopiar : public ContainerLiberacaoFixture {
 protected:
-    ContainerMoverCopiar() { exec("UPDATE NOVRA_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = NULL"); }
+    // Unreleased, and the warehouse-stuffed containers hold the warehouse, active carrier, plate and
+    // seal their post requires.
+    ContainerMoverCopiar() {
+        exec("UPDATE NOVRA_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = NULL");
+        exec("INSERT INTO NOVRA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, NOME) VALUES (91, 'ARMAZEM')");
+        exec("INSERT INTO NOVRA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)"
+             " VALUES (92, 'TRANSPORTES', 1)");
+        exec("UPDATE NOVRA_VEN.CONTAINER SET ID_ARMAZEM_EXPORTACAO = 91, SEQUENCIAL_TRANSPORTADORA = 92,"
+             " PLACA_VEICULO = 'ABC1234', LACRE = 'LC-T' WHERE TIPO_ESTUFAGEM = 'T'");
+    }
 
     // The invoice each post of Q_Container carries, recorded before the window's own checks run.
     void registraPosts(Detalhe& d) {
@@ -148,36 +157,47 @@ TEST_F(ContainerMoverCopiar, TheSearchesKeyDecidesBetweenInvoicesOfTheSameNumber
     });
 }
 
-// A refusal by the container's checks or a failing write at the post: the container stays in edit,
-// the dialog open, nothing reopened and no success shown.
+// A refusal by the container's checks, or a failure at each statement of the post in turn (the write,
+// the item count, the invoice totals, the commit): the container stays in edit on the typed target,
+// the dialog open, nothing stored or reopened and no success shown; after a failure posting the container
+// again moves it.
 TEST_F(ContainerMoverCopiar, AMovesRefusedOrFailingPostLeavesTheContainerInEditAndTheDialogOpen) {
-    for (const bool refusa : {true, false}) {
-        SCOPED_TRACE(refusa ? "refused" : "failing");
+    constexpr int kPassosPost = 4;
+    for (int falha = 0; falha <= kPassosPost; ++falha) {
+        const bool refusa = falha == 0;
+        SCOPED_TRACE(refusa ? "refused" : "failing statement " + std::to_string(falha));
         naOrdem([&](Detalhe& d) {
             noContainer(d, 1);
-            data::TDataSet::Event& evento = refusa ? d.Q_Container->BeforePost : d.Q_Container->AfterPost;
-            auto anterior = evento;
-            evento = [anterior, refusa](data::TDataSet& q) {
-                if (anterior) anterior(q);
-                if (refusa) rtl::abort();
-                throw rtl::DatabaseError(db::Connection::kInjectedFailure,
-                                         db::Connection::kInjectedFailureCode);
-            };
+            auto anterior = d.Q_Container->BeforePost;
+            if (refusa)
+                d.Q_Container->BeforePost = [anterior](data::TDataSet& q) {
+                    if (anterior) anterior(q);
+                    rtl::abort();
+                };
             auto& m = *d.F_OrdemVendaExportacaoDetalheMoverContainer;
             m.edInvoice->setText("903/24");
             const int antes = connection->statementsReceived();
             if (refusa) {
                 EXPECT_THROW(m.SpeedButton2Click(m.SpeedButton2), rtl::Abort);
-                EXPECT_EQ(d.Q_Container->State(), data::dsEdit);
-                EXPECT_EQ(d.Q_Container->FieldByName("ID_INVOICE").AsInteger(), 903);
             } else {
+                connection->failStatement(1 + falha); // after the target's look-up
                 EXPECT_THROW(m.SpeedButton2Click(m.SpeedButton2), rtl::DatabaseError);
+                connection->clearStatementFailure();
             }
-            EXPECT_EQ(connection->statementsReceived() - antes, 1); // the target's look-up only
+            // The target's look-up, then the post's statements up to the failing one.
+            EXPECT_EQ(connection->statementsReceived() - antes, 1 + falha);
+            EXPECT_EQ(d.Q_Container->State(), data::dsEdit);
+            EXPECT_EQ(d.Q_Container->FieldByName("ID_INVOICE").AsInteger(), 903);
             EXPECT_EQ(m.modalResult(), ui::mrNone);
             EXPECT_EQ(d.Q_Container->FieldByName("ID_CONTAINER").AsInteger(), 1);
-            evento = anterior;
+            EXPECT_EQ(containersDe(901), "5");
+            d.Q_Container->BeforePost = anterior;
+            if (refusa) return;
+            // The container still in edit on the target: posting it again moves it.
+            d.Q_Container->Post();
+            EXPECT_EQ(containersDe(903), "2");
         });
+        exec("UPDATE NOVRA_VEN.CONTAINER SET ID_INVOICE = 901 WHERE ID_CONTAINER = 1");
     }
     EXPECT_EQ(containersDe(901), "5");
 }

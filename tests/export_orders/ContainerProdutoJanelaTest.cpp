@@ -20,6 +20,9 @@ using containerprodutotest::TF_OrdemVendaExportacaoDetalheContainer;
 using ui::BoxKind;
 using Janela = containerprodutotest::TF_OrdemVendaExportacaoDetalheContainerProduto;
 
+// The container window's write of an edited item.
+constexpr const char* kEscritaItem = "UPDATE /*PROG# 7313*/ NOVRA_VEN.CONTAINER_PRODUTO";
+
 class ContainerProdutoJanela : public ContainerProdutoJanelaFixture {
 protected:
     db::Connection& conexao = frame::DataModule_Library->Database1().connection();
@@ -406,7 +409,7 @@ TEST_F(ContainerProdutoJanela, NewSavesAndStartsAnotherAndLeavingAfterAFailedSav
     });
     abreItem(false, [&](Janela& w, data::TQuery&) {
         digita(w, *w.edtDescricaoCliente, *w.edtQuantidade, "SEGUNDA");
-        conexao.failStatementContaining("UPDATE NOVRA_VEN.CONTAINER_PRODUTO");
+        conexao.failStatementContaining(kEscritaItem);
         w.clickControl(*w.B_Grava);
         conexao.clearStatementFailure();
         EXPECT_EQ(errors, db::Connection::kInjectedFailure);
@@ -433,7 +436,7 @@ TEST_F(ContainerProdutoJanela, CriteriaButtonSavesThenShowsAndReleasesTheCriteri
     const Case cases[] = {
         {"SavedThenShown", nullptr, false, "", "COM CRITERIO"},
         {"CriteriaWindowFails", nullptr, true, "criteria failed", "COM CRITERIO"},
-        {"SaveFails", "UPDATE NOVRA_VEN.CONTAINER_PRODUTO", false, db::Connection::kInjectedFailure, "~"},
+        {"SaveFails", kEscritaItem, false, db::Connection::kInjectedFailure, "~"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

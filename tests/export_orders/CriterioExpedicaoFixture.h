@@ -105,31 +105,11 @@ protected:
         return texto;
     }
 
-    // The container window's item dataset opened on container 7 with the columns the window reads and
-    // a write of the item's switches, as the container window holds them.
+    // The container window's item dataset, with its own statement and writes, opened on container 7
+    // without the id repair of the opening, so that the item without id stays without one.
     static void abreItens(TF_OrdemVendaExportacaoDetalheContainer& c) {
         data::TQuery& q = *c.Q_ContainerProduto;
         q.Close();
-        q.SQL().setText(
-            "SELECT CP.ID_CONTAINER_PRODUTO, CP.ID_CONTAINER, CP.CODIGO_EMPRESA, CP.SEQUENCIA_EMBARQUE,"
-            " CP.SEQUENCIAL_PRODUTO, CP.QUANTIDADE, CP.VALOR, CP.LOCAL_EXPEDICAO,"
-            " CP.PERMITE_CARREGAR_PRODUCAO_DIA, CP.DESATIVAR_CONTRATO, CP.DESATIVAR_TOLERANCIA_EXPEDICAO,"
-            " I.ID_ORDEM_VENDA, P.CODIGO_PRODUTO, P.DESCRICAO DESCRICAO_PRODUTO,"
-            " DECODE((SELECT COUNT(*) FROM NOVRA_VEN.CRITERIO_EXPEDICAO_CONTAINER CR"
-            " WHERE CR.ID_CONTAINER_PRODUTO = CP.ID_CONTAINER_PRODUTO), 0, 'Não', 'Sim') CRITERIOS"
-            " FROM NOVRA_VEN.CONTAINER_PRODUTO CP, NOVRA_VEN.PRODUTO P, NOVRA_VEN.CONTAINER C,"
-            " NOVRA_VEN.INVOICE I"
-            " WHERE P.SEQUENCIAL_PRODUTO = CP.SEQUENCIAL_PRODUTO AND C.ID_CONTAINER = CP.ID_CONTAINER"
-            " AND I.ID_INVOICE = C.ID_INVOICE AND CP.ID_CONTAINER = :id_container"
-            " ORDER BY CP.ID_CONTAINER, CP.SEQUENCIA_EMBARQUE, CP.CODIGO_EMPRESA");
-        q.setCachedUpdates(true);
-        q.setUpdateObject(c.Upd_ContainerProduto.get());
-        c.Upd_ContainerProduto->ModifySQL().setText(
-            "UPDATE NOVRA_VEN.CONTAINER_PRODUTO SET PERMITE_CARREGAR_PRODUCAO_DIA = "
-            ":PERMITE_CARREGAR_PRODUCAO_DIA,"
-            " DESATIVAR_CONTRATO = :DESATIVAR_CONTRATO,"
-            " DESATIVAR_TOLERANCIA_EXPEDICAO = :DESATIVAR_TOLERANCIA_EXPEDICAO"
-            " WHERE ID_CONTAINER_PRODUTO = :OLD_ID_CONTAINER_PRODUTO");
         q.ParamByName("id_container").setValue(7);
         q.Open();
     }

@@ -442,9 +442,10 @@ TEST_F(CriterioFalhas, EachStatementOfACopyAndOfARemovalFailsInTurn) {
     }
 }
 
-// Closing writes the item: a failed write keeps the window open and the item's switch as set.
+// Closing writes the item: a failed write keeps the window open and the item's switch as set. The
+// item's checks before posting read its product, company, order item and sequence first.
 TEST_F(CriterioFalhas, EachStatementOfTheItemsWriteOnClosingFailsInTurn) {
-    const std::vector<std::string> passos = {"UPDATE", "COMMIT"};
+    const std::vector<std::string> passos = {"SELECT", "SELECT", "SELECT", "SELECT", "UPDATE", "COMMIT"};
     const std::string campo =
         "SELECT DESATIVAR_CONTRATO FROM NOVRA_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER_PRODUTO = 9";
     abreCriterios(9, [&](Janela& w, TF_OrdemVendaExportacaoDetalheContainer& c) {
