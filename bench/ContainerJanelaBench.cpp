@@ -7,7 +7,6 @@
 #include "bench/RecordedStatements.h"
 
 #include "export/orders/U_OrdemVendaExportacaoDetalheContainer.h"
-#include "tests/export_orders/ContainerConsultasTeste.h"
 
 #include "platform/data/Field.h"
 
@@ -43,7 +42,6 @@ public:
         windows_.naJanela(kJanelaContainerBenchOrder, [&](TF_OrdemVendaExportacaoDetalhe& d) {
             try {
                 d.PageControl1->selectTab(*d.TabInvoices);
-                containertest::instalaConsultasContainerTeste(d);
                 data::TQuery& c = *d.Q_Container;
                 c.Close();
                 c.ParamByName("id_ordem_venda").setValue(kJanelaContainerBenchOrder);

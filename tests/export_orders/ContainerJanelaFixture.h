@@ -2,10 +2,9 @@
 // invoice 5 and its container 7 (one item), plus warehouses, carriers and suppliers active and
 // inactive, entry invoices of a supplier, a shipping order and a freight title; the real order window
 // opened on the order and the container window shown on a container as the order window's buttons
-// open it (with the stand-in statements of ContainerConsultasTeste.h where none is installed).
+// open it.
 #pragma once
 
-#include "tests/export_orders/ContainerConsultasTeste.h"
 #include "tests/export_orders/InvoiceJanelaFixture.h"
 
 #include "export/orders/U_OrdemVendaExportacaoDetalheContainer.h"
@@ -16,6 +15,9 @@
 #include <vector>
 
 namespace containertest {
+
+using exportorders::TF_OrdemVendaExportacaoDetalhe;
+using exportorders::TF_OrdemVendaExportacaoDetalheContainer;
 
 class ContainerJanelaFixture : public invoicetest::InvoiceJanelaFixture {
 protected:
@@ -74,7 +76,6 @@ protected:
     // invoices and containers.
     void preparaContainers(TF_OrdemVendaExportacaoDetalhe& d) {
         preparaInvoice(d);
-        instalaConsultasContainerTeste(d);
         data::TQuery& c = *d.Q_Container;
         c.Close();
         c.ParamByName("id_ordem_venda").setValue(11);

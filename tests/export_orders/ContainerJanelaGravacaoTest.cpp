@@ -160,9 +160,12 @@ TEST_F(ContainerJanelaGravacao, TheIndirectExportReferencesTheSuppliersFinishedI
     abreContainer(7, [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe& d) {
         EXPECT_TRUE(w.B_IncluiNota->enabled());
         w.PageControl1->selectTab(*w.tabExportacaoIndireta);
-        script.box(BoxKind::Error, "Fornecedor não informado! Por favor, verifique! ");
+        // Without a supplier the save that comes first refuses the container, so nothing is searched.
+        script.box(BoxKind::Error, "Este Container está marcado como Exportação Indireta e não foi informado "
+                                   "o Fornecedor! Por favor, verifique! ");
         w.clickControl(*w.B_IncluiNota);
         script.verifyDone();
+        EXPECT_EQ(contagem("CONTAINER_EXPORT_INDIRETA"), "0");
 
         d.Q_Container->FieldByName("CODIGO_FORNECEDOR_IND").setValue(71);
         std::string primeira, segunda;
@@ -339,7 +342,9 @@ TEST_F(ContainerJanelaGravacao, TheSaveFailedAtEachStatementKeepsTheValueAndTheR
 // F3 in the carrier code searches the carriers with an entity; a cancelled search changes nothing,
 // a chosen one fills code and name. "&Grava" posts a shipping mark being typed and saves.
 TEST_F(ContainerJanelaGravacao, TheCarrierSearchAndTheSaveOfATypedShippingMark) {
-    exec("UPDATE NOVRA_VEN.CONTAINER SET TIPO_ESTUFAGEM = 'T' WHERE ID_CONTAINER = 7");
+    // A warehouse container that has what its save requires but the carrier.
+    exec("UPDATE NOVRA_VEN.CONTAINER SET TIPO_ESTUFAGEM = 'T', ID_ARMAZEM_EXPORTACAO = 3, PLACA_VEICULO = "
+         "'ABC1D23', LACRE = 'L-1' WHERE ID_CONTAINER = 7");
     abreContainer(7, [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe& d) {
         std::string cancelada, escolhida;
         pesquisa(cancelada, "none");
