@@ -47,7 +47,9 @@ void TF_OrdemVendaExportacaoDetalheMoverContainer::SpeedButton2Click(ui::TCompon
         rtl::abort();
     }
     if (!container.Active() || container.IsEmpty()) rtl::abort();
-    const rtl::Variant atual = container.FieldValues("ID_INVOICE");
+    // The stored invoice: a move whose post failed left the row in edit on the target, and its retry
+    // is still a move.
+    const rtl::Variant atual = container.FieldByName("ID_INVOICE").OldValue();
     if (!atual.isNull() && atual.asDouble() == destino.asDouble()) {
         requireApplication().messageDlg("Este container já pertence a esta invoice !",
                                         ui::TMsgDlgType::mtError, ui::mbOKOnly);

@@ -193,9 +193,11 @@ TEST_F(ContainerMoverCopiar, AMovesRefusedOrFailingPostLeavesTheContainerInEditA
             EXPECT_EQ(containersDe(901), "5");
             d.Q_Container->BeforePost = anterior;
             if (refusa) return;
-            // The container still in edit on the target: posting it again moves it.
-            d.Q_Container->Post();
+            // The container still in edit on the target: the dialog's OK again moves it.
+            script.box(BoxKind::Information, "Container movido de invoice com sucesso !");
+            m.SpeedButton2Click(m.SpeedButton2);
             EXPECT_EQ(containersDe(903), "2");
+            m.setModalResult(ui::mrNone); // as its next showing starts
         });
         exec("UPDATE NOVRA_VEN.CONTAINER SET ID_INVOICE = 901 WHERE ID_CONTAINER = 1");
     }
