@@ -12,6 +12,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageBox.h"
 
+#include <cstddef>
 #include <string>
 
 namespace exportorders::cabcampos {
@@ -34,6 +35,27 @@ bool pesquisa(ui::TDBEdit& edit, data::TQuery& tabela, const std::string& sql, c
               const forms::TParametrosPesquisa& parametros = {});
 // F3 presses the search button while it is enabled.
 void teclaPesquisa(ui::Key key, ui::TSpeedButton& botao);
+
+// A window's lookup field: its code edit, its search button and the window's members the button's
+// click and the edit's exit run.
+template <class T> struct CampoBusca {
+    ui::TDBEdit* edit;
+    ui::TSpeedButton* botao;
+    void (T::*clique)(ui::TComponent*);
+    void (T::*saida)(ui::TComponent*);
+};
+
+// Wires each field: the click and the exit to the window's members, and F3 in the edit to the button
+// while the button is enabled (so a locked field stays locked).
+template <class T, std::size_t N> void ligaCamposBusca(T& janela, const CampoBusca<T> (&campos)[N]) {
+    for (const CampoBusca<T>& c : campos) {
+        c.botao->OnClick = [&janela, f = c.clique](ui::TComponent* sender) { (janela.*f)(sender); };
+        c.edit->OnExit = [&janela, f = c.saida](ui::TComponent* sender) { (janela.*f)(sender); };
+        c.edit->OnKeyDown = [botao = c.botao](ui::TComponent*, ui::Key& key, ui::ShiftState) {
+            teclaPesquisa(key, *botao);
+        };
+    }
+}
 // The partner's activity, once its code found a description: the entity behind the code of `tabela`
 // must be active (a partner without an entity counts as inactive). Refuses with `mensagem`; gives the
 // entity id, null when nothing was checked.

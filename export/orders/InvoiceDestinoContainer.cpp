@@ -5,7 +5,9 @@
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "forms/base/U_PesquisaGlobal5.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/TextEdit.h"
+#include "platform/ui/Application.h"
 
 #include <memory>
 
@@ -47,6 +49,17 @@ void TInvoiceDestinoContainer::pesquisa(ui::TEdit& edit) {
     numeroEscolhido_ = q->FieldByName("NUMERO_INVOICE").AsString();
     chaveEscolhida_ = chave;
     edit.setText(numeroEscolhido_);
+}
+
+rtl::Variant TInvoiceDestinoContainer::destinoOuRecusa(const std::string& numero) const {
+    const rtl::Variant destino = resolve(numero);
+    if (destino.isNull()) {
+        ordem_.requireApplication().messageDlg("Invoice inválida !", ui::TMsgDlgType::mtError, ui::mbOKOnly);
+        rtl::abort();
+    }
+    const data::TQuery& container = *ordem_.Q_Container;
+    if (!container.Active() || container.IsEmpty()) rtl::abort();
+    return destino;
 }
 
 rtl::Variant TInvoiceDestinoContainer::resolve(const std::string& numero) const {

@@ -24,6 +24,9 @@ public:
     // still is its number, else the only invoice of the order with that number. Null for a number of
     // no invoice of the order, or of several.
     rtl::Variant resolve(const std::string& numero) const;
+    // The dialogs' first step: the key `numero` resolves to; without one, "Invoice inválida !" and
+    // the silent abort. Also aborts (silently) when the order window has no current container.
+    rtl::Variant destinoOuRecusa(const std::string& numero) const;
 
 private:
     rtl::Variant ordemAberta() const;

@@ -10,25 +10,12 @@ namespace exportorders {
 
 void TF_OrdemVendaExportacaoDetalheContainer::ligaBuscasContainer() {
     using T = TF_OrdemVendaExportacaoDetalheContainer;
-    using Clique = void (T::*)(ui::TComponent*);
-    struct Membro {
-        ui::TDBEdit* edit;
-        ui::TSpeedButton* botao;
-        Clique clique;
-        Clique saida;
-    };
-    const Membro membros[] = {
+    const cabcampos::CampoBusca<T> campos[] = {
         {edtArmazem, btnArmazem, &T::btnArmazemClick, &T::edtArmazemExit},
         {edtTransportadora, btnTransportadora, &T::btnTransportadoraClick, &T::edtTransportadoraExit},
         {edtFornecedor, btnFornecedor, &T::btnFornecedorClick, &T::edtFornecedorExit},
     };
-    for (const Membro& m : membros) {
-        m.botao->OnClick = [this, f = m.clique](ui::TComponent* sender) { (this->*f)(sender); };
-        m.edit->OnExit = [this, f = m.saida](ui::TComponent* sender) { (this->*f)(sender); };
-        m.edit->OnKeyDown = [botao = m.botao](ui::TComponent*, ui::Key& key, ui::ShiftState) {
-            cabcampos::teclaPesquisa(key, *botao);
-        };
-    }
+    cabcampos::ligaCamposBusca(*this, campos);
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::btnArmazemClick(ui::TComponent*) {

@@ -47,12 +47,7 @@ void TF_OrdemVendaExportacaoDetalheCopiarContainer::edInvoiceKeyDown(ui::TCompon
 
 void TF_OrdemVendaExportacaoDetalheCopiarContainer::SpeedButton2Click(ui::TComponent* sender) {
     data::TQuery& container = *ordem_.Q_Container;
-    const rtl::Variant destino = destino_.resolve(edInvoice->text());
-    if (destino.isNull()) {
-        requireApplication().messageDlg("Invoice inválida !", ui::TMsgDlgType::mtError, ui::mbOKOnly);
-        rtl::abort();
-    }
-    if (!container.Active() || container.IsEmpty()) rtl::abort();
+    const rtl::Variant destino = destino_.destinoOuRecusa(edInvoice->text());
     const rtl::Variant idContainer = container.FieldValues("ID_CONTAINER");
     data::TQuery copia("Q_CopiarContainer");
     copia.setDatabaseName("Data_Base");

@@ -12,14 +12,7 @@ namespace exportorders {
 
 void TF_OrdemVendaExportacaoDetalheInvoice::ligaBuscas() {
     using T = TF_OrdemVendaExportacaoDetalheInvoice;
-    using Clique = void (T::*)(ui::TComponent*);
-    struct Membro {
-        ui::TDBEdit* edit;
-        ui::TSpeedButton* botao;
-        Clique clique;
-        Clique saida;
-    };
-    const Membro membros[] = {
+    const cabcampos::CampoBusca<T> campos[] = {
         {edtCompanhia, btnCompanhia, &T::btnCompanhiaClick, &T::edtCompanhiaExit},
         {edtPortoOrigem, btnPortoOrigem, &T::btnPortoOrigemClick, &T::edtPortoOrigemExit},
         {edtPortoDestino, btnPortoDestino, &T::btnPortoDestinoClick, &T::edtPortoDestinoExit},
@@ -27,14 +20,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::ligaBuscas() {
         {DBEdit10, SpeedButton4, &T::SpeedButton4Click, &T::DBEdit10Exit},
         {edtAgente, btnAgente, &T::btnAgenteClick, &T::edtAgenteExit},
     };
-    for (const Membro& m : membros) {
-        m.botao->OnClick = [this, f = m.clique](ui::TComponent* sender) { (this->*f)(sender); };
-        m.edit->OnExit = [this, f = m.saida](ui::TComponent* sender) { (this->*f)(sender); };
-        // F3 presses the button only while it is enabled, so a locked field stays locked.
-        m.edit->OnKeyDown = [botao = m.botao](ui::TComponent*, ui::Key& key, ui::ShiftState) {
-            cabcampos::teclaPesquisa(key, *botao);
-        };
-    }
+    cabcampos::ligaCamposBusca(*this, campos);
 }
 
 // Searches.

@@ -41,12 +41,7 @@ void TF_OrdemVendaExportacaoDetalheMoverContainer::edInvoiceKeyDown(ui::TCompone
 
 void TF_OrdemVendaExportacaoDetalheMoverContainer::SpeedButton2Click(ui::TComponent* sender) {
     data::TQuery& container = *ordem_.Q_Container;
-    const rtl::Variant destino = destino_.resolve(edInvoice->text());
-    if (destino.isNull()) {
-        requireApplication().messageDlg("Invoice inválida !", ui::TMsgDlgType::mtError, ui::mbOKOnly);
-        rtl::abort();
-    }
-    if (!container.Active() || container.IsEmpty()) rtl::abort();
+    const rtl::Variant destino = destino_.destinoOuRecusa(edInvoice->text());
     // The stored invoice: a move whose post failed left the row in edit on the target, and its retry
     // is still a move.
     const rtl::Variant atual = container.FieldByName("ID_INVOICE").OldValue();
