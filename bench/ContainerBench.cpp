@@ -113,31 +113,16 @@ private:
 
 void ContainerPost(benchmark::State& state) {
     ContainerBenchWindows& windows = ContainerBenchWindows::get();
-    const auto entry = windows.enter();
-    try {
-        windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
-            for (auto _ : state)
-                windows.grava(d);
-        });
-        windows.confere();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
+    bench::medePassoNaJanela(
+        state, windows, [&](TF_OrdemVendaExportacaoDetalhe& d) { windows.grava(d); },
+        [&] { windows.confere(); });
 }
 
 void ContainerPostStatements(benchmark::State& state) {
     ContainerBenchWindows& windows = ContainerBenchWindows::get();
-    const auto entry = windows.enter();
-    try {
-        std::vector<bench::RecordedStatement> enviados;
-        windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
-            enviados = bench::recordStatements(windows.connection(), [&] { windows.grava(d); });
-        });
-        windows.confere();
-        bench::replayStatements(state, windows.connection(), enviados);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
+    bench::medeComandosNaJanela(
+        state, windows, [&](TF_OrdemVendaExportacaoDetalhe& d) { windows.grava(d); },
+        [&] { windows.confere(); });
 }
 
 BENCHMARK(ContainerPost)->Unit(benchmark::kMillisecond);

@@ -100,29 +100,13 @@ private:
 
 void ContainerWindowOpen(benchmark::State& state) {
     JanelaContainerBenchWindows& windows = JanelaContainerBenchWindows::get();
-    const auto entry = windows.enter();
-    try {
-        windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
-            for (auto _ : state)
-                windows.mostra(d);
-        });
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
+    bench::medePassoNaJanela(state, windows, [&](TF_OrdemVendaExportacaoDetalhe& d) { windows.mostra(d); });
 }
 
 void ContainerWindowOpenStatements(benchmark::State& state) {
     JanelaContainerBenchWindows& windows = JanelaContainerBenchWindows::get();
-    const auto entry = windows.enter();
-    try {
-        std::vector<bench::RecordedStatement> enviados;
-        windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
-            enviados = bench::recordStatements(windows.connection(), [&] { windows.mostra(d); });
-        });
-        bench::replayStatements(state, windows.connection(), enviados);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
+    bench::medeComandosNaJanela(state, windows,
+                                [&](TF_OrdemVendaExportacaoDetalhe& d) { windows.mostra(d); });
 }
 
 BENCHMARK(ContainerWindowOpen)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bench/FrameGlobals.h"
+#include "bench/RecordedStatements.h"
 
 #include "export/orders/U_OrdemVendaExportacao.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "refdb/RefDb.h"
+
+#include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
@@ -97,5 +100,42 @@ private:
     std::string error_;
     exportorders::TF_OrdemVendaExportacao* lista_ = nullptr;
 };
+
+// The two halves of an order window's benchmark on `windows` (a type with enter(), connection() and
+// naJanela(acao) running `acao` in the order's window): `passo` timed there, and its statements
+// recorded there once and replayed alone on the engine. `confere`, when given, checks afterwards what
+// the step stored. Any error skips the benchmark with its text.
+template <class W>
+void medePassoNaJanela(benchmark::State& state, W& windows,
+                       const std::function<void(exportorders::TF_OrdemVendaExportacaoDetalhe&)>& passo,
+                       const std::function<void()>& confere = {}) {
+    const auto entry = windows.enter();
+    try {
+        windows.naJanela([&](exportorders::TF_OrdemVendaExportacaoDetalhe& d) {
+            for (auto _ : state)
+                passo(d);
+        });
+        if (confere) confere();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+template <class W>
+void medeComandosNaJanela(benchmark::State& state, W& windows,
+                          const std::function<void(exportorders::TF_OrdemVendaExportacaoDetalhe&)>& passo,
+                          const std::function<void()>& confere = {}) {
+    const auto entry = windows.enter();
+    try {
+        std::vector<RecordedStatement> enviados;
+        windows.naJanela([&](exportorders::TF_OrdemVendaExportacaoDetalhe& d) {
+            enviados = recordStatements(windows.connection(), [&] { passo(d); });
+        });
+        if (confere) confere();
+        replayStatements(state, windows.connection(), enviados);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
 
 } // namespace bench

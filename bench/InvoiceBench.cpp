@@ -113,58 +113,22 @@ private:
 };
 
 void InvoiceTotals(benchmark::State& state) {
-    InvoiceBenchWindows& windows = InvoiceBenchWindows::get();
-    const auto entry = windows.enter();
-    try {
-        windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
-            for (auto _ : state)
-                InvoiceBenchWindows::recalcula(d);
-        });
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
+    bench::medePassoNaJanela(state, InvoiceBenchWindows::get(), &InvoiceBenchWindows::recalcula);
 }
 
 void InvoiceTotalsStatements(benchmark::State& state) {
-    InvoiceBenchWindows& windows = InvoiceBenchWindows::get();
-    const auto entry = windows.enter();
-    try {
-        std::vector<bench::RecordedStatement> enviados;
-        windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
-            enviados =
-                bench::recordStatements(windows.connection(), [&] { InvoiceBenchWindows::recalcula(d); });
-        });
-        bench::replayStatements(state, windows.connection(), enviados);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
+    bench::medeComandosNaJanela(state, InvoiceBenchWindows::get(), &InvoiceBenchWindows::recalcula);
 }
 
 void InvoiceWindowOpen(benchmark::State& state) {
     InvoiceBenchWindows& windows = InvoiceBenchWindows::get();
-    const auto entry = windows.enter();
-    try {
-        windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
-            for (auto _ : state)
-                windows.mostra(d);
-        });
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
+    bench::medePassoNaJanela(state, windows, [&](TF_OrdemVendaExportacaoDetalhe& d) { windows.mostra(d); });
 }
 
 void InvoiceWindowOpenStatements(benchmark::State& state) {
     InvoiceBenchWindows& windows = InvoiceBenchWindows::get();
-    const auto entry = windows.enter();
-    try {
-        std::vector<bench::RecordedStatement> enviados;
-        windows.naJanela([&](TF_OrdemVendaExportacaoDetalhe& d) {
-            enviados = bench::recordStatements(windows.connection(), [&] { windows.mostra(d); });
-        });
-        bench::replayStatements(state, windows.connection(), enviados);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
+    bench::medeComandosNaJanela(state, windows,
+                                [&](TF_OrdemVendaExportacaoDetalhe& d) { windows.mostra(d); });
 }
 
 BENCHMARK(InvoiceTotals)->Unit(benchmark::kMillisecond);
