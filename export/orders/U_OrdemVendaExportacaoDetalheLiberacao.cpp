@@ -139,8 +139,10 @@ void TF_OrdemVendaExportacaoDetalhe::HabilitaMoeda(const rtl::Variant& vIdOrdemV
     q->Open();
     const bool travada = !q->IsEmpty() && q->FieldByName("QUANTIDADE").AsInteger() > 0;
     DBEdit11->setEnabled(!travada);
-    b_moeda->setEnabled(!travada);
-    DBEdit11->setColor(travada ? ui::clMenu : ui::clWindow);
+    // A linked proforma fixes the currency as well (the edit read-only): lifting this lock leaves that
+    // one in place.
+    b_moeda->setEnabled(!travada && !DBEdit11->readOnly());
+    DBEdit11->setColor(travada ? ui::clMenu : DBEdit11->readOnly() ? ui::clBtnFace : ui::clWindow);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::ReabreContainersOrdem(const rtl::Variant& idContainer) {

@@ -222,6 +222,11 @@ void TF_OrdemVendaExportacaoDetalhe::BloqueiaCamposProforma() {
     };
     for (auto [edit, busca] : campos)
         travaCampo(*edit, *busca, vinculada);
+    // The currency of an order with a released and billed container stays locked (HabilitaMoeda).
+    if (!DBEdit11->enabled()) {
+        b_moeda->setEnabled(false);
+        DBEdit11->setColor(ui::clMenu);
+    }
     ui::TcxGridOptionsData dados = DTVProduto->optionsData();
     dados.inserting = dados.editing = dados.deleting = !vinculada;
     DTVProduto->setOptionsData(dados);

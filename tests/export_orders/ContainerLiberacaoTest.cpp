@@ -345,6 +345,16 @@ TEST_F(ContainerLiberacao, ABilledReleasedContainerLocksTheOrdersCurrency) {
         script.box(BoxKind::Confirmation, "Deseja liberar para o faturamento o container CONT-T ?", ui::mrNo);
         d.b_LiberarFaturamento->click();
         EXPECT_FALSE(d.DBEdit11->enabled());
+        // The proforma's field lock and this one hold together: neither lifts the other.
+        d.BloqueiaCamposProforma();
+        EXPECT_FALSE(d.b_moeda->enabled());
+        EXPECT_EQ(d.DBEdit11->color(), ui::clMenu);
+        d.DBEdit11->setReadOnly(true); // as a linked proforma leaves it
+        exec("UPDATE NOVRA_VEN.CONTAINER SET SITUACAO = 'A' WHERE ID_CONTAINER = 4");
+        d.HabilitaMoeda(11);
+        EXPECT_TRUE(d.DBEdit11->enabled());
+        EXPECT_FALSE(d.b_moeda->enabled());
+        EXPECT_EQ(d.DBEdit11->color(), ui::clBtnFace);
     });
 }
 
