@@ -30,6 +30,11 @@ std::string SelectRelatorio();
 // Q_PagamentoCompra: the installments of :ANO_ORDEM_COMPRA/:NUMERO_ORDEM_COMPRA by days; DATA_VENCIMENTO
 // is the due date when :FORMATO_CONDICAO_PAGAMENTO is 0, else "A Vista" or the days + " DIAS".
 std::string SelectPagamentoCompra();
+// Q_Solicitacao: the purchase requests of :CODIGO_MATERIAL bought by the order
+// :ANO_ORDEM_COMPRA/:NUMERO_ORDEM_COMPRA, by request: SOLICITACAO (year " / " number), QUANTIDADE,
+// OBJETO_CUSTO, CONTA (with the unified chart a stock request's group account, else the commitment),
+// OBSERVACAO, SOLICITANTE and PLANO_CONTAS_UNIFICADO.
+std::string SelectSolicitacao();
 // AtualizarOrdemCompra: marks :ano_ordem_compra/:numero_ordem_compra sent today.
 std::string UpdateOrdemEnviada();
 

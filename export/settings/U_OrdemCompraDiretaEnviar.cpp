@@ -73,6 +73,20 @@ void enviarAbreParcelas(data::TDataSet& relatorio, data::TFDQuery& parcelas) {
     parcelas.Open();
 }
 
+// Q_Solicitacao for the material of the report's current row.
+void enviarAbreSolicitacoes(data::TDataSet& relatorio, data::TFDQuery& solicitacoes) {
+    solicitacoes.Close();
+    for (const char* campo : {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA", "CODIGO_MATERIAL"})
+        solicitacoes.ParamByName(campo).setValue(relatorio.FieldByName(campo).Value());
+    solicitacoes.Open();
+}
+
+// The purchase requests are printed except in the companies of country 5860.
+void enviarMostraSolicitacoes(RelatorioOrdemCompra& r) {
+    const rtl::Variant pais = frame::ValorConfiguracaoXE("codigo_pais_empresa");
+    r.ppSubReportSolicitacao->visible = pais.isNull() || pais.asDouble() != 5860;
+}
+
 // The supplier's and the company's tax numbers are shown with the configured mask.
 void enviarMascaraCnpj(data::TDataSet& relatorio) {
     const rtl::Variant mascara = frame::ValorConfiguracaoXE("mascara_cnpj");
@@ -101,7 +115,8 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(TF_OrdemCompraDireta* jan
         {Q_FornecedorGrid.get(), SelectFornecedorGrid()}, {Q_Fornecedor.get(), SelectFornecedor()},
         {qryRemetente.get(), SelectRemetente()},          {Q_Dados_Empresa.get(), SelectDadosEmpresa()},
         {qryDadosEmail.get(), SelectDadosEmail()},        {qryEntidade.get(), SelectEmailsEntidade()},
-        {Q_Relatorio.get(), SelectRelatorio()},           {Q_PagamentoCompra.get(), SelectPagamentoCompra()}};
+        {Q_Relatorio.get(), SelectRelatorio()},           {Q_PagamentoCompra.get(), SelectPagamentoCompra()},
+        {Q_Solicitacao.get(), SelectSolicitacao()}};
     for (const auto& [consulta, sql] : consultas) {
         consulta->setConnection(&conexao);
         consulta->SQL().setText(sql);
@@ -208,7 +223,9 @@ void TF_OrdemCompraDiretaEnviar::abreRelatorio(int chave, const std::string& ord
 std::unique_ptr<RelatorioOrdemCompra> TF_OrdemCompraDiretaEnviar::relatorio(int idioma) {
     auto r = std::make_unique<RelatorioOrdemCompra>(
         *Q_Relatorio, *Q_PagamentoCompra, idioma == 0 ? idioma_ : idioma,
-        [this] { enviarAbreParcelas(*Q_Relatorio, *Q_PagamentoCompra); });
+        [this] { enviarAbreParcelas(*Q_Relatorio, *Q_PagamentoCompra); }, *Q_Solicitacao,
+        [this] { enviarAbreSolicitacoes(*Q_Relatorio, *Q_Solicitacao); });
+    enviarMostraSolicitacoes(*r);
     if (!logotipoLido_) {
         logotipo_ = enviarLogotipo();
         logotipoLido_ = true;
@@ -424,17 +441,20 @@ void GravaOrdensCompraPdf(const std::vector<std::pair<double, double>>& ordens,
     frame::LimpaClausulaInXE(ChaveOrdensImpressas);
     for (const auto& [ano, numero] : ordens)
         frame::InsereClausulaInXE(ChaveOrdensImpressas, ChaveOrdemCompra(ano, numero));
-    data::TFDQuery relatorio("Q_Relatorio"), parcelas("Q_PagamentoCompra");
-    for (auto* consulta : {&relatorio, &parcelas})
+    data::TFDQuery relatorio("Q_Relatorio"), parcelas("Q_PagamentoCompra"), solicitacoes("Q_Solicitacao");
+    for (auto* consulta : {&relatorio, &parcelas, &solicitacoes})
         consulta->setConnection(&frame::DBXConnection());
     relatorio.SQL().setText(SelectRelatorio());
     parcelas.SQL().setText(SelectPagamentoCompra());
+    solicitacoes.SQL().setText(SelectSolicitacao());
     relatorio.ParamByName("CHAVE").setAsFloat(ChaveOrdensImpressas);
     relatorio.ParamByName("ORDEM").Clear();
     relatorio.AfterOpen = [](data::TDataSet& d) { enviarMascaraCnpj(d); };
     relatorio.Open();
-    RelatorioOrdemCompra r(relatorio, parcelas, idioma,
-                           [&relatorio, &parcelas] { enviarAbreParcelas(relatorio, parcelas); });
+    RelatorioOrdemCompra r(
+        relatorio, parcelas, idioma, [&relatorio, &parcelas] { enviarAbreParcelas(relatorio, parcelas); },
+        solicitacoes, [&relatorio, &solicitacoes] { enviarAbreSolicitacoes(relatorio, solicitacoes); });
+    enviarMostraSolicitacoes(r);
     r.ppImageLogo->picture = enviarLogotipo();
     report::writePdf(report::produce(r.ppReport1), arquivo);
     frame::LimpaClausulaInXE(ChaveOrdensImpressas);

@@ -135,11 +135,52 @@ std::unique_ptr<report::Report> relatorioParcelas(report::Pipeline& pagamentos, 
     return parcelas;
 }
 
+// The purchase requests of one item, each with its observation line when it has one; the account's
+// label follows the row's chart of accounts ("Conta Contábil:" with the unified chart, in both languages).
+std::unique_ptr<report::Report> relatorioSolicitacoes(report::Pipeline& solicitacoes, bool espanhol) {
+    auto sub = std::make_unique<report::Report>("ppSubReportSolicitacao");
+    sub->pipeline = &solicitacoes;
+    report::Group& grupo = sub->addGroup("SOLICITACAO", "ppGroup2");
+    Band& detalhe = sub->addBand(BandKind::detail, mm(4));
+    detalhe.name = "ppDetailBand2";
+    relatorioTexto(detalhe, espanhol ? "Solicitud:" : "Solicitação:", 10, 0, 17, 7);
+    relatorioCampo(detalhe, solicitacoes, "SOLICITACAO", 27, 0, 18, "", Alignment::left, 7);
+    relatorioTexto(detalhe, espanhol ? "Cantidad:" : "Quantidade:", 45, 0, 15, 7);
+    relatorioCampo(detalhe, solicitacoes, "QUANTIDADE", 60, 0, 15, kValor, Alignment::right, 7);
+    relatorioTexto(detalhe, "Obj. Custo:", 77, 0, 15, 7);
+    relatorioCampo(detalhe, solicitacoes, "OBJETO_CUSTO", 92, 0, 40, "", Alignment::left, 7);
+    const char* empenho = espanhol ? "Compromiso:" : "Empenho:";
+    Item& conta = relatorioTexto(detalhe, empenho, 132, 0, 20, 7);
+    conta.name = "ppLabelConta";
+    conta.onGetText = [&solicitacoes, empenho](Item&, std::string& texto) {
+        const rtl::Variant plano = solicitacoes.value("PLANO_CONTAS_UNIFICADO");
+        texto = !plano.isNull() && plano.asDouble() == 1 ? "Conta Contábil:" : empenho;
+    };
+    relatorioCampo(detalhe, solicitacoes, "CONTA", 152, 0, 15, "", Alignment::left, 7);
+    relatorioTexto(detalhe, "Solicitante:", 10, 3.5, 17, 7);
+    relatorioCampo(detalhe, solicitacoes, "SOLICITANTE", 27, 3.5, 80, "", Alignment::left, 7);
+    detalhe.height = mm(7.5);
+    Band& observacao = grupo.footer;
+    observacao.name = "ppGroupFooterBand2";
+    observacao.height = mm(4);
+    relatorioTexto(observacao, espanhol ? "Observación:" : "Observação:", 10, 0, 17, 7);
+    Item& texto = observacao.add(ItemKind::memo, "OBSERVACAO_SOLICITACAO", mm(27), 0, mm(170), mm(3));
+    texto.pipeline = &solicitacoes;
+    texto.field = "OBSERVACAO";
+    texto.font = relatorioFonte(7);
+    observacao.beforePrint = [&solicitacoes](Band& banda) {
+        banda.visible = !solicitacoes.value("OBSERVACAO").isNull();
+    };
+    return sub;
+}
+
 } // namespace
 
 RelatorioOrdemCompra::RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDataSet& pagamentos, int idioma,
-                                           std::function<void()> abreParcelas)
-    : ppDBRelatorio(relatorio, "ppDBRelatorio"), ppDBPagamento(pagamentos, "ppDBPagamento") {
+                                           std::function<void()> abreParcelas, data::TDataSet& solicitacoes,
+                                           std::function<void()> abreSolicitacoes)
+    : ppDBRelatorio(relatorio, "ppDBRelatorio"), ppDBPagamento(pagamentos, "ppDBPagamento"),
+      ppDBSolicitacao(solicitacoes, "ppDBSolicitacao") {
     const TextosOrdemCompra& t = idioma == 2 ? kEspanhol : kPortugues;
     const bool espanhol = idioma == 2;
     report::Pipeline& p = ppDBRelatorio;
@@ -231,6 +272,12 @@ RelatorioOrdemCompra::RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDat
     relatorioCampo(detalhe, p, "PERCENTUAL_IPI", 152, 0, 10, kValor, Alignment::right, 7);
     relatorioCampo(detalhe, p, "ST", 162, 0, 12, kValor, Alignment::right, 7);
     relatorioCampo(detalhe, p, "VALOR", 174, 0, 23, kValor, Alignment::right, 7);
+    detalhe.beforePrint = [abreSolicitacoes](Band&) {
+        if (abreSolicitacoes) abreSolicitacoes();
+    };
+    ppSubReportSolicitacao =
+        &detalhe.add(ItemKind::subReport, "ppSubReportSolicitacao", 0, mm(4.5), mm(kLargura), mm(1));
+    ppSubReportSolicitacao->subReport = relatorioSolicitacoes(ppDBSolicitacao, espanhol);
 
     Band& rodape = grupo.footer;
     rodape.name = "ppGroupFooterBand1";

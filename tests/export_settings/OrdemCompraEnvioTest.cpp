@@ -442,3 +442,103 @@ TEST_F(OrdemCompraEnvio, TheOrderReportShowsTheInstallmentsAsChosenTheApproverTh
 }
 
 } // namespace
+
+namespace {
+
+// Under each item of the printed order its purchase requests: the account by the chart of accounts and
+// the stock kind, the observation line only for a request that has one, none for another order, and
+// none at all in the companies of country 5860.
+TEST_F(OrdemCompraEnvio, TheOrderReportListsEachItemsPurchaseRequests) {
+    for (const char* linha : {
+             "INSERT INTO NOVRA_MAT.REQUISICAO_COMPRA (ANO_REQUISICAO, NUMERO_REQUISICAO, CODIGO_EMPRESA, "
+             "CODIGO_OBJETO_CUSTO, EMPENHO, TIPO_ESTOQUE, SOLICITANTE, OBSERVACAO) VALUES (2026, 5, 1, 1, "
+             "777, "
+             "1, 'Marta Reis', 'Urgente para o embarque')",
+             "INSERT INTO NOVRA_MAT.REQUISICAO_COMPRA (ANO_REQUISICAO, NUMERO_REQUISICAO, CODIGO_EMPRESA, "
+             "CODIGO_OBJETO_CUSTO, EMPENHO, TIPO_ESTOQUE, SOLICITANTE) VALUES (2026, 6, 1, 2, 888, 0, 'João "
+             "Prado')",
+             "INSERT INTO NOVRA_MAT.REQUISICAO_COMPRA (ANO_REQUISICAO, NUMERO_REQUISICAO, CODIGO_EMPRESA, "
+             "CODIGO_OBJETO_CUSTO, EMPENHO, TIPO_ESTOQUE, SOLICITANTE) VALUES (2026, 7, 1, 2, 999, 0, 'Outra "
+             "Ordem')",
+             "INSERT INTO NOVRA_MAT.ITEM_REQUISICAO_COMPRA (ANO_REQUISICAO, NUMERO_REQUISICAO, "
+             "CODIGO_MATERIAL, "
+             "QUANTIDADE, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (2026, 5, 501, 40, 2026, 901)",
+             "INSERT INTO NOVRA_MAT.ITEM_REQUISICAO_COMPRA (ANO_REQUISICAO, NUMERO_REQUISICAO, "
+             "CODIGO_MATERIAL, "
+             "QUANTIDADE, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (2026, 6, 502, 12, 2026, 901)",
+             "INSERT INTO NOVRA_MAT.ITEM_REQUISICAO_COMPRA (ANO_REQUISICAO, NUMERO_REQUISICAO, "
+             "CODIGO_MATERIAL, "
+             "QUANTIDADE, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (2026, 7, 501, 99, 2026, 999)",
+             "UPDATE NOVRA_MAT.GRUPO SET CONTA_CONTABIL = 3101 WHERE CODIGO_FAMILIA = 10 AND CODIGO_GRUPO = "
+             "1",
+             "INSERT INTO NOVRA_MAT.GRUPO_CONTA_CONTABIL (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_GRUPO, "
+             "CONTA_CONTABIL) VALUES (1, 10, 1, 4101)",
+         })
+        connection->execute(linha);
+    struct Case {
+        const char* name;
+        const char* ajuste; // run before printing
+        int idioma;
+        std::vector<std::string> presentes;
+        std::vector<std::string> ausentes;
+        int observacoes; // "Observação:" lines: the order's and one per request with an observation
+    };
+    const Case cases[] = {
+        {"UnifiedChartGroupAccount",
+         "UPDATE NOVRA.CONFIG_NOVRA SET PLANO_CONTAS_UNIFICADO = 1",
+         1,
+         {"Solicitação:", "2026 / 5", "40,00", "1 - Exportação", "Conta Contábil:", "3101", "Marta Reis",
+          "Urgente para o embarque", "2026 / 6", "12,00", "2 - Logística", "888", "João Prado"},
+         {"2026 / 7", "Outra Ordem", "Empenho:", "777", "4101"},
+         2},
+        {"CompanyGroupAccount",
+         "UPDATE NOVRA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_GRUPO_CONTAS = 1",
+         1,
+         {"Conta Contábil:", "4101", "888"},
+         {"3101", "777"},
+         2},
+        {"CommitmentsOnly",
+         "UPDATE NOVRA.CONFIG_NOVRA SET PLANO_CONTAS_UNIFICADO = 0",
+         1,
+         {"Empenho:", "777", "888"},
+         {"Conta Contábil:", "3101", "4101"},
+         2},
+        {"Spanish",
+         "UPDATE NOVRA.CONFIG_NOVRA SET PLANO_CONTAS_UNIFICADO = 0",
+         2,
+         {"Solicitud:", "Cantidad:", "Compromiso:", "Observación:", "Marta Reis"},
+         {"Solicitação:", "Empenho:"},
+         2},
+        {"CountryWithoutRequests",
+         "UPDATE NOVRA.CONFIG_NOVRA SET CODIGO_PAIS_EMPRESA = 5860",
+         1,
+         {"CAIXA PAPELÃO 20 KG", "FITA ADESIVA 48 MM"},
+         {"Solicitação:", "Marta Reis", "Urgente para o embarque"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection->execute(c.ajuste);
+        frame::LimpaClausulaInXE(exportsettings::ChaveOrdensImpressas);
+        frame::InsereClausulaInXE(exportsettings::ChaveOrdensImpressas, "2026/901");
+        janela = ui::createForm<TF_OrdemCompraDiretaEnviar>(app, nullptr);
+        janela->abreRelatorio(exportsettings::ChaveOrdensImpressas, {});
+        auto r = janela->relatorio(c.idioma);
+        std::string pagina;
+        for (const auto& linha : report::produce(r->ppReport1).texts(0))
+            pagina += linha + "\n";
+        for (const auto& texto : c.presentes)
+            EXPECT_NE(pagina.find(texto), std::string::npos) << texto << "\n" << pagina;
+        for (const auto& texto : c.ausentes)
+            EXPECT_EQ(pagina.find(texto), std::string::npos) << texto << "\n" << pagina;
+        int observacoes = 0;
+        for (auto at = pagina.find("Observa"); at != std::string::npos; at = pagina.find("Observa", at + 1))
+            ++observacoes;
+        EXPECT_EQ(observacoes, c.observacoes) << pagina;
+        r.reset();
+        ui::freeComponent(janela);
+        janela = nullptr;
+    }
+}
+
+} // namespace
