@@ -251,6 +251,34 @@ std::string SelectSolicitacao() {
            " ORDER BY R.ANO_REQUISICAO, R.NUMERO_REQUISICAO";
 }
 
+std::string SelectCondicaoF() {
+    return "SELECT C.CODIGO_CONDICAO, C.CODIGO_CONDICAO || ' - ' || SUBSTR(C.DESCRICAO, 1, 255) CONDICAO\n"
+           "  FROM NOVRA_MAT.CONDICAO_FORNECIMENTO C\n"
+           " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+           "   AND EXISTS (SELECT 1 FROM NOVRA_MAT.ALCADA A\n"
+           "                WHERE A.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND A.IMPRIME_CONDICOES = 1)\n"
+           " ORDER BY C.CODIGO_CONDICAO";
+}
+
+std::string SelectCondicaoFE() {
+    return "SELECT C.CODIGO_CONDICAO, C.CODIGO_CONDICAO || ' - ' || SUBSTR(C.DESCRICAO, 1, 255) CONDICAO\n"
+           "  FROM NOVRA_MAT.CONDICAO_FORNECIMENTO C\n"
+           " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+           "   AND EXISTS (SELECT 1 FROM NOVRA_MAT.ALCADA_ESPECIAL AE, NOVRA_MAT.ALCADA_ESPECIAL_CONDICAO "
+           "AC,\n"
+           "                      NOVRA_MAT.ITEM_COMPRA IC, NOVRA_MAT.MATERIAL M\n"
+           "                WHERE AC.CODIGO_CONDICAO = C.CODIGO_CONDICAO\n"
+           "                  AND AE.SEQUENCIAL_ALCADA_ESPECIAL = AC.SEQUENCIAL_ALCADA_ESPECIAL\n"
+           "                  AND AE.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+           "                  AND AE.IMPRIME_CONDICOES = 1\n"
+           "                  AND IC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
+           "                  AND IC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
+           "                  AND M.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
+           "                  AND M.CODIGO_FAMILIA = AE.CODIGO_FAMILIA\n"
+           "                  AND M.CODIGO_GRUPO = AE.CODIGO_GRUPO)\n"
+           " ORDER BY C.CODIGO_CONDICAO";
+}
+
 std::string UpdateOrdemEnviada() {
     return "BEGIN\n"
            "update novra_mat.ordem_compra\n"

@@ -35,6 +35,12 @@ std::string SelectPagamentoCompra();
 // OBJETO_CUSTO, CONTA (with the unified chart a stock request's group account, else the commitment),
 // OBSERVACAO, SOLICITANTE and PLANO_CONTAS_UNIFICADO.
 std::string SelectSolicitacao();
+// Q_CondicaoF: the conditions of supply of :CODIGO_EMPRESA when one of its authorities prints them,
+// as CONDICAO (code " - " description), by code.
+std::string SelectCondicaoF();
+// Q_CondicaoFE: the conditions of :CODIGO_EMPRESA linked to its special authorities that print them
+// and cover a family and group of an item of :ANO_ORDEM_COMPRA/:NUMERO_ORDEM_COMPRA, as CONDICAO.
+std::string SelectCondicaoFE();
 // AtualizarOrdemCompra: marks :ano_ordem_compra/:numero_ordem_compra sent today.
 std::string UpdateOrdemEnviada();
 

@@ -281,6 +281,7 @@ RelatorioOrdemCompra::RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDat
 
     Band& rodape = grupo.footer;
     rodape.name = "ppGroupFooterBand1";
+    rodape_ = &rodape;
     rodape.height = mm(60);
     relatorioLinha(rodape, 1);
     const struct {
@@ -302,15 +303,33 @@ RelatorioOrdemCompra::RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDat
     observacao.pipeline = &p;
     observacao.field = "OBSERVACAO";
     observacao.font = relatorioFonte(8);
-    relatorioTexto(rodape, "       /       /           ", 2, 40, 40, 8, false);
-    relatorioTexto(rodape, t.data, 2, 45, 40, 8, false, Alignment::center);
-    relatorioLinha(rodape, 44);
-    relatorioTexto(rodape, "Gerente", 60, 45, 50, 8, false, Alignment::center);
-    relatorioTexto(rodape, t.aprovacao, 120, 45, 50, 8, false, Alignment::center);
-    relatorioTexto(rodape, t.aprovado, 2, 52, 45);
-    relatorioCampo(rodape, p, "USUARIO_APROVACAO", 47, 52, 150).font.bold = true;
-    relatorioTexto(rodape, "Comprador(a):", 2, 56, 45);
-    relatorioCampo(rodape, p, "FANTASIA", 47, 56, 150).font.bold = true;
+    Item& titulo = relatorioTexto(rodape,
+                                  espanhol ? "LEA CON ATENCION TODOS LOS TÉRMINOS Y CONDICIONES DE LA OFERTA"
+                                           : "LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO",
+                                  2, 33, kLargura - 4, 8, true, Alignment::center);
+    titulo.name = "ppLabelCondicoes";
+    ppSubReportCondicaoFE_ =
+        &rodape.add(ItemKind::subReport, "ppSubReportCondicaoFE", 0, mm(37.5), mm(kLargura), mm(1));
+    ppSubReportCondicaoF_ =
+        &rodape.add(ItemKind::subReport, "ppSubReportCondicaoF", 0, mm(38.5), mm(kLargura), mm(1));
+    ppSubReportCondicaoF_->below = ppSubReportCondicaoFE_->name;
+    ppSubReportCondicaoFE_->visible = ppSubReportCondicaoF_->visible = false;
+    blocoCondicoes_ = {&titulo,
+                       &relatorioTexto(rodape, "       /       /           ", 2, 40, 40, 8, false),
+                       &relatorioTexto(rodape, t.data, 2, 45, 40, 8, false, Alignment::center),
+                       &rodape.add(ItemKind::line, {}, 0, mm(44), mm(kLargura), 0),
+                       &relatorioTexto(rodape, "Gerente", 60, 45, 50, 8, false, Alignment::center),
+                       &relatorioTexto(rodape, t.aprovacao, 120, 45, 50, 8, false, Alignment::center)};
+    for (std::size_t i = 1; i < blocoCondicoes_.size(); ++i)
+        blocoCondicoes_[i]->below = ppSubReportCondicaoF_->name;
+    Item& aprovadores = relatorioCampo(rodape, p, "USUARIO_APROVACAO", 47, 33, 150);
+    aprovadores.font.bold = true;
+    Item& comprador = relatorioCampo(rodape, p, "FANTASIA", 47, 37, 150);
+    comprador.font.bold = true;
+    blocoAssinaturas_ = {&relatorioTexto(rodape, t.aprovado, 2, 33, 45), &aprovadores,
+                         &relatorioTexto(rodape, "Comprador(a):", 2, 37, 45), &comprador};
+    for (Item* item : blocoCondicoes_)
+        item->visible = false;
 
     Band& pagina = ppReport1.addBand(BandKind::pageFooter, mm(8));
     pagina.name = "ppFooterBand1";
@@ -324,6 +343,30 @@ RelatorioOrdemCompra::RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDat
     emissao.displayFormat = "dd/mm/yyyy hh:nn";
     emissao.font = relatorioFonte(7);
     emissao.alignment = Alignment::right;
+}
+
+void RelatorioOrdemCompra::condicoes(data::TDataSet& especiais, data::TDataSet& gerais,
+                                     std::function<void()> abreCondicoes) {
+    ppDBCondicaoFE = std::make_unique<report::DataSetPipeline>(especiais, "ppDBCondicaoFE");
+    ppDBCondicaoF = std::make_unique<report::DataSetPipeline>(gerais, "ppDBCondicaoF");
+    for (auto [item, pipeline] : {std::pair{ppSubReportCondicaoFE_, ppDBCondicaoFE.get()},
+                                  std::pair{ppSubReportCondicaoF_, ppDBCondicaoF.get()}}) {
+        item->subReport = std::make_unique<report::Report>(item->name);
+        item->subReport->pipeline = pipeline;
+        Band& linha = item->subReport->addBand(BandKind::detail, mm(4));
+        relatorioCampo(linha, *pipeline, "CONDICAO", 2, 0, kLargura - 4);
+    }
+    rodape_->beforePrint = [this, &especiais, &gerais, abreCondicoes](Band&) {
+        if (abreCondicoes) abreCondicoes();
+        const bool especial = especiais.Active() && !especiais.IsEmpty();
+        const bool geral = !especial && gerais.Active() && !gerais.IsEmpty();
+        ppSubReportCondicaoFE_->visible = especial;
+        ppSubReportCondicaoF_->visible = geral;
+        for (Item* item : blocoCondicoes_)
+            item->visible = especial || geral;
+        for (Item* item : blocoAssinaturas_)
+            item->visible = !especial && !geral;
+    };
 }
 
 } // namespace exportsettings

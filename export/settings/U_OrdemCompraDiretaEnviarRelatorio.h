@@ -9,6 +9,8 @@
 #include "platform/report/Report.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace exportsettings {
 
@@ -22,10 +24,15 @@ public:
     RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDataSet& pagamentos, int idioma,
                          std::function<void()> abreParcelas, data::TDataSet& solicitacoes,
                          std::function<void()> abreSolicitacoes);
+    // Under the totals either the conditions of supply (the special authorities' `especiais` when they
+    // have rows, else the company's `gerais`) with the signature area, or, with neither, the approvers
+    // and the buyer. `abreCondicoes` reopens both for the order of the footer about to print.
+    void condicoes(data::TDataSet& especiais, data::TDataSet& gerais, std::function<void()> abreCondicoes);
 
     report::DataSetPipeline ppDBRelatorio;
     report::DataSetPipeline ppDBPagamento;
     report::DataSetPipeline ppDBSolicitacao;
+    std::unique_ptr<report::DataSetPipeline> ppDBCondicaoFE, ppDBCondicaoF;
     report::Report ppReport1{"ppReport1"};
     // The company's logo at the top left of each order; empty until the caller gives it a picture.
     report::Item* ppImageLogo = nullptr;
@@ -33,6 +40,10 @@ public:
     report::Item* ppSubReportSolicitacao = nullptr;
 
 private:
+    std::vector<report::Item*> blocoCondicoes_, blocoAssinaturas_;
+    report::Band* rodape_ = nullptr;
+    report::Item* ppSubReportCondicaoFE_ = nullptr;
+    report::Item* ppSubReportCondicaoF_ = nullptr;
     int sequencia_ = 0; // the running count of the items of the order being printed
 };
 

@@ -103,6 +103,28 @@ protected:
                     "N.ID_NOTIFICACAO");
     }
 
+    // The first page of the order report of 2026/901 in `idioma`, one text per line.
+    std::string paginaDa901(int idioma) {
+        frame::LimpaClausulaInXE(exportsettings::ChaveOrdensImpressas);
+        frame::InsereClausulaInXE(exportsettings::ChaveOrdensImpressas, "2026/901");
+        janela = ui::createForm<TF_OrdemCompraDiretaEnviar>(app, nullptr);
+        janela->abreRelatorio(exportsettings::ChaveOrdensImpressas, {});
+        auto r = janela->relatorio(idioma);
+        std::string pagina;
+        for (const auto& linha : report::produce(r->ppReport1).texts(0))
+            pagina += linha + "\n";
+        r.reset();
+        ui::freeComponent(janela);
+        janela = nullptr;
+        return pagina;
+    }
+    static void confereTextos(const std::string& pagina, const std::vector<std::string>& presentes,
+                              const std::vector<std::string>& ausentes) {
+        for (const auto& texto : presentes)
+            EXPECT_NE(pagina.find(texto), std::string::npos) << texto << "\n" << pagina;
+        for (const auto& texto : ausentes)
+            EXPECT_EQ(pagina.find(texto), std::string::npos) << texto << "\n" << pagina;
+    }
     TF_OrdemCompraDireta* lista = nullptr;
     TF_OrdemCompraDiretaEnviar* janela = nullptr;
     std::unique_ptr<testfiles::TempFolder> pasta;
@@ -519,25 +541,84 @@ TEST_F(OrdemCompraEnvio, TheOrderReportListsEachItemsPurchaseRequests) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         connection->execute(c.ajuste);
-        frame::LimpaClausulaInXE(exportsettings::ChaveOrdensImpressas);
-        frame::InsereClausulaInXE(exportsettings::ChaveOrdensImpressas, "2026/901");
-        janela = ui::createForm<TF_OrdemCompraDiretaEnviar>(app, nullptr);
-        janela->abreRelatorio(exportsettings::ChaveOrdensImpressas, {});
-        auto r = janela->relatorio(c.idioma);
-        std::string pagina;
-        for (const auto& linha : report::produce(r->ppReport1).texts(0))
-            pagina += linha + "\n";
-        for (const auto& texto : c.presentes)
-            EXPECT_NE(pagina.find(texto), std::string::npos) << texto << "\n" << pagina;
-        for (const auto& texto : c.ausentes)
-            EXPECT_EQ(pagina.find(texto), std::string::npos) << texto << "\n" << pagina;
+        const std::string pagina = paginaDa901(c.idioma);
+        confereTextos(pagina, c.presentes, c.ausentes);
         int observacoes = 0;
         for (auto at = pagina.find("Observa"); at != std::string::npos; at = pagina.find("Observa", at + 1))
             ++observacoes;
         EXPECT_EQ(observacoes, c.observacoes) << pagina;
-        r.reset();
-        ui::freeComponent(janela);
-        janela = nullptr;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Under the totals: the special authorities' conditions of supply when one of the order's item families
+// has them, else the company's when an authority prints them, each with the signature area; with
+// neither, the approvers and the buyer.
+TEST_F(OrdemCompraEnvio, TheOrderReportClosesWithTheConditionsOfSupplyOrTheSignatures) {
+    for (const char* linha : {
+             "INSERT INTO NOVRA_MAT.CONDICAO_FORNECIMENTO (CODIGO_EMPRESA, CODIGO_CONDICAO, DESCRICAO) "
+             "VALUES (1, "
+             "1, 'Entrega em horário comercial')",
+             "INSERT INTO NOVRA_MAT.CONDICAO_FORNECIMENTO (CODIGO_EMPRESA, CODIGO_CONDICAO, DESCRICAO) "
+             "VALUES (1, "
+             "2, 'Nota fiscal com o número da ordem')",
+             "INSERT INTO NOVRA_MAT.CONDICAO_FORNECIMENTO (CODIGO_EMPRESA, CODIGO_CONDICAO, DESCRICAO) "
+             "VALUES (1, "
+             "3, 'Paletes retornáveis')",
+             "INSERT INTO NOVRA_MAT.ALCADA_ESPECIAL (SEQUENCIAL_ALCADA_ESPECIAL, CODIGO_FAMILIA, "
+             "CODIGO_GRUPO, "
+             "CODIGO_EMPRESA, VALOR_LIMITE) VALUES (50, 10, 1, 1, 100000)",
+             "INSERT INTO NOVRA_MAT.ALCADA_ESPECIAL_CONDICAO (SEQUENCIAL_ALCADA_ESPECIAL, CODIGO_CONDICAO) "
+             "VALUES "
+             "(50, 3)",
+         })
+        connection->execute(linha);
+    const std::vector<std::string> condicoes = {"Gerente", "Data", "Aprovação"};
+    const std::vector<std::string> assinaturas = {"Aprovado eletronicamente por:", "Comprador(a):"};
+    struct Case {
+        const char* name;
+        const char* ajuste; // run before printing
+        int idioma;
+        std::vector<std::string> presentes;
+        std::vector<std::string> ausentes;
+    };
+    const Case cases[] = {
+        {"NoAuthorityPrintsThem",
+         "UPDATE NOVRA_MAT.ALCADA SET IMPRIME_CONDICOES = 0",
+         1,
+         assinaturas,
+         {"LER COM ATENÇÃO", "1 - Entrega", "3 - Paletes", "Gerente"}},
+        {"TheCompanys",
+         "UPDATE NOVRA_MAT.ALCADA SET IMPRIME_CONDICOES = 1",
+         1,
+         {"LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO", "1 - Entrega em horário comercial",
+          "2 - Nota fiscal com o número da ordem", "3 - Paletes retornáveis", "Gerente", "Data", "Aprovação"},
+         assinaturas},
+        {"TheSpecialAuthoritys",
+         "UPDATE NOVRA_MAT.ALCADA_ESPECIAL SET IMPRIME_CONDICOES = 1",
+         1,
+         {"LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO", "3 - Paletes retornáveis", "Gerente"},
+         {"1 - Entrega", "2 - Nota fiscal", "Aprovado eletronicamente por:"}},
+        {"ASpecialAuthorityOfAnotherFamily",
+         "UPDATE NOVRA_MAT.ALCADA_ESPECIAL SET CODIGO_FAMILIA = 20",
+         1,
+         {"1 - Entrega em horário comercial", "3 - Paletes retornáveis", "Gerente"},
+         assinaturas},
+        {"Spanish",
+         "UPDATE NOVRA_MAT.ALCADA_ESPECIAL SET CODIGO_FAMILIA = 20",
+         2,
+         {"LEA CON ATENCION TODOS LOS TÉRMINOS Y CONDICIONES DE LA OFERTA", "1 - Entrega", "Fecha",
+          "Aprobación"},
+         {"LER COM ATENÇÃO", "Aprobado electrónicamente por:"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection->execute(c.ajuste);
+        const std::string pagina = paginaDa901(c.idioma);
+        confereTextos(pagina, c.presentes, c.ausentes);
     }
 }
 
