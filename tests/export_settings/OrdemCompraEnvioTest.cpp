@@ -519,6 +519,14 @@ TEST_F(OrdemCompraEnvio, TheOrderReportListsEachItemsPurchaseRequests) {
          {"Conta Contábil:", "4101", "888"},
          {"3101", "777"},
          2},
+        {"HeadOfficeGroupAccount",
+         "BEGIN UPDATE NOVRA_MAT.REQUISICAO_COMPRA SET CODIGO_EMPRESA = 2 WHERE NUMERO_REQUISICAO = 5; "
+         "INSERT INTO NOVRA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, UTILIZA_GRUPO_CONTAS) VALUES (2, 1); "
+         "END;",
+         1,
+         {"Conta Contábil:", "4101"},
+         {"3101"},
+         2},
         {"CommitmentsOnly",
          "UPDATE NOVRA.CONFIG_NOVRA SET PLANO_CONTAS_UNIFICADO = 0",
          1,
