@@ -208,6 +208,77 @@ std::string SelectPagamentoCompra() {
            " ORDER BY FP.DIAS, P.DATA_VENCIMENTO";
 }
 
+std::string SelectSolicitacao() {
+    return "/*PRG# 7410*/\n"
+           "SELECT R.ANO_REQUISICAO || ' / ' || R.NUMERO_REQUISICAO SOLICITACAO, I.QUANTIDADE,\n"
+           "       R.CODIGO_OBJETO_CUSTO || ' - ' || OC.DESCRICAO OBJETO_CUSTO,\n"
+           "       DECODE(C.PLANO_CONTAS_UNIFICADO, 1,\n"
+           "              DECODE(R.TIPO_ESTOQUE, 1,\n"
+           "                     DECODE(PM.UTILIZA_GRUPO_CONTAS, 1,\n"
+           "                            NVL((SELECT GC.CONTA_CONTABIL FROM NOVRA_MAT.GRUPO_CONTA_CONTABIL "
+           "GC\n"
+           "                                  WHERE GC.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+           "                                    AND GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA\n"
+           "                                    AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO),\n"
+           "                                (SELECT GC.CONTA_CONTABIL FROM NOVRA_MAT.GRUPO_CONTA_CONTABIL "
+           "GC,\n"
+           "                                        NOVRA_FIS.FILIAL F\n"
+           "                                  WHERE F.CODIGO_EMPRESA_FILIAL = R.CODIGO_EMPRESA\n"
+           "                                    AND GC.CODIGO_EMPRESA = F.CODIGO_EMPRESA\n"
+           "                                    AND GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA\n"
+           "                                    AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO)),\n"
+           "                            G.CONTA_CONTABIL),\n"
+           "                     R.EMPENHO),\n"
+           "              R.EMPENHO) CONTA,\n"
+           "       R.OBSERVACAO, R.SOLICITANTE, C.PLANO_CONTAS_UNIFICADO\n"
+           "  FROM NOVRA_MAT.ITEM_REQUISICAO_COMPRA I, NOVRA_MAT.REQUISICAO_COMPRA R,\n"
+           "       NOVRA_GER.OBJETO_CUSTO OC, NOVRA_MAT.MATERIAL M, NOVRA_MAT.GRUPO G,\n"
+           "       NOVRA_MAT.PARAMETRO_MATERIAIS PM, NOVRA.CONFIG_NOVRA C\n"
+           " WHERE R.ANO_REQUISICAO = I.ANO_REQUISICAO\n"
+           "   AND R.NUMERO_REQUISICAO = I.NUMERO_REQUISICAO\n"
+           "   AND OC.CODIGO_OBJETO_CUSTO (+) = R.CODIGO_OBJETO_CUSTO\n"
+           "   AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+           "   AND G.CODIGO_FAMILIA (+) = M.CODIGO_FAMILIA\n"
+           "   AND G.CODIGO_GRUPO (+) = M.CODIGO_GRUPO\n"
+           "   AND PM.CODIGO_EMPRESA (+) = R.CODIGO_EMPRESA\n"
+           "   AND I.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
+           "   AND I.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
+           "   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+           "   AND EXISTS (SELECT 1 FROM NOVRA_MAT.ITEM_COMPRA IC\n"
+           "                WHERE IC.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA\n"
+           "                  AND IC.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA\n"
+           "                  AND IC.CODIGO_MATERIAL = I.CODIGO_MATERIAL)\n"
+           " ORDER BY R.ANO_REQUISICAO, R.NUMERO_REQUISICAO";
+}
+
+std::string SelectCondicaoF() {
+    return "SELECT C.CODIGO_CONDICAO, C.CODIGO_CONDICAO || ' - ' || SUBSTR(C.DESCRICAO, 1, 255) CONDICAO\n"
+           "  FROM NOVRA_MAT.CONDICAO_FORNECIMENTO C\n"
+           " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+           "   AND EXISTS (SELECT 1 FROM NOVRA_MAT.ALCADA A\n"
+           "                WHERE A.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND A.IMPRIME_CONDICOES = 1)\n"
+           " ORDER BY C.CODIGO_CONDICAO";
+}
+
+std::string SelectCondicaoFE() {
+    return "SELECT C.CODIGO_CONDICAO, C.CODIGO_CONDICAO || ' - ' || SUBSTR(C.DESCRICAO, 1, 255) CONDICAO\n"
+           "  FROM NOVRA_MAT.CONDICAO_FORNECIMENTO C\n"
+           " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+           "   AND EXISTS (SELECT 1 FROM NOVRA_MAT.ALCADA_ESPECIAL AE, NOVRA_MAT.ALCADA_ESPECIAL_CONDICAO "
+           "AC,\n"
+           "                      NOVRA_MAT.ITEM_COMPRA IC, NOVRA_MAT.MATERIAL M\n"
+           "                WHERE AC.CODIGO_CONDICAO = C.CODIGO_CONDICAO\n"
+           "                  AND AE.SEQUENCIAL_ALCADA_ESPECIAL = AC.SEQUENCIAL_ALCADA_ESPECIAL\n"
+           "                  AND AE.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+           "                  AND AE.IMPRIME_CONDICOES = 1\n"
+           "                  AND IC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
+           "                  AND IC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
+           "                  AND M.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
+           "                  AND M.CODIGO_FAMILIA = AE.CODIGO_FAMILIA\n"
+           "                  AND M.CODIGO_GRUPO = AE.CODIGO_GRUPO)\n"
+           " ORDER BY C.CODIGO_CONDICAO";
+}
+
 std::string UpdateOrdemEnviada() {
     return "BEGIN\n"
            "update novra_mat.ordem_compra\n"

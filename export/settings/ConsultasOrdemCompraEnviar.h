@@ -30,6 +30,17 @@ std::string SelectRelatorio();
 // Q_PagamentoCompra: the installments of :ANO_ORDEM_COMPRA/:NUMERO_ORDEM_COMPRA by days; DATA_VENCIMENTO
 // is the due date when :FORMATO_CONDICAO_PAGAMENTO is 0, else "A Vista" or the days + " DIAS".
 std::string SelectPagamentoCompra();
+// Q_Solicitacao: the purchase requests of :CODIGO_MATERIAL bought by the order
+// :ANO_ORDEM_COMPRA/:NUMERO_ORDEM_COMPRA, by request: SOLICITACAO (year " / " number), QUANTIDADE,
+// OBJETO_CUSTO, CONTA (with the unified chart a stock request's group account, else the commitment),
+// OBSERVACAO, SOLICITANTE and PLANO_CONTAS_UNIFICADO.
+std::string SelectSolicitacao();
+// Q_CondicaoF: the conditions of supply of :CODIGO_EMPRESA when one of its authorities prints them,
+// as CONDICAO (code " - " description), by code.
+std::string SelectCondicaoF();
+// Q_CondicaoFE: the conditions of :CODIGO_EMPRESA linked to its special authorities that print them
+// and cover a family and group of an item of :ANO_ORDEM_COMPRA/:NUMERO_ORDEM_COMPRA, as CONDICAO.
+std::string SelectCondicaoFE();
 // AtualizarOrdemCompra: marks :ano_ordem_compra/:numero_ordem_compra sent today.
 std::string UpdateOrdemEnviada();
 

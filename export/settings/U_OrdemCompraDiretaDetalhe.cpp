@@ -269,6 +269,8 @@ void TF_OrdemCompraDiretaDetalhe::HabilitaEdicao() {
              btnGeraParcelas, btnAlteraParcela, btnLocalEntrega, btnTransportadora, rgTipoFrete, B_Adiciona,
              B_Exclui, DBCkB_Redespacho})
         controle->setEnabled(sim);
+    for (ui::TMenuItem* entrada : {AdicionaParcela1, ModificaParcela1, ExcluiParcela1})
+        entrada->setEnabled(sim);
     editaParcelas(false);
     B_Altera->setEnabled(true);
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/DBEdits.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
 
 #include <functional>
@@ -103,6 +104,15 @@ public:
     ui::TcxGrid* cxGridParcelas = cria<ui::TcxGrid>(gbParcelas, "cxGridParcelas");
     ui::TcxGridDBTableView* cxGridParcelasDBTV =
         ui::create<ui::TcxGridDBTableView>(*this, "cxGridParcelasDBTV");
+    // The installment grid's menu: regenerate, edit the current installment, and a delete entry with
+    // nothing behind it (installments are only replaced as a whole or edited one by one).
+    ui::TPopupMenu* PopupMenuParcelas = ui::create<ui::TPopupMenu>(*this, "PopupMenuParcelas");
+    ui::TMenuItem* AdicionaParcela1 = ui::addMenuItem(*this, PopupMenuParcelas->items(), "AdicionaParcela1",
+                                                      "&Adiciona", ui::shortCut(ui::VK_INSERT));
+    ui::TMenuItem* ModificaParcela1 = ui::addMenuItem(*this, PopupMenuParcelas->items(), "ModificaParcela1",
+                                                      "&Modifica", ui::shortCut(ui::VK_RETURN));
+    ui::TMenuItem* ExcluiParcela1 = ui::addMenuItem(*this, PopupMenuParcelas->items(), "ExcluiParcela1",
+                                                    "&Exclui", ui::shortCut(ui::VK_DELETE, ui::Ctrl));
     Aba* tsEntrega = cria<Aba>(PageControl1, "tsEntrega");
     Edit* edtLocalEntrega = cria<Edit>(tsEntrega, "edtLocalEntrega");
     Busca* btnLocalEntrega = cria<Busca>(tsEntrega, "btnLocalEntrega");

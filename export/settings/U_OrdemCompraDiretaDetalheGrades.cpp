@@ -72,6 +72,9 @@ void TF_OrdemCompraDiretaDetalhe::montaGrades() {
     cxGridParcelasDBTV->column(0)->properties().setKind(ui::TcxEditorKind::DateEdit);
     cxGridParcelasDBTV->addFooterSummary(*cxGridParcelasDBTV->column(1), ui::TcxSummaryKind::skSum,
                                          "###,###,##0.00");
+    cxGridParcelas->setPopupMenu(PopupMenuParcelas);
+    AdicionaParcela1->OnClick = [this](ui::TComponent* sender) { btnGeraParcelasClick(sender); };
+    ModificaParcela1->OnClick = [this](ui::TComponent* sender) { btnAlteraParcelaClick(sender); };
 
     gbDivergencias->setCaption(" Detalhes das Divergências ");
     gbHistorico->setCaption(" Histórico ");

@@ -73,6 +73,34 @@ void enviarAbreParcelas(data::TDataSet& relatorio, data::TFDQuery& parcelas) {
     parcelas.Open();
 }
 
+// Q_Solicitacao for the material of the report's current row.
+void enviarAbreSolicitacoes(data::TDataSet& relatorio, data::TFDQuery& solicitacoes) {
+    solicitacoes.Close();
+    for (const char* campo : {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA", "CODIGO_MATERIAL"})
+        solicitacoes.ParamByName(campo).setValue(relatorio.FieldByName(campo).Value());
+    solicitacoes.Open();
+}
+
+// Both conditions of supply for the company (the special ones also for the order) of the report's
+// current row.
+void enviarAbreCondicoes(data::TDataSet& relatorio, data::TFDQuery& especiais, data::TFDQuery& gerais) {
+    for (data::TFDQuery* condicoes : {&especiais, &gerais}) {
+        condicoes->Close();
+        if (!relatorio.Active() || relatorio.IsEmpty()) continue;
+        condicoes->ParamByName("CODIGO_EMPRESA").setValue(relatorio.FieldByName("CODIGO_EMPRESA").Value());
+        if (condicoes == &especiais)
+            for (const char* campo : {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA"})
+                condicoes->ParamByName(campo).setValue(relatorio.FieldByName(campo).Value());
+        condicoes->Open();
+    }
+}
+
+// The purchase requests are printed except in the companies of country 5860.
+void enviarMostraSolicitacoes(RelatorioOrdemCompra& r) {
+    const rtl::Variant pais = frame::ValorConfiguracaoXE("codigo_pais_empresa");
+    r.ppSubReportSolicitacao->visible = pais.isNull() || pais.asDouble() != 5860;
+}
+
 // The supplier's and the company's tax numbers are shown with the configured mask.
 void enviarMascaraCnpj(data::TDataSet& relatorio) {
     const rtl::Variant mascara = frame::ValorConfiguracaoXE("mascara_cnpj");
@@ -98,10 +126,17 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(TF_OrdemCompraDireta* jan
     setCaption("Enviar Orden(s) de Compra");
     data::TFDConnection& conexao = frame::DBXConnection();
     const std::pair<data::TFDQuery*, std::string> consultas[] = {
-        {Q_FornecedorGrid.get(), SelectFornecedorGrid()}, {Q_Fornecedor.get(), SelectFornecedor()},
-        {qryRemetente.get(), SelectRemetente()},          {Q_Dados_Empresa.get(), SelectDadosEmpresa()},
-        {qryDadosEmail.get(), SelectDadosEmail()},        {qryEntidade.get(), SelectEmailsEntidade()},
-        {Q_Relatorio.get(), SelectRelatorio()},           {Q_PagamentoCompra.get(), SelectPagamentoCompra()}};
+        {Q_FornecedorGrid.get(), SelectFornecedorGrid()},
+        {Q_Fornecedor.get(), SelectFornecedor()},
+        {qryRemetente.get(), SelectRemetente()},
+        {Q_Dados_Empresa.get(), SelectDadosEmpresa()},
+        {qryDadosEmail.get(), SelectDadosEmail()},
+        {qryEntidade.get(), SelectEmailsEntidade()},
+        {Q_Relatorio.get(), SelectRelatorio()},
+        {Q_PagamentoCompra.get(), SelectPagamentoCompra()},
+        {Q_Solicitacao.get(), SelectSolicitacao()},
+        {Q_CondicaoFE.get(), SelectCondicaoFE()},
+        {Q_CondicaoF.get(), SelectCondicaoF()}};
     for (const auto& [consulta, sql] : consultas) {
         consulta->setConnection(&conexao);
         consulta->SQL().setText(sql);
@@ -208,7 +243,11 @@ void TF_OrdemCompraDiretaEnviar::abreRelatorio(int chave, const std::string& ord
 std::unique_ptr<RelatorioOrdemCompra> TF_OrdemCompraDiretaEnviar::relatorio(int idioma) {
     auto r = std::make_unique<RelatorioOrdemCompra>(
         *Q_Relatorio, *Q_PagamentoCompra, idioma == 0 ? idioma_ : idioma,
-        [this] { enviarAbreParcelas(*Q_Relatorio, *Q_PagamentoCompra); });
+        [this] { enviarAbreParcelas(*Q_Relatorio, *Q_PagamentoCompra); }, *Q_Solicitacao,
+        [this] { enviarAbreSolicitacoes(*Q_Relatorio, *Q_Solicitacao); });
+    enviarMostraSolicitacoes(*r);
+    r->condicoes(*Q_CondicaoFE, *Q_CondicaoF,
+                 [this] { enviarAbreCondicoes(*Q_Relatorio, *Q_CondicaoFE, *Q_CondicaoF); });
     if (!logotipoLido_) {
         logotipo_ = enviarLogotipo();
         logotipoLido_ = true;
@@ -424,17 +463,25 @@ void GravaOrdensCompraPdf(const std::vector<std::pair<double, double>>& ordens,
     frame::LimpaClausulaInXE(ChaveOrdensImpressas);
     for (const auto& [ano, numero] : ordens)
         frame::InsereClausulaInXE(ChaveOrdensImpressas, ChaveOrdemCompra(ano, numero));
-    data::TFDQuery relatorio("Q_Relatorio"), parcelas("Q_PagamentoCompra");
-    for (auto* consulta : {&relatorio, &parcelas})
+    data::TFDQuery relatorio("Q_Relatorio"), parcelas("Q_PagamentoCompra"), solicitacoes("Q_Solicitacao");
+    data::TFDQuery especiais("Q_CondicaoFE"), gerais("Q_CondicaoF");
+    for (auto* consulta : {&relatorio, &parcelas, &solicitacoes, &especiais, &gerais})
         consulta->setConnection(&frame::DBXConnection());
+    especiais.SQL().setText(SelectCondicaoFE());
+    gerais.SQL().setText(SelectCondicaoF());
     relatorio.SQL().setText(SelectRelatorio());
     parcelas.SQL().setText(SelectPagamentoCompra());
+    solicitacoes.SQL().setText(SelectSolicitacao());
     relatorio.ParamByName("CHAVE").setAsFloat(ChaveOrdensImpressas);
     relatorio.ParamByName("ORDEM").Clear();
     relatorio.AfterOpen = [](data::TDataSet& d) { enviarMascaraCnpj(d); };
     relatorio.Open();
-    RelatorioOrdemCompra r(relatorio, parcelas, idioma,
-                           [&relatorio, &parcelas] { enviarAbreParcelas(relatorio, parcelas); });
+    RelatorioOrdemCompra r(
+        relatorio, parcelas, idioma, [&relatorio, &parcelas] { enviarAbreParcelas(relatorio, parcelas); },
+        solicitacoes, [&relatorio, &solicitacoes] { enviarAbreSolicitacoes(relatorio, solicitacoes); });
+    enviarMostraSolicitacoes(r);
+    r.condicoes(especiais, gerais,
+                [&relatorio, &especiais, &gerais] { enviarAbreCondicoes(relatorio, especiais, gerais); });
     r.ppImageLogo->picture = enviarLogotipo();
     report::writePdf(report::produce(r.ppReport1), arquivo);
     frame::LimpaClausulaInXE(ChaveOrdensImpressas);

@@ -49,6 +49,9 @@ public:
     std::unique_ptr<data::TFDQuery> qryEntidade = std::make_unique<data::TFDQuery>("qryEntidade");
     std::unique_ptr<data::TFDQuery> Q_Relatorio = std::make_unique<data::TFDQuery>("Q_Relatorio");
     std::unique_ptr<data::TFDQuery> Q_PagamentoCompra = std::make_unique<data::TFDQuery>("Q_PagamentoCompra");
+    std::unique_ptr<data::TFDQuery> Q_Solicitacao = std::make_unique<data::TFDQuery>("Q_Solicitacao");
+    std::unique_ptr<data::TFDQuery> Q_CondicaoFE = std::make_unique<data::TFDQuery>("Q_CondicaoFE");
+    std::unique_ptr<data::TFDQuery> Q_CondicaoF = std::make_unique<data::TFDQuery>("Q_CondicaoF");
 
     ui::TSpeedButton* B_Sair = ui::create<ui::TSpeedButton>(*this, ToolBar1, "B_Sair");
     ui::TSpeedButton* b_Enviar = ui::create<ui::TSpeedButton>(*this, ToolBar1, "b_Enviar");

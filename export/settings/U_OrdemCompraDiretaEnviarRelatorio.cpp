@@ -135,11 +135,52 @@ std::unique_ptr<report::Report> relatorioParcelas(report::Pipeline& pagamentos, 
     return parcelas;
 }
 
+// The purchase requests of one item, each with its observation line when it has one; the account's
+// label follows the row's chart of accounts ("Conta Contábil:" with the unified chart, in both languages).
+std::unique_ptr<report::Report> relatorioSolicitacoes(report::Pipeline& solicitacoes, bool espanhol) {
+    auto sub = std::make_unique<report::Report>("ppSubReportSolicitacao");
+    sub->pipeline = &solicitacoes;
+    report::Group& grupo = sub->addGroup("SOLICITACAO", "ppGroup2");
+    Band& detalhe = sub->addBand(BandKind::detail, mm(4));
+    detalhe.name = "ppDetailBand2";
+    relatorioTexto(detalhe, espanhol ? "Solicitud:" : "Solicitação:", 10, 0, 17, 7);
+    relatorioCampo(detalhe, solicitacoes, "SOLICITACAO", 27, 0, 18, "", Alignment::left, 7);
+    relatorioTexto(detalhe, espanhol ? "Cantidad:" : "Quantidade:", 45, 0, 15, 7);
+    relatorioCampo(detalhe, solicitacoes, "QUANTIDADE", 60, 0, 15, kValor, Alignment::right, 7);
+    relatorioTexto(detalhe, "Obj. Custo:", 77, 0, 15, 7);
+    relatorioCampo(detalhe, solicitacoes, "OBJETO_CUSTO", 92, 0, 40, "", Alignment::left, 7);
+    const char* empenho = espanhol ? "Compromiso:" : "Empenho:";
+    Item& conta = relatorioTexto(detalhe, empenho, 132, 0, 20, 7);
+    conta.name = "ppLabelConta";
+    conta.onGetText = [&solicitacoes, empenho](Item&, std::string& texto) {
+        const rtl::Variant plano = solicitacoes.value("PLANO_CONTAS_UNIFICADO");
+        texto = !plano.isNull() && plano.asDouble() == 1 ? "Conta Contábil:" : empenho;
+    };
+    relatorioCampo(detalhe, solicitacoes, "CONTA", 152, 0, 15, "", Alignment::left, 7);
+    relatorioTexto(detalhe, "Solicitante:", 10, 3.5, 17, 7);
+    relatorioCampo(detalhe, solicitacoes, "SOLICITANTE", 27, 3.5, 80, "", Alignment::left, 7);
+    detalhe.height = mm(7.5);
+    Band& observacao = grupo.footer;
+    observacao.name = "ppGroupFooterBand2";
+    observacao.height = mm(4);
+    relatorioTexto(observacao, espanhol ? "Observación:" : "Observação:", 10, 0, 17, 7);
+    Item& texto = observacao.add(ItemKind::memo, "OBSERVACAO_SOLICITACAO", mm(27), 0, mm(170), mm(3));
+    texto.pipeline = &solicitacoes;
+    texto.field = "OBSERVACAO";
+    texto.font = relatorioFonte(7);
+    observacao.beforePrint = [&solicitacoes](Band& banda) {
+        banda.visible = !solicitacoes.value("OBSERVACAO").isNull();
+    };
+    return sub;
+}
+
 } // namespace
 
 RelatorioOrdemCompra::RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDataSet& pagamentos, int idioma,
-                                           std::function<void()> abreParcelas)
-    : ppDBRelatorio(relatorio, "ppDBRelatorio"), ppDBPagamento(pagamentos, "ppDBPagamento") {
+                                           std::function<void()> abreParcelas, data::TDataSet& solicitacoes,
+                                           std::function<void()> abreSolicitacoes)
+    : ppDBRelatorio(relatorio, "ppDBRelatorio"), ppDBPagamento(pagamentos, "ppDBPagamento"),
+      ppDBSolicitacao(solicitacoes, "ppDBSolicitacao") {
     const TextosOrdemCompra& t = idioma == 2 ? kEspanhol : kPortugues;
     const bool espanhol = idioma == 2;
     report::Pipeline& p = ppDBRelatorio;
@@ -231,9 +272,16 @@ RelatorioOrdemCompra::RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDat
     relatorioCampo(detalhe, p, "PERCENTUAL_IPI", 152, 0, 10, kValor, Alignment::right, 7);
     relatorioCampo(detalhe, p, "ST", 162, 0, 12, kValor, Alignment::right, 7);
     relatorioCampo(detalhe, p, "VALOR", 174, 0, 23, kValor, Alignment::right, 7);
+    detalhe.beforePrint = [abreSolicitacoes](Band&) {
+        if (abreSolicitacoes) abreSolicitacoes();
+    };
+    ppSubReportSolicitacao =
+        &detalhe.add(ItemKind::subReport, "ppSubReportSolicitacao", 0, mm(4.5), mm(kLargura), mm(1));
+    ppSubReportSolicitacao->subReport = relatorioSolicitacoes(ppDBSolicitacao, espanhol);
 
     Band& rodape = grupo.footer;
     rodape.name = "ppGroupFooterBand1";
+    rodape_ = &rodape;
     rodape.height = mm(60);
     relatorioLinha(rodape, 1);
     const struct {
@@ -255,15 +303,33 @@ RelatorioOrdemCompra::RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDat
     observacao.pipeline = &p;
     observacao.field = "OBSERVACAO";
     observacao.font = relatorioFonte(8);
-    relatorioTexto(rodape, "       /       /           ", 2, 40, 40, 8, false);
-    relatorioTexto(rodape, t.data, 2, 45, 40, 8, false, Alignment::center);
-    relatorioLinha(rodape, 44);
-    relatorioTexto(rodape, "Gerente", 60, 45, 50, 8, false, Alignment::center);
-    relatorioTexto(rodape, t.aprovacao, 120, 45, 50, 8, false, Alignment::center);
-    relatorioTexto(rodape, t.aprovado, 2, 52, 45);
-    relatorioCampo(rodape, p, "USUARIO_APROVACAO", 47, 52, 150).font.bold = true;
-    relatorioTexto(rodape, "Comprador(a):", 2, 56, 45);
-    relatorioCampo(rodape, p, "FANTASIA", 47, 56, 150).font.bold = true;
+    Item& titulo = relatorioTexto(rodape,
+                                  espanhol ? "LEA CON ATENCION TODOS LOS TÉRMINOS Y CONDICIONES DE LA OFERTA"
+                                           : "LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO",
+                                  2, 33, kLargura - 4, 8, true, Alignment::center);
+    titulo.name = "ppLabelCondicoes";
+    ppSubReportCondicaoFE_ =
+        &rodape.add(ItemKind::subReport, "ppSubReportCondicaoFE", 0, mm(37.5), mm(kLargura), mm(1));
+    ppSubReportCondicaoF_ =
+        &rodape.add(ItemKind::subReport, "ppSubReportCondicaoF", 0, mm(38.5), mm(kLargura), mm(1));
+    ppSubReportCondicaoF_->below = ppSubReportCondicaoFE_->name;
+    ppSubReportCondicaoFE_->visible = ppSubReportCondicaoF_->visible = false;
+    blocoCondicoes_ = {&titulo,
+                       &relatorioTexto(rodape, "       /       /           ", 2, 40, 40, 8, false),
+                       &relatorioTexto(rodape, t.data, 2, 45, 40, 8, false, Alignment::center),
+                       &rodape.add(ItemKind::line, {}, 0, mm(44), mm(kLargura), 0),
+                       &relatorioTexto(rodape, "Gerente", 60, 45, 50, 8, false, Alignment::center),
+                       &relatorioTexto(rodape, t.aprovacao, 120, 45, 50, 8, false, Alignment::center)};
+    for (std::size_t i = 1; i < blocoCondicoes_.size(); ++i)
+        blocoCondicoes_[i]->below = ppSubReportCondicaoF_->name;
+    Item& aprovadores = relatorioCampo(rodape, p, "USUARIO_APROVACAO", 47, 33, 150);
+    aprovadores.font.bold = true;
+    Item& comprador = relatorioCampo(rodape, p, "FANTASIA", 47, 37, 150);
+    comprador.font.bold = true;
+    blocoAssinaturas_ = {&relatorioTexto(rodape, t.aprovado, 2, 33, 45), &aprovadores,
+                         &relatorioTexto(rodape, "Comprador(a):", 2, 37, 45), &comprador};
+    for (Item* item : blocoCondicoes_)
+        item->visible = false;
 
     Band& pagina = ppReport1.addBand(BandKind::pageFooter, mm(8));
     pagina.name = "ppFooterBand1";
@@ -277,6 +343,30 @@ RelatorioOrdemCompra::RelatorioOrdemCompra(data::TDataSet& relatorio, data::TDat
     emissao.displayFormat = "dd/mm/yyyy hh:nn";
     emissao.font = relatorioFonte(7);
     emissao.alignment = Alignment::right;
+}
+
+void RelatorioOrdemCompra::condicoes(data::TDataSet& especiais, data::TDataSet& gerais,
+                                     std::function<void()> abreCondicoes) {
+    ppDBCondicaoFE = std::make_unique<report::DataSetPipeline>(especiais, "ppDBCondicaoFE");
+    ppDBCondicaoF = std::make_unique<report::DataSetPipeline>(gerais, "ppDBCondicaoF");
+    for (auto [item, pipeline] : {std::pair{ppSubReportCondicaoFE_, ppDBCondicaoFE.get()},
+                                  std::pair{ppSubReportCondicaoF_, ppDBCondicaoF.get()}}) {
+        item->subReport = std::make_unique<report::Report>(item->name);
+        item->subReport->pipeline = pipeline;
+        Band& linha = item->subReport->addBand(BandKind::detail, mm(4));
+        relatorioCampo(linha, *pipeline, "CONDICAO", 2, 0, kLargura - 4);
+    }
+    rodape_->beforePrint = [this, &especiais, &gerais, abreCondicoes](Band&) {
+        if (abreCondicoes) abreCondicoes();
+        const bool especial = especiais.Active() && !especiais.IsEmpty();
+        const bool geral = !especial && gerais.Active() && !gerais.IsEmpty();
+        ppSubReportCondicaoFE_->visible = especial;
+        ppSubReportCondicaoF_->visible = geral;
+        for (Item* item : blocoCondicoes_)
+            item->visible = especial || geral;
+        for (Item* item : blocoAssinaturas_)
+            item->visible = !especial && !geral;
+    };
 }
 
 } // namespace exportsettings

@@ -103,6 +103,28 @@ protected:
                     "N.ID_NOTIFICACAO");
     }
 
+    // The first page of the order report of 2026/901 in `idioma`, one text per line.
+    std::string paginaDa901(int idioma) {
+        frame::LimpaClausulaInXE(exportsettings::ChaveOrdensImpressas);
+        frame::InsereClausulaInXE(exportsettings::ChaveOrdensImpressas, "2026/901");
+        janela = ui::createForm<TF_OrdemCompraDiretaEnviar>(app, nullptr);
+        janela->abreRelatorio(exportsettings::ChaveOrdensImpressas, {});
+        auto r = janela->relatorio(idioma);
+        std::string pagina;
+        for (const auto& linha : report::produce(r->ppReport1).texts(0))
+            pagina += linha + "\n";
+        r.reset();
+        ui::freeComponent(janela);
+        janela = nullptr;
+        return pagina;
+    }
+    static void confereTextos(const std::string& pagina, const std::vector<std::string>& presentes,
+                              const std::vector<std::string>& ausentes) {
+        for (const auto& texto : presentes)
+            EXPECT_NE(pagina.find(texto), std::string::npos) << texto << "\n" << pagina;
+        for (const auto& texto : ausentes)
+            EXPECT_EQ(pagina.find(texto), std::string::npos) << texto << "\n" << pagina;
+    }
     TF_OrdemCompraDireta* lista = nullptr;
     TF_OrdemCompraDiretaEnviar* janela = nullptr;
     std::unique_ptr<testfiles::TempFolder> pasta;
@@ -438,6 +460,173 @@ TEST_F(OrdemCompraEnvio, TheOrderReportShowsTheInstallmentsAsChosenTheApproverTh
         r.reset();
         ui::freeComponent(janela);
         janela = nullptr;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Under each item of the printed order its purchase requests: the account by the chart of accounts and
+// the stock kind, the observation line only for a request that has one, none for another order, and
+// none at all in the companies of country 5860.
+TEST_F(OrdemCompraEnvio, TheOrderReportListsEachItemsPurchaseRequests) {
+    for (const char* linha : {
+             "INSERT INTO NOVRA_MAT.REQUISICAO_COMPRA (ANO_REQUISICAO, NUMERO_REQUISICAO, CODIGO_EMPRESA, "
+             "CODIGO_OBJETO_CUSTO, EMPENHO, TIPO_ESTOQUE, SOLICITANTE, OBSERVACAO) VALUES (2026, 5, 1, 1, "
+             "777, "
+             "1, 'Marta Reis', 'Urgente para o embarque')",
+             "INSERT INTO NOVRA_MAT.REQUISICAO_COMPRA (ANO_REQUISICAO, NUMERO_REQUISICAO, CODIGO_EMPRESA, "
+             "CODIGO_OBJETO_CUSTO, EMPENHO, TIPO_ESTOQUE, SOLICITANTE) VALUES (2026, 6, 1, 2, 888, 0, 'João "
+             "Prado')",
+             "INSERT INTO NOVRA_MAT.REQUISICAO_COMPRA (ANO_REQUISICAO, NUMERO_REQUISICAO, CODIGO_EMPRESA, "
+             "CODIGO_OBJETO_CUSTO, EMPENHO, TIPO_ESTOQUE, SOLICITANTE) VALUES (2026, 7, 1, 2, 999, 0, 'Outra "
+             "Ordem')",
+             "INSERT INTO NOVRA_MAT.ITEM_REQUISICAO_COMPRA (ANO_REQUISICAO, NUMERO_REQUISICAO, "
+             "CODIGO_MATERIAL, "
+             "QUANTIDADE, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (2026, 5, 501, 40, 2026, 901)",
+             "INSERT INTO NOVRA_MAT.ITEM_REQUISICAO_COMPRA (ANO_REQUISICAO, NUMERO_REQUISICAO, "
+             "CODIGO_MATERIAL, "
+             "QUANTIDADE, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (2026, 6, 502, 12, 2026, 901)",
+             "INSERT INTO NOVRA_MAT.ITEM_REQUISICAO_COMPRA (ANO_REQUISICAO, NUMERO_REQUISICAO, "
+             "CODIGO_MATERIAL, "
+             "QUANTIDADE, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (2026, 7, 501, 99, 2026, 999)",
+             "UPDATE NOVRA_MAT.GRUPO SET CONTA_CONTABIL = 3101 WHERE CODIGO_FAMILIA = 10 AND CODIGO_GRUPO = "
+             "1",
+             "INSERT INTO NOVRA_MAT.GRUPO_CONTA_CONTABIL (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_GRUPO, "
+             "CONTA_CONTABIL) VALUES (1, 10, 1, 4101)",
+         })
+        connection->execute(linha);
+    struct Case {
+        const char* name;
+        const char* ajuste; // run before printing
+        int idioma;
+        std::vector<std::string> presentes;
+        std::vector<std::string> ausentes;
+        int observacoes; // "Observação:" lines: the order's and one per request with an observation
+    };
+    const Case cases[] = {
+        {"UnifiedChartGroupAccount",
+         "UPDATE NOVRA.CONFIG_NOVRA SET PLANO_CONTAS_UNIFICADO = 1",
+         1,
+         {"Solicitação:", "2026 / 5", "40,00", "1 - Exportação", "Conta Contábil:", "3101", "Marta Reis",
+          "Urgente para o embarque", "2026 / 6", "12,00", "2 - Logística", "888", "João Prado"},
+         {"2026 / 7", "Outra Ordem", "Empenho:", "777", "4101"},
+         2},
+        {"CompanyGroupAccount",
+         "UPDATE NOVRA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_GRUPO_CONTAS = 1",
+         1,
+         {"Conta Contábil:", "4101", "888"},
+         {"3101", "777"},
+         2},
+        {"HeadOfficeGroupAccount",
+         "BEGIN UPDATE NOVRA_MAT.REQUISICAO_COMPRA SET CODIGO_EMPRESA = 2 WHERE NUMERO_REQUISICAO = 5; "
+         "INSERT INTO NOVRA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, UTILIZA_GRUPO_CONTAS) VALUES (2, 1); "
+         "END;",
+         1,
+         {"Conta Contábil:", "4101"},
+         {"3101"},
+         2},
+        {"CommitmentsOnly",
+         "UPDATE NOVRA.CONFIG_NOVRA SET PLANO_CONTAS_UNIFICADO = 0",
+         1,
+         {"Empenho:", "777", "888"},
+         {"Conta Contábil:", "3101", "4101"},
+         2},
+        {"Spanish",
+         "UPDATE NOVRA.CONFIG_NOVRA SET PLANO_CONTAS_UNIFICADO = 0",
+         2,
+         {"Solicitud:", "Cantidad:", "Compromiso:", "Observación:", "Marta Reis"},
+         {"Solicitação:", "Empenho:"},
+         2},
+        {"CountryWithoutRequests",
+         "UPDATE NOVRA.CONFIG_NOVRA SET CODIGO_PAIS_EMPRESA = 5860",
+         1,
+         {"CAIXA PAPELÃO 20 KG", "FITA ADESIVA 48 MM"},
+         {"Solicitação:", "Marta Reis", "Urgente para o embarque"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection->execute(c.ajuste);
+        const std::string pagina = paginaDa901(c.idioma);
+        confereTextos(pagina, c.presentes, c.ausentes);
+        int observacoes = 0;
+        for (auto at = pagina.find("Observa"); at != std::string::npos; at = pagina.find("Observa", at + 1))
+            ++observacoes;
+        EXPECT_EQ(observacoes, c.observacoes) << pagina;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Under the totals: the special authorities' conditions of supply when one of the order's item families
+// has them, else the company's when an authority prints them, each with the signature area; with
+// neither, the approvers and the buyer.
+TEST_F(OrdemCompraEnvio, TheOrderReportClosesWithTheConditionsOfSupplyOrTheSignatures) {
+    for (const char* linha : {
+             "INSERT INTO NOVRA_MAT.CONDICAO_FORNECIMENTO (CODIGO_EMPRESA, CODIGO_CONDICAO, DESCRICAO) "
+             "VALUES (1, "
+             "1, 'Entrega em horário comercial')",
+             "INSERT INTO NOVRA_MAT.CONDICAO_FORNECIMENTO (CODIGO_EMPRESA, CODIGO_CONDICAO, DESCRICAO) "
+             "VALUES (1, "
+             "2, 'Nota fiscal com o número da ordem')",
+             "INSERT INTO NOVRA_MAT.CONDICAO_FORNECIMENTO (CODIGO_EMPRESA, CODIGO_CONDICAO, DESCRICAO) "
+             "VALUES (1, "
+             "3, 'Paletes retornáveis')",
+             "INSERT INTO NOVRA_MAT.ALCADA_ESPECIAL (SEQUENCIAL_ALCADA_ESPECIAL, CODIGO_FAMILIA, "
+             "CODIGO_GRUPO, "
+             "CODIGO_EMPRESA, VALOR_LIMITE) VALUES (50, 10, 1, 1, 100000)",
+             "INSERT INTO NOVRA_MAT.ALCADA_ESPECIAL_CONDICAO (SEQUENCIAL_ALCADA_ESPECIAL, CODIGO_CONDICAO) "
+             "VALUES "
+             "(50, 3)",
+         })
+        connection->execute(linha);
+    const std::vector<std::string> condicoes = {"Gerente", "Data", "Aprovação"};
+    const std::vector<std::string> assinaturas = {"Aprovado eletronicamente por:", "Comprador(a):"};
+    struct Case {
+        const char* name;
+        const char* ajuste; // run before printing
+        int idioma;
+        std::vector<std::string> presentes;
+        std::vector<std::string> ausentes;
+    };
+    const Case cases[] = {
+        {"NoAuthorityPrintsThem",
+         "UPDATE NOVRA_MAT.ALCADA SET IMPRIME_CONDICOES = 0",
+         1,
+         assinaturas,
+         {"LER COM ATENÇÃO", "1 - Entrega", "3 - Paletes", "Gerente"}},
+        {"TheCompanys",
+         "UPDATE NOVRA_MAT.ALCADA SET IMPRIME_CONDICOES = 1",
+         1,
+         {"LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO", "1 - Entrega em horário comercial",
+          "2 - Nota fiscal com o número da ordem", "3 - Paletes retornáveis", "Gerente", "Data", "Aprovação"},
+         assinaturas},
+        {"TheSpecialAuthoritys",
+         "UPDATE NOVRA_MAT.ALCADA_ESPECIAL SET IMPRIME_CONDICOES = 1",
+         1,
+         {"LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO", "3 - Paletes retornáveis", "Gerente"},
+         {"1 - Entrega", "2 - Nota fiscal", "Aprovado eletronicamente por:"}},
+        {"ASpecialAuthorityOfAnotherFamily",
+         "UPDATE NOVRA_MAT.ALCADA_ESPECIAL SET CODIGO_FAMILIA = 20",
+         1,
+         {"1 - Entrega em horário comercial", "3 - Paletes retornáveis", "Gerente"},
+         assinaturas},
+        {"Spanish",
+         "UPDATE NOVRA_MAT.ALCADA_ESPECIAL SET CODIGO_FAMILIA = 20",
+         2,
+         {"LEA CON ATENCION TODOS LOS TÉRMINOS Y CONDICIONES DE LA OFERTA", "1 - Entrega", "Fecha",
+          "Aprobación"},
+         {"LER COM ATENÇÃO", "Aprobado electrónicamente por:"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection->execute(c.ajuste);
+        const std::string pagina = paginaDa901(c.idioma);
+        confereTextos(pagina, c.presentes, c.ausentes);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "tests/export_settings/JanelaOrdemCompraTeste.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/ModalResult.h"
 
 #include <string>
@@ -158,6 +160,38 @@ TEST_F(ParcelasOrdemCompra, RegenerationAsksAndNeedsTheForecast) {
     detalhe->cmbPrazoPagamentoCloseUp(detalhe->cmbPrazoPagamento);
     script.verifyDone();
     EXPECT_EQ(cabecalho("ID_CONDICAO_PAGAMENTO_COMPRA").AsFloat(), 1);
+}
+
+TEST_F(ParcelasOrdemCompra, TheGridMenuRegeneratesAndEditsOnlyWhileTheOrderMayChange) {
+    abre();
+    std::string entradas;
+    for (const ui::TMenuItem* entrada : detalhe->PopupMenuParcelas->items().items())
+        entradas += (entradas.empty() ? "" : ",") + entrada->caption();
+    EXPECT_EQ(entradas, "&Adiciona,&Modifica,&Exclui");
+    EXPECT_EQ(detalhe->cxGridParcelas->popupMenu(), detalhe->PopupMenuParcelas);
+    detalhe->PageControl1->setActivePage(detalhe->tsCondicoes);
+    detalhe->focusControl(detalhe->cxGridParcelas);
+    ASSERT_EQ(detalhe->focusedControl(), detalhe->cxGridParcelas);
+
+    script.box(ui::BoxKind::Confirmation, "Deseja regerar as Parcelas?", ui::mrNo);
+    detalhe->sendKey(ui::VK_INSERT);
+    script.verifyDone();
+    detalhe->sendKey(ui::VK_DELETE, ui::Ctrl);
+    EXPECT_EQ(parcelas(), "675.00,675.00") << "no entry deletes a single installment";
+    detalhe->sendKey(ui::VK_RETURN);
+    EXPECT_TRUE(detalhe->edicaoParcelas);
+    EXPECT_EQ(detalhe->Q_CondicaoPagamento->State(), data::TDataSetState::dsEdit);
+    detalhe->Q_CondicaoPagamento->Cancel();
+
+    // A closed order: the keys neither ask nor open an installment for editing.
+    detalhe->permiteAlteracao = false;
+    detalhe->HabilitaEdicao();
+    detalhe->sendKey(ui::VK_INSERT);
+    detalhe->sendKey(ui::VK_RETURN);
+    script.verifyDone();
+    EXPECT_FALSE(detalhe->edicaoParcelas);
+    EXPECT_EQ(detalhe->Q_CondicaoPagamento->State(), data::TDataSetState::dsBrowse);
+    EXPECT_EQ(parcelas(), "675.00,675.00");
 }
 
 } // namespace
