@@ -38,22 +38,12 @@ public:
 
     // Runs `acao` in the order's window on its invoice tab with the benchmark's container current.
     void naJanela(const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& acao) {
-        std::string falha;
-        windows_.naJanela(kContainerBenchOrder, [&](TF_OrdemVendaExportacaoDetalhe& d) {
-            try {
-                d.PageControl1->selectTab(*d.TabInvoices);
-                if (!d.Q_Invoice->Locate("ID_INVOICE", static_cast<double>(kContainerBenchInvoice)) ||
-                    !d.Q_Container->Locate("ID_CONTAINER", static_cast<double>(kContainerBenchPosted)))
-                    throw std::runtime_error("the order window lacks the benchmark's container");
-                acao(d);
-            } catch (const std::exception& e) {
-                falha = e.what();
-            }
-            windows_.script().box(ui::BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
-                                  ui::mrNo);
-            d.clickControl(*d.B_Sair);
+        windows_.naAbaInvoices(kContainerBenchOrder, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+            if (!d.Q_Invoice->Locate("ID_INVOICE", static_cast<double>(kContainerBenchInvoice)) ||
+                !d.Q_Container->Locate("ID_CONTAINER", static_cast<double>(kContainerBenchPosted)))
+                throw std::runtime_error("the order window lacks the benchmark's container");
+            acao(d);
         });
-        if (!falha.empty()) throw std::runtime_error(falha);
     }
 
     // The container's freight changed and posted; the apportionment must have reached its products.

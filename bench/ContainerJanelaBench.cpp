@@ -38,26 +38,16 @@ public:
     // Runs `acao` in the order's window with its invoices and containers on the benchmark's
     // container, then leaves the order window.
     void naJanela(const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& acao) {
-        std::string falha;
-        windows_.naJanela(kJanelaContainerBenchOrder, [&](TF_OrdemVendaExportacaoDetalhe& d) {
-            try {
-                d.PageControl1->selectTab(*d.TabInvoices);
-                data::TQuery& c = *d.Q_Container;
-                c.Close();
-                c.ParamByName("id_ordem_venda").setValue(kJanelaContainerBenchOrder);
-                c.Open();
-                if (!d.Q_Invoice->Locate("ID_INVOICE", kJanelaContainerBenchInvoice) ||
-                    !d.Q_Container->Locate("ID_CONTAINER", kContainerBenchContainer))
-                    throw std::runtime_error("the order window lacks the benchmark's container");
-                acao(d);
-            } catch (const std::exception& e) {
-                falha = e.what();
-            }
-            windows_.script().box(ui::BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
-                                  ui::mrNo);
-            d.clickControl(*d.B_Sair);
+        windows_.naAbaInvoices(kJanelaContainerBenchOrder, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+            data::TQuery& c = *d.Q_Container;
+            c.Close();
+            c.ParamByName("id_ordem_venda").setValue(kJanelaContainerBenchOrder);
+            c.Open();
+            if (!d.Q_Invoice->Locate("ID_INVOICE", kJanelaContainerBenchInvoice) ||
+                !d.Q_Container->Locate("ID_CONTAINER", kContainerBenchContainer))
+                throw std::runtime_error("the order window lacks the benchmark's container");
+            acao(d);
         });
-        if (!falha.empty()) throw std::runtime_error(falha);
     }
 
     // Shows the container window on the container and leaves it without changes.

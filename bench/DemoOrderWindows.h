@@ -92,6 +92,25 @@ public:
         if (!error_.empty()) throw std::runtime_error(error_);
     }
 
+    // As naJanela, on the window's invoice tab; afterwards the window is left, its opening's header
+    // change dropped (the close question answered No), also when `acao` raised, whose error is then
+    // raised again.
+    void naAbaInvoices(int id,
+                       const std::function<void(exportorders::TF_OrdemVendaExportacaoDetalhe&)>& acao) {
+        std::string falha;
+        naJanela(id, [&](exportorders::TF_OrdemVendaExportacaoDetalhe& d) {
+            try {
+                d.PageControl1->selectTab(*d.TabInvoices);
+                acao(d);
+            } catch (const std::exception& e) {
+                falha = e.what();
+            }
+            script_.box(ui::BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?", ui::mrNo);
+            d.clickControl(*d.B_Sair);
+        });
+        if (!falha.empty()) throw std::runtime_error(falha);
+    }
+
 private:
     std::shared_ptr<db::Server> server_ = std::make_shared<db::Server>();
     std::unique_ptr<db::Connection> connection_;

@@ -41,20 +41,7 @@ public:
 
     // Runs `acao` in the order's window on its invoice tab, then leaves it.
     void naJanela(const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& acao) {
-        std::string falha;
-        windows_.naJanela(kInvoiceBenchOrder, [&](TF_OrdemVendaExportacaoDetalhe& d) {
-            try {
-                d.PageControl1->selectTab(*d.TabInvoices);
-                acao(d);
-            } catch (const std::exception& e) {
-                falha = e.what();
-            }
-            // The opening leaves the header changed in its edit: leaving asks, and No drops it.
-            windows_.script().box(ui::BoxKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
-                                  ui::mrNo);
-            d.clickControl(*d.B_Sair);
-        });
-        if (!falha.empty()) throw std::runtime_error(falha);
+        windows_.naAbaInvoices(kInvoiceBenchOrder, [&](TF_OrdemVendaExportacaoDetalhe& d) { acao(d); });
     }
 
     // The invoice dataset reopened with its totals, then each invoice's totals recomputed.
