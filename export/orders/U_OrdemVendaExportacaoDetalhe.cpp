@@ -60,6 +60,10 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
     ligaLiberacao();
     ligaDescontos();
     ligaFinanceiro();
+    ligaProdutos();
+    ligaContraMarca();
+    ligaProducao();
+    ligaEtiquetas();
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
     OnActivate = [this](ui::TComponent* sender) { FormActivate(sender); };
     PageControl1->OnChange = [this](ui::TComponent* sender) { PageControl1Change(sender); };
@@ -393,16 +397,6 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(ui::TComponent*) {
     }
 }
 
-void TF_OrdemVendaExportacaoDetalhe::AbreLinhasProducao() {
-    if (!TabLinhaProducao->tabVisible()) return;
-    reabrePorOrdem(*Q_OrdemLinhaOP, "ID_ORDEM_VENDA");
-}
-
-void TF_OrdemVendaExportacaoDetalhe::AbreEtiquetasOrdem() {
-    if (!TabLinhaProducao->tabVisible()) return;
-    reabrePorOrdem(*Q_EtqOv, "ID_ORDEM_VENDA");
-}
-
 void TF_OrdemVendaExportacaoDetalhe::AbreMovimentosOrdemPagamento() {
     for (data::TQuery* q : {qryOPInvoice.get(), qryInvoiceContrato.get(), qryMovimentacaoFinanceira.get()})
         reabre(*q);
@@ -429,20 +423,6 @@ void TF_OrdemVendaExportacaoDetalhe::AbreDocumentoAnexo() {
                                                   qryDocsAnexos->FieldByName("ANEXO").AsString());
     if (!os::openWithAssociatedProgram(caminho))
         throw rtl::Error("Não foi possível abrir o arquivo " + caminho + " com o programa associado.");
-}
-
-bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoEmpresa(const rtl::Variant& idOrdemVenda,
-                                                               const rtl::Variant& empresa) {
-    auto q = consulta<data::TQuery>("Q_ExcluiDistribuicao");
-    q->SQL().setText(DeleteDistribuicaoEmpresa());
-    q->ParamByName("id_ordem_venda").setValue(idOrdemVenda);
-    q->ParamByName("codigo_empresa").setValue(empresa);
-    q->ExecSQL();
-    return true;
-}
-
-void TF_OrdemVendaExportacaoDetalhe::btnCopiarClick(ui::TComponent*) {
-    reabrePorOrdem(*Q_Produto, "id_ordem_venda");
 }
 
 void TF_OrdemVendaExportacaoDetalhe::btnAddObservacaoExigenciaClick(ui::TComponent*) {
@@ -477,11 +457,6 @@ void TF_OrdemVendaExportacaoDetalhe::carregaCondicoes(ui::TDBComboBox& caixa, co
     caixa.setItems(std::move(itens));
     if (cabecalho().State() == data::dsInsert) caixa.selectItem(0);
 }
-
-// The export type's tab rule belongs to the production step; until it is built it leaves the window as
-// it is.
-
-void TF_OrdemVendaExportacaoDetalhe::rdgTipoClick(ui::TComponent*) {}
 
 TDetalheOrdemVenda CriaOrdemVendaExportacaoDetalhe(TF_OrdemVendaExportacao& lista) {
     auto* janela = ui::createForm<TF_OrdemVendaExportacaoDetalhe>(frame::Application(), lista);

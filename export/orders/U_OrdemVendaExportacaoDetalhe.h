@@ -832,6 +832,27 @@ private:
     void gravaEncerramento(bool encerra);
 
 public:
+    // --- Order items: the item dataset's statements, defaults, checks and writes, the tab's grid,
+    // buttons and menu, and the item window this window owns.
+
+    void ligaProdutos();
+    class TF_OrdemVendaExportacaoDetalheProduto* F_OrdemVendaExportacaoDetalheProduto = nullptr;
+
+    // --- Counter marks: the tab's dataset and grid, its buttons, the counter-mark window; and the
+    // copy-items window.
+
+    void ligaContraMarca();
+    class TF_OrdemVendaExportacaoDetalheContraMarca* F_OrdemVendaExportacaoDetalheContraMarca = nullptr;
+    class TF_OrdemVendaExportacaoCopia* F_OrdemVendaExportacaoCopia = nullptr;
+
+    // --- Production companies, the export type's tab rule and the purchase-order tab.
+
+    void ligaProducao();
+
+    // --- Produced labels: their dataset and grid, the selection buttons and the transfer.
+
+    void ligaEtiquetas();
+
     // --- End of the parts' sections.
 
 private:
