@@ -5,6 +5,7 @@
 #include "platform/rtl/Error.h"
 #include "platform/serial/ComSetupDialog.h"
 #include "platform/serial/LineSpeed.h"
+#include "platform/serial/PortSettings.h"
 #include "platform/ui/Application.h"
 
 #include <cctype>
@@ -49,66 +50,6 @@ speed_t comPortSpeedConstant(TBaudRate rate) {
         break;
     }
     return B0;
-}
-
-tcflag_t comPortDataBits(TDataBits bits) {
-    switch (bits) {
-    case TDataBits::dbFive:
-        return CS5;
-    case TDataBits::dbSix:
-        return CS6;
-    case TDataBits::dbSeven:
-        return CS7;
-    case TDataBits::dbEight:
-        break;
-    }
-    return CS8;
-}
-
-// Raw mode with the port's frame and flow settings; `settings` holds the device's current ones.
-void comPortApply(termios& settings, TDataBits bits, TStopBits stop, TParityBits parity, TFlowControl flow) {
-    const tcflag_t keptFlow = settings.c_iflag & (IXON | IXOFF);
-    settings.c_iflag &=
-        ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY | INPCK | IGNPAR);
-    settings.c_oflag &= ~OPOST;
-    settings.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-    settings.c_cflag &= ~(CSIZE | CSTOPB | PARENB | PARODD);
-#ifdef CMSPAR
-    settings.c_cflag &= ~CMSPAR;
-#endif
-    settings.c_cflag |= CREAD | CLOCAL | comPortDataBits(bits);
-    if (stop != TStopBits::sbOneStopBit) settings.c_cflag |= CSTOPB;
-    if (parity != TParityBits::prNone) {
-        settings.c_cflag |= PARENB;
-        settings.c_iflag |= INPCK | IGNPAR;
-    }
-    if (parity == TParityBits::prOdd || parity == TParityBits::prMark) settings.c_cflag |= PARODD;
-    if (parity == TParityBits::prMark || parity == TParityBits::prSpace) {
-#ifdef CMSPAR
-        settings.c_cflag |= CMSPAR;
-#else
-        throw rtl::Error("paridade marca ou espaço não suportada");
-#endif
-    }
-    switch (flow) {
-    case TFlowControl::fcHardware:
-        settings.c_cflag |= CRTSCTS;
-        break;
-    case TFlowControl::fcSoftware:
-        settings.c_cflag &= ~CRTSCTS;
-        settings.c_iflag |= IXON | IXOFF;
-        break;
-    case TFlowControl::fcNone:
-        settings.c_cflag &= ~CRTSCTS;
-        break;
-    case TFlowControl::fcCustom:
-        settings.c_iflag |= keptFlow;
-        break;
-    }
-    // A read takes what is there at once (the device is non-blocking), and returns nothing only when
-    // the line hung up.
-    settings.c_cc[VMIN] = 1;
-    settings.c_cc[VTIME] = 0;
 }
 
 } // namespace
@@ -165,7 +106,7 @@ void TComPort::open() {
     termios settings{};
     if (::tcgetattr(fd.get(), &settings) != 0) throw refused(device + " não é um terminal");
     try {
-        comPortApply(settings, dataBits_, stopBits_, parity_, flowControl_);
+        applyPortSettings(settings, dataBits_, stopBits_, parity_, flowControl_);
     } catch (const rtl::Error& error) {
         throw refused(error.what());
     }
