@@ -66,16 +66,20 @@ std::optional<int> runProgramAndWait(const std::vector<std::string>& argv) {
     return programWait(*pid);
 }
 
-bool openWithAssociatedProgram(const std::string& path) {
-    if (path.empty()) throw rtl::Error("No file to open");
-    std::vector<std::string> argv{"xdg-open", path.front() == '-' ? "./" + path : path};
+bool startProgram(const std::vector<std::string>& argv) {
+    if (argv.empty() || argv.front().empty()) throw rtl::Error("No program to start");
     if (ProgramRecorderAccess::current() != nullptr)
-        return ProgramRecorderAccess::record(std::move(argv), false).has_value();
+        return ProgramRecorderAccess::record(argv, false).has_value();
     const std::optional<pid_t> pid = programSpawn(argv);
     if (!pid) return false;
-    // The opener is not waited for; a thread of its own collects it so that no zombie stays.
+    // The program is not waited for; a thread of its own collects it so that no zombie stays.
     std::thread([child = *pid] { programWait(child); }).detach();
     return true;
+}
+
+bool openWithAssociatedProgram(const std::string& path) {
+    if (path.empty()) throw rtl::Error("No file to open");
+    return startProgram({"xdg-open", path.front() == '-' ? "./" + path : path});
 }
 
 } // namespace os

@@ -13,6 +13,10 @@ namespace os {
 // it); nothing when it could not be started. Raises rtl::Error for an empty vector.
 std::optional<int> runProgramAndWait(const std::vector<std::string>& argv);
 
+// Starts argv[0] (looked up in PATH when it holds no '/') with the other words and returns without
+// waiting; whether it could be started. Raises rtl::Error for an empty vector.
+bool startProgram(const std::vector<std::string>& argv);
+
 // Hands `path` to the program the desktop associates with its kind (xdg-open) and returns without
 // waiting; whether the opener could be started. A path that begins with '-' is given as "./" + path
 // so that it cannot read as an option. Raises rtl::Error for an empty path.
@@ -21,11 +25,12 @@ bool openWithAssociatedProgram(const std::string& path);
 // One start that a recorder took instead of running it.
 struct RecordedProgram {
     std::vector<std::string> argv;
-    bool waited = false; // runProgramAndWait, not openWithAssociatedProgram
+    bool waited = false; // runProgramAndWait, not startProgram or openWithAssociatedProgram
 };
 
-// While alive, both calls above record their argument vector here and run nothing: a waited run
-// gives `exitStatus` (nothing: as if it could not start), an open gives whether `exitStatus` is set.
+// While alive, the calls above record their argument vector here and run nothing: a waited run
+// gives `exitStatus` (nothing: as if it could not start), a start or an open gives whether
+// `exitStatus` is set.
 // Recorders nest; the latest one records. Meant for one thread (tests).
 class ProgramRecorder {
 public:

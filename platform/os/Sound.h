@@ -6,8 +6,10 @@
 
 namespace os {
 
-// Plays `path` when the file exists and the desktop has a player, without waiting for it to end;
-// otherwise sounds the system's beep. Whether a sound was started. Never raises.
+// Plays `path` when it is a file and the machine has a player (paplay, aplay or pw-play, looked up
+// in the absolute folders of PATH, in that order): the player starts through an argument vector and
+// is not waited for. Otherwise, or when the player cannot start, the system's beep goes to the
+// controlling terminal (nothing when there is none). Whether a player was started. Never raises.
 bool playSound(const std::string& path);
 
 // While alive, playSound records the path here and plays nothing. Recorders nest; the latest records.

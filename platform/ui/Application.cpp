@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <poll.h>
 
 namespace ui {
 
@@ -69,11 +71,79 @@ void TApplication::post(std::function<void()> message) {
 }
 
 void TApplication::processMessages() {
+    if (!sources_.empty()) runReadySources(0);
     while (!messages_.empty()) {
         std::function<void()> message = std::move(messages_.front());
         messages_.pop_front();
         dispatch(this, message);
     }
+}
+
+int TApplication::addInputSource(int fd, std::function<void()> ready) {
+    const int id = nextSource_++;
+    sources_.push_back(InputSource{id, fd, std::move(ready), false});
+    changed("InputSources");
+    return id;
+}
+
+void TApplication::removeInputSource(int id) {
+    const auto removed = std::erase_if(sources_, [id](const InputSource& s) { return s.id == id; });
+    if (removed > 0) changed("InputSources");
+}
+
+std::vector<int> TApplication::inputSources() const {
+    std::vector<int> fds;
+    for (const InputSource& source : sources_)
+        fds.push_back(source.fd);
+    return fds;
+}
+
+bool TApplication::pollInput(int timeoutMs) {
+    const bool ready = runReadySources(timeoutMs);
+    processMessages();
+    return ready;
+}
+
+void TApplication::inputReady(int fd) {
+    std::vector<int> ids;
+    for (const InputSource& source : sources_)
+        if (source.fd == fd) ids.push_back(source.id);
+    for (int id : ids)
+        runSource(id);
+    processMessages();
+}
+
+bool TApplication::runReadySources(int timeoutMs) {
+    std::vector<pollfd> watched;
+    std::vector<int> ids;
+    for (const InputSource& source : sources_)
+        if (!source.running) {
+            watched.push_back(pollfd{source.fd, POLLIN, 0});
+            ids.push_back(source.id);
+        }
+    if (watched.empty()) return false;
+    int count = 0;
+    do
+        count = ::poll(watched.data(), watched.size(), timeoutMs);
+    while (count < 0 && errno == EINTR);
+    if (count <= 0) return false;
+    for (std::size_t i = 0; i < watched.size(); ++i)
+        if (watched[i].revents != 0) runSource(ids[i]);
+    return true;
+}
+
+void TApplication::runSource(int id) {
+    auto find = [this, id] {
+        return std::find_if(sources_.begin(), sources_.end(),
+                            [id](const InputSource& s) { return s.id == id; });
+    };
+    auto it = find();
+    if (it == sources_.end() || it->running) return;
+    it->running = true;
+    // A copy: the handler may remove its own source (a port closing on hang-up).
+    const std::function<void()> ready = it->ready;
+    dispatch(this, ready);
+    if (it = find(); it != sources_.end()) it->running = false;
 }
 
 int TApplication::messageBox(const std::string& text, const std::string& caption, int flags) {

@@ -1,6 +1,7 @@
 // The application object, one per library: title and window handle, the handler of uncaught errors
 // (the silent abort never reaches it; before a handler is set, the default error box), message
-// boxes, the posted-message queue, form activation, the modal driver and the timer clock.
+// boxes, the posted-message queue, the input sources, form activation, the modal driver and the timer
+// clock.
 #pragma once
 
 #include "platform/ui/Component.h"
@@ -63,6 +64,21 @@ public:
     void processMessages();
     std::size_t pendingMessages() const { return messages_.size(); }
 
+    // Input sources: descriptors of outside input (a serial port) read on this thread, with no
+    // thread of their own. `ready` runs through dispatch when the descriptor can be read or has hung
+    // up, and must read what is there (or remove the source): a source left ready is offered again.
+    // processMessages offers the ready ones first without waiting; pollInput can wait. A front end
+    // with its own event loop watches inputSources() (a change "InputSources" tells when the set
+    // changes) and calls inputReady. A source's handler never runs nested inside itself.
+    int addInputSource(int fd, std::function<void()> ready);
+    void removeInputSource(int id);
+    std::vector<int> inputSources() const;
+    // Waits up to `timeoutMs` (0: not at all) for a source to be ready, runs the ready ones, then
+    // the pending messages; whether a source was ready.
+    bool pollInput(int timeoutMs);
+    // `fd` can be read: its handlers run, then the pending messages.
+    void inputReady(int fd);
+
     // Message boxes through the modal driver; the active form is deactivated meanwhile.
     int messageBox(const std::string& text, const std::string& caption, int flags);
     int messageDlg(const std::string& text, TMsgDlgType type, const TMsgDlgButtons& buttons,
@@ -97,7 +113,18 @@ private:
 
     std::string title_;
     std::uintptr_t handle_ = 0;
+    struct InputSource {
+        int id = 0;
+        int fd = -1;
+        std::function<void()> ready;
+        bool running = false;
+    };
+    bool runReadySources(int timeoutMs);
+    void runSource(int id);
+
     std::deque<std::function<void()>> messages_;
+    std::vector<InputSource> sources_;
+    int nextSource_ = 1;
     NoModalDriver noDriver_;
     ModalDriver* driver_ = &noDriver_;
     ComponentRef<TCustomForm> active_;
