@@ -2,6 +2,7 @@
 // tab's buttons and menu, the order row's fields shown on the tab, and the item window this window
 // owns.
 #include "export/orders/ConsultasProdutos.h"
+#include "export/orders/U_OrdemVendaExportacao.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalheProduto.h"
 #include "forms/base/FluxoRegistro.h"
@@ -83,11 +84,12 @@ void TF_OrdemVendaExportacaoDetalhe::ligaProdutos() {
     DTVProdutoCODIGO_PRODUTO->properties().OnButtonClick = [this](ui::TcxGridDBColumn&, int) {
         PesquisaProdutoItemOrdem();
     };
-    DTVProdutoCODIGO_PRODUTO->properties().OnValidate = [this](ui::TcxGridDBColumn& coluna, rtl::Variant& valor,
-                                                               std::string&, bool&) {
+    DTVProdutoCODIGO_PRODUTO->properties().OnValidate = [this](ui::TcxGridDBColumn& coluna,
+                                                               rtl::Variant& valor, std::string&, bool&) {
         if (!forms::EmEdicao(*Q_Produto) || coluna.field() == nullptr) return;
         coluna.field()->setText(valor.isNull() || valor.isEmpty() ? std::string() : valor.asString());
-        Q_Produto->FieldByName("DESC_PRODUTO").setValue(itensordem::descricaoProduto(coluna.field()->Value()));
+        Q_Produto->FieldByName("DESC_PRODUTO")
+            .setValue(itensordem::descricaoProduto(coluna.field()->Value()));
     };
     DTVProdutoTIPO_UNIDADE->properties().setKind(ui::TcxEditorKind::LookupComboBox);
     DTVProdutoTIPO_UNIDADE->properties().setListSource(DS_LookupProduto.get());
@@ -99,8 +101,8 @@ void TF_OrdemVendaExportacaoDetalhe::ligaProdutos() {
         coluna.field()->setText(valor.isNull() || valor.isEmpty() ? std::string() : valor.asString());
         CalculaTotalProdutoOrdem();
     };
-    for (ui::TcxGridDBColumn* coluna :
-         {DTVProdutoQUANTIDADE, DTVProdutoVALOR_UNITARIO_FOB, DTVProdutoVALOR_FRETE, DTVProdutoVALOR_UNITARIO})
+    for (ui::TcxGridDBColumn* coluna : {DTVProdutoQUANTIDADE, DTVProdutoVALOR_UNITARIO_FOB,
+                                        DTVProdutoVALOR_FRETE, DTVProdutoVALOR_UNITARIO})
         coluna->properties().OnValidate = valida;
     DTVProduto->OnKeyDown = [this](ui::TComponent*, ui::Key& key, ui::ShiftState) {
         if (key != ui::VK_F3 || DTVProduto->focusedColumn() != DTVProdutoCODIGO_PRODUTO) return;
@@ -159,7 +161,14 @@ void TF_OrdemVendaExportacaoDetalhe::b_ExcluiProdutoClick(ui::TComponent*) {
     if (requireApplication().messageDlg("Deseja excluir registro?", ui::TMsgDlgType::mtConfirmation,
                                         ui::mbYesNo) != ui::mrYes)
         return;
-    Q_Produto->Delete();
+    // A delete the database refuses brings the item back: the cursor goes back to it.
+    const rtl::Variant chave = Q_Produto->FieldValues("ID_ORDEM_VENDA_ITEM");
+    try {
+        Q_Produto->Delete();
+    } catch (...) {
+        Q_Produto->Locate("ID_ORDEM_VENDA_ITEM", chave);
+        throw;
+    }
 }
 
 void TF_OrdemVendaExportacaoDetalhe::PesquisaProdutoItemOrdem() {
