@@ -888,12 +888,19 @@ public:
     // The grid's product search: nothing while the order has a proforma; a chosen code goes into the
     // item (put into edit when needed) with its description.
     void PesquisaProdutoItemOrdem();
-    // Writes the item's cached change at once with, after a post, the item window's label-file step,
-    // in one transaction of its own unless one is open; then forgets it. On error the transaction is
-    // rolled back and the error raised: a posted item goes back into edit with its values, a deleted
-    // one comes back.
+    // Writes the item's cached change at once in a transaction of its own, then forgets it. On error
+    // the transaction is rolled back and the error raised: a posted item goes back into edit with its
+    // values, a deleted one comes back. While a caller's transaction is open (the item window's save)
+    // the caller applies and commits the change and this does nothing, so that a failure of the
+    // caller's commit still finds the change in the cache.
     void GravaProdutos(bool excluindo);
 
+private:
+    // A posted item whose write has not yet been applied: once it is, the item window stores the
+    // label file its template supplied into it (in the same transaction).
+    bool itemPostadoPendente_ = false;
+
+public:
     // --- Counter marks: the tab's dataset and grid, its buttons, the counter-mark window; and the
     // copy-items window.
 

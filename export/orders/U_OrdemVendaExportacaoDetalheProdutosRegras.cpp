@@ -165,27 +165,25 @@ bool TF_OrdemVendaExportacaoDetalhe::ValidaQuantidadeProduzida() {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_ProdutoAfterPost(data::TDataSet&) {
+    itemPostadoPendente_ = true;
     GravaProdutos(false);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_ProdutoAfterDelete(data::TDataSet&) {
+    itemPostadoPendente_ = false;
     GravaProdutos(true);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::GravaProdutos(bool excluindo) {
     data::TQuery& q = *Q_Produto;
-    if (!q.UpdatesPending()) return;
     data::TDatabase& banco = q.database();
-    const bool propria = !banco.InTransaction();
+    if (!q.UpdatesPending() || banco.InTransaction()) return;
     try {
-        if (propria) banco.StartTransaction();
+        banco.StartTransaction();
         q.ApplyUpdates();
-        // The label file a template supplied goes into the item just written, in the same transaction.
-        if (!excluindo && F_OrdemVendaExportacaoDetalheProduto != nullptr)
-            F_OrdemVendaExportacaoDetalheProduto->aposGravarItem();
-        if (propria) banco.Commit();
+        banco.Commit();
     } catch (...) {
-        if (propria) regrasitens::desfazItem(banco);
+        regrasitens::desfazItem(banco);
         if (excluindo)
             q.CancelUpdates();
         else if (!forms::EmEdicao(q))

@@ -154,4 +154,40 @@ TEST_F(OrdemVendaProdutosGravacao, ALongItemDescriptionIsReadAndWrittenBackCutTo
               "80");
 }
 
+// The item window's save posts the item inside its own transaction: the write is that save's, so a
+// failure of any of its statements, the commit included, leaves the change in the cache for the retry.
+TEST_F(OrdemVendaProdutosGravacao, TheItemWindowsSaveFailsAtEachStatementAndTheRetryStoresTheItem) {
+    abreProdutos([&](TF_OrdemVendaExportacaoDetalhe& d) {
+        const std::string antes = armazenados();
+        int passo = 1;
+        script.window("TF_OrdemVendaExportacaoDetalheProduto", [&](ui::TCustomForm& f) {
+            auto& w = dynamic_cast<forms::TF_DetailGrid5&>(f);
+            d.Q_Produto->FieldByName("CODIGO_PRODUTO").setAsInteger(30);
+            d.Q_Produto->FieldByName("QUANTIDADE").setAsFloat(5);
+            d.Q_Produto->FieldByName("VALOR_UNITARIO").setAsFloat(3.3);
+            for (;; ++passo) {
+                SCOPED_TRACE("failing statement " + std::to_string(passo));
+                errors.clear();
+                conexao().failStatement(passo);
+                f.clickControl(*w.B_Grava);
+                if (errors.empty()) break;
+                EXPECT_EQ(errors, db::Connection::kInjectedFailure);
+                EXPECT_EQ(armazenados(), antes);
+                EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
+                EXPECT_TRUE(forms::EmEdicao(*d.Q_Produto));
+                EXPECT_EQ(d.Q_Produto->FieldByName("QUANTIDADE").AsString(), "5");
+                ASSERT_LT(passo, 20);
+            }
+            conexao().clearStatementFailure();
+            if (f.visible()) f.close();
+        });
+        d.clickControl(*d.b_AdicionaProduto);
+        script.verifyDone();
+        EXPECT_GT(passo, 2);
+        EXPECT_FALSE(d.Q_Produto->UpdatesPending());
+        EXPECT_EQ(armazenados(), antes + ";1001|3|P|5|3.3|~");
+    });
+    EXPECT_EQ(errors, "");
+}
+
 } // namespace
