@@ -46,6 +46,12 @@ TEST_F(OrdemVendaProdutos, TheTabListsTheItemsWithProductAdvanceAndFooters) {
                                         "DESC_FICHA_TECNICA", "ARQUIVO", "DESCRICAO_TIPO_UNIDADE"}),
                   "TESTEIRA UE|FT-7|CUPIM RESFRIADO|<nenhum>|Peso");
         EXPECT_EQ(d.memObservacaoProdutos->maxLength(), 500);
+        // Without a payment form there is no advance.
+        exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_FORMA_PAGAMENTO_EXPORTACAO = NULL WHERE ID_ORDEM_VENDA = "
+             "11");
+        d.Q_Produto->Close();
+        d.Q_Produto->Open();
+        EXPECT_EQ(d.dbtAdiantamento->caption(), "");
     });
     EXPECT_EQ(errors, "");
 }
