@@ -838,6 +838,69 @@ public:
     void ligaProdutos();
     class TF_OrdemVendaExportacaoDetalheProduto* F_OrdemVendaExportacaoDetalheProduto = nullptr;
 
+    std::unique_ptr<data::TUpdateSQL> Upd_Produto = std::make_unique<data::TUpdateSQL>("Upd_Produto");
+    // The two units the grid's unit column offers; opened just before the item dataset.
+    std::unique_ptr<data::TQuery> Q_LookupProduto = consulta<data::TQuery>("Q_LookupProduto");
+    std::unique_ptr<data::TDataSource> DS_LookupProduto =
+        std::make_unique<data::TDataSource>(*Q_LookupProduto);
+    Coluna* DTVProdutoCODIGO_PRODUTO = DTVProduto->createColumn("DTVProdutoCODIGO_PRODUTO");
+    Coluna* DTVProdutoDESC_PRODUTO = DTVProduto->createColumn("DTVProdutoDESC_PRODUTO");
+    Coluna* DTVProdutoTIPO_UNIDADE = DTVProduto->createColumn("DTVProdutoTIPO_UNIDADE");
+    Coluna* DTVProdutoQUANTIDADE = DTVProduto->createColumn("DTVProdutoQUANTIDADE");
+    Coluna* DTVProdutoVALOR_TOTAL = DTVProduto->createColumn("DTVProdutoVALOR_TOTAL");
+    ui::TPopupMenu* PopupMenuProduto = ui::create<ui::TPopupMenu>(*this, "PopupMenuProduto");
+    ui::TMenuItem* Adiciona1Produto = ui::addMenuItem(*this, PopupMenuProduto->items(), "Adiciona1Produto",
+                                                      "&Adiciona", ui::shortCut(ui::VK_INSERT));
+    ui::TMenuItem* Modifica1Produto = ui::addMenuItem(*this, PopupMenuProduto->items(), "Modifica1Produto",
+                                                      "&Modifica", ui::shortCut(ui::VK_RETURN, ui::Alt));
+    ui::TMenuItem* Exclui1Produto = ui::addMenuItem(*this, PopupMenuProduto->items(), "Exclui1Produto",
+                                                    "&Exclui", ui::shortCut(ui::VK_DELETE, ui::Ctrl));
+    // The order row's texts shown on the tab, and the current item's advance.
+    ui::TDBMemo* memObservacaoProdutos = cria<ui::TDBMemo>(TabProdutos, "memObservacaoProdutos");
+    Edit* edtTextoEtiquetaInterna = cria<Edit>(TabProdutos, "edtTextoEtiquetaInterna");
+    ui::TDBText* dbtAdiantamento = cria<ui::TDBText>(TabProdutos, "dbtAdiantamento");
+
+    // The current item's unit value (FOB plus freight when the company prices on an FOB basis) and
+    // its total, on decimals; nothing unless the item is being edited or inserted.
+    void CalculaTotalProdutoOrdem();
+    // An item already stored whose quantity changed may not go below what production made for the
+    // order with its product code before the edit (lots for "U", their weight otherwise): else the
+    // warning, the item's edit cancelled and the silent abort. True whenever it returns.
+    bool ValidaQuantidadeProduzida();
+    // "Inclui Item": a header being edited is saved first and put back into edit; then the item
+    // window on a new item while the button is enabled.
+    void b_AdicionaProdutoClick(ui::TComponent* sender);
+    // "Altera Item": the item window on the current item while the button is enabled.
+    void SpeedButton8Click(ui::TComponent* sender);
+    // "Exclui Item": asks, and on Yes deletes the focused item (written at once).
+    void b_ExcluiProdutoClick(ui::TComponent* sender);
+    // An order never stored is saved (and put back into edit) before its first item is added.
+    void Q_ProdutoBeforeInsert(data::TDataSet& DataSet);
+    // The new item's key, order, unit "P" ("Peso"), zero values and RESUMIDO 0.
+    void Q_ProdutoAfterInsert(data::TDataSet& DataSet);
+    // The product key from the typed code (an unknown code refuses the post with its warning), the
+    // total, the print image, the technical sheet and the produced quantity; a refusal keeps the
+    // item in edit.
+    void Q_ProdutoBeforePost(data::TDataSet& DataSet);
+    void Q_ProdutoAfterPost(data::TDataSet& DataSet);
+    void Q_ProdutoAfterDelete(data::TDataSet& DataSet);
+    void Q_ProdutoAfterOpen(data::TDataSet& DataSet);
+    // The grid's product search: nothing while the order has a proforma; a chosen code goes into the
+    // item (put into edit when needed) with its description.
+    void PesquisaProdutoItemOrdem();
+    // Writes the item's cached change at once in a transaction of its own, then forgets it. On error
+    // the transaction is rolled back and the error raised: a posted item goes back into edit with its
+    // values, a deleted one comes back. While a caller's transaction is open (the item window's save)
+    // the caller applies and commits the change and this does nothing, so that a failure of the
+    // caller's commit still finds the change in the cache.
+    void GravaProdutos(bool excluindo);
+
+private:
+    // A posted item whose write has not yet been applied: once it is, the item window stores the
+    // label file its template supplied into it (in the same transaction).
+    bool itemPostadoPendente_ = false;
+
+public:
     // --- Counter marks: the tab's dataset and grid, its buttons, the counter-mark window; and the
     // copy-items window.
 

@@ -161,9 +161,6 @@ void TF_OrdemVendaExportacaoDetalhe::montaTela() {
     vistaInvoice.footer = true;
     DTVInvoice->setOptionsView(vistaInvoice);
     const std::tuple<ui::TcxGridDBColumn*, const char*, const char*> colunas[] = {
-        {DTVProdutoVALOR_UNITARIO, "VALOR_UNITARIO", "Valor Unitário"},
-        {DTVProdutoVALOR_UNITARIO_FOB, "VALOR_UNITARIO_FOB", "Unitário FOB"},
-        {DTVProdutoVALOR_FRETE, "VALOR_FRETE", "Frete"},
         {DbtvProducaoLIBERADO, "LIBERADO", "Liberado"},
         {DTVContainerVALOR_FRETE, "VALOR_FRETE", "Frete"},
         {DTVContainerProdutoVALOR, "VALOR", "Valor"},
