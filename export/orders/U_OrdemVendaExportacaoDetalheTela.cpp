@@ -164,7 +164,6 @@ void TF_OrdemVendaExportacaoDetalhe::montaTela() {
         {DTVProdutoVALOR_UNITARIO, "VALOR_UNITARIO", "Valor Unitário"},
         {DTVProdutoVALOR_UNITARIO_FOB, "VALOR_UNITARIO_FOB", "Unitário FOB"},
         {DTVProdutoVALOR_FRETE, "VALOR_FRETE", "Frete"},
-        {DbtvProducaoLIBERADO, "LIBERADO", "Liberado"},
         {DTVContainerVALOR_FRETE, "VALOR_FRETE", "Frete"},
         {DTVContainerProdutoVALOR, "VALOR", "Valor"},
         {DTVContainerProdutoVALOR_UNITARIO_FOB, "VALOR_UNITARIO_FOB", "Unitário FOB"},
@@ -176,7 +175,6 @@ void TF_OrdemVendaExportacaoDetalhe::montaTela() {
         coluna->setFieldName(campo);
         coluna->setCaption(titulo);
     }
-    DbtvProducaoLIBERADO->setCheckBox("1", "0");
     DTVProduto->OnCustomDrawCell = [this](ui::TcxGridDBTableView&, ui::TcxCustomDrawCell& celula) {
         if (&celula.column == DTVProdutoVALOR_UNITARIO && !celula.selected)
             celula.style = estiloValorUnitario;
