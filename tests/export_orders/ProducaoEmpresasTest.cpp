@@ -130,6 +130,13 @@ TEST_F(ProducaoEmpresas, ReleaseAndWithdrawalAreStoredAtOnceAndAReleaseAgainTake
         EXPECT_EQ(clica(d, 1), "");
         EXPECT_EQ(liberacoes(), "2 1;905 2");
         EXPECT_EQ(empresas(d), "1 Alfa 101 1;2 Beta 102 1");
+        // A tick still pending when the focus leaves the grid is posted.
+        ASSERT_TRUE(d.Q_OrdemLinhaOP->Locate("EMPRESA", 1));
+        d.Q_OrdemLinhaOP->Edit();
+        d.Q_OrdemLinhaOP->FieldByName("LIBERADO").setValue(0);
+        d.cxGrdProducao->OnExit(d.cxGrdProducao);
+        EXPECT_EQ(d.Q_OrdemLinhaOP->State(), data::dsBrowse);
+        EXPECT_EQ(liberacoes(), "905 2");
     });
     EXPECT_EQ(errors, "");
 }
