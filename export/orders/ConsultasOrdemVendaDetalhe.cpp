@@ -109,26 +109,6 @@ std::string SelectContraMarca() {
            " ORDER BY CM.ID_ORDEM_VENDA_CONTRA_MARCA, CI.ID_OV_CONTRA_MARCA_ITEM";
 }
 
-std::string SelectOrdemLinhaOP() {
-    return "SELECT E.CODIGO_EMPRESA EMPRESA, E.RAZAO_SOCIAL, L.ID_ORDEM_VENDA_LINHA_PRODUCAO,\n"
-           "       L.ID_LINHA_PRODUCAO, L.ID_ORDEM_VENDA, L.CODIGO_EMPRESA,\n"
-           "       DECODE(L.ID_ORDEM_VENDA_LINHA_PRODUCAO, NULL, 0, 1) LIBERADO\n"
-           "  FROM NOVRA_FIS.EMPRESA E, NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO L\n"
-           " WHERE EXISTS (SELECT 1 FROM NOVRA_PCP.LINHA_PRODUCAO LP\n"
-           "                WHERE LP.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND LP.ATIVA = 1)\n"
-           "   AND L.CODIGO_EMPRESA(+) = E.CODIGO_EMPRESA AND L.ID_ORDEM_VENDA(+) = :ID_ORDEM_VENDA\n"
-           " ORDER BY E.CODIGO_EMPRESA";
-}
-
-std::string SelectOrdemCompra() {
-    return "SELECT OC.CODIGO_EMPRESA, OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA, OC.NUMERO_ORDEM,\n"
-           "       OC.CODIGO_FORNECEDOR, OC.RAZAO_SOCIAL_FORNECEDOR RAZAO_SOCIAL, OC.SITUACAO_COMPRA,\n"
-           "       OC.ID_ORDEM_VENDA\n"
-           "  FROM NOVRA_MAT.V_ORDEM_COMPRA_DIRETA OC\n"
-           " WHERE OC.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\n"
-           " ORDER BY OC.ANO_ORDEM_COMPRA DESC, OC.NUMERO_ORDEM_COMPRA DESC";
-}
-
 std::string SelectInvoice() {
     // Every lookup is an outer join: an invoice without a company, port, dispatcher, situation or
     // agent is listed all the same. A product's value is its shipped quantity (the weight cut to two

@@ -26,10 +26,6 @@ std::string SelectTipoExportacao();
 std::string SelectProduto();
 std::string SelectAnexos();
 std::string SelectContraMarca();
-// Q_OrdemLinhaOP: every company with an active production line, LIBERADO 1 when released; ordered by
-// company. :ID_ORDEM_VENDA.
-std::string SelectOrdemLinhaOP();
-std::string SelectOrdemCompra();
 // Q_Invoice: every invoice column, its totals from its containers (VALOR_FRETE, VALOR_MOEDA_VENDA,
 // VALOR_MOEDA_NACIONAL) and its lookups' descriptions; :id_ordem_venda, :utiliza_valor_base_fob (1
 // carries freight per container item), :id_invoice (null lists every invoice).

@@ -912,6 +912,50 @@ public:
 
     void ligaProducao();
 
+    // The company grid: one row per company with active production lines; only "Liberado" changes,
+    // and its tick posts the row at once. Rows cannot be added.
+    Coluna* DbtvProducaoEMPRESA = DbtvProducao->createColumn("DbtvProducaoEMPRESA");
+    Coluna* DbtvProducaoRAZAO_SOCIAL = DbtvProducao->createColumn("DbtvProducaoRAZAO_SOCIAL");
+    Coluna* DbtvProducaoSIF = DbtvProducao->createColumn("DbtvProducaoSIF");
+    // The tick 1 writes the company's release row when it has none; 0 deletes it together with the
+    // company's distribution rows (after the user agrees). Written at once, each in one transaction
+    // of its own unless one is open; a failure raises with the database's message and the row keeps
+    // the user's tick in edit, so that posting again retries.
+    void Q_OrdemLinhaOPBeforePost(data::TDataSet& DataSet);
+    void Q_OrdemLinhaOPBeforeInsert(data::TDataSet& DataSet);
+    void Q_OrdemLinhaOPAfterPost(data::TDataSet& DataSet);
+    // A company row still being edited is posted.
+    void cxGrdProducaoExit(ui::TComponent* sender);
+
+    // The purchase-order tab: the order's purchase orders, read-only, and the buttons that drive the
+    // purchase windows (or link and unlink purchase orders when they are only informed).
+    std::unique_ptr<data::TDataSource> DS_OrdemCompra = std::make_unique<data::TDataSource>(*Q_OrdemCompra);
+    ui::TcxGrid* cxgOrdemCompra = cria<ui::TcxGrid>(tabOrdemCompra, "cxgOrdemCompra");
+    Grade* cxgOrdemCompraTB = ui::create<Grade>(*this, "cxgOrdemCompraTB");
+    Busca* b_IncluirOrdemCompra = cria<Busca>(tabOrdemCompra, "b_IncluirOrdemCompra");
+    Busca* b_AlteraOrdemCompra = cria<Busca>(tabOrdemCompra, "b_AlteraOrdemCompra");
+    Busca* B_ExcluirOrdemCompra = cria<Busca>(tabOrdemCompra, "B_ExcluirOrdemCompra");
+    void b_IncluirOrdemCompraClick(ui::TComponent* sender);
+    // Act on the tab's current purchase order; nothing on an empty list.
+    void b_AlteraOrdemCompraClick(ui::TComponent* sender);
+    void B_ExcluirOrdemCompraClick(ui::TComponent* sender);
+    void Q_OrdemCompraAfterOpen(data::TDataSet& DataSet);
+
+private:
+    void ligaOrdemCompra();
+    // The order row saved and put back into edit when it is being edited or inserted.
+    void gravaOrdemParaCompra();
+    // The purchase windows on this order's purchase orders: kind 'N' new, 'A' change and 'E' delete
+    // the tab's current one.
+    void abreJanelaCompra(ui::TComponent* sender, char acao);
+    // Runs one link or unlink UPDATE for the purchase orders of `numeroOrdem`.
+    void atualizaVinculoCompra(const std::string& sql, const rtl::Variant& numeroOrdem);
+    // Writes the release row of the current company row (LIBERADO 1) or deletes it (0).
+    void liberaEmpresaProducao(data::TDataSet& linha);
+    bool liberacaoExiste(const rtl::Variant& id);
+    void retiraEmpresaProducao(data::TDataSet& linha);
+
+public:
     // --- Produced labels: their dataset and grid, the selection buttons and the transfer.
 
     void ligaEtiquetas();

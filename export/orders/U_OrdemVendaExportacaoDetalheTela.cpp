@@ -161,7 +161,6 @@ void TF_OrdemVendaExportacaoDetalhe::montaTela() {
     vistaInvoice.footer = true;
     DTVInvoice->setOptionsView(vistaInvoice);
     const std::tuple<ui::TcxGridDBColumn*, const char*, const char*> colunas[] = {
-        {DbtvProducaoLIBERADO, "LIBERADO", "Liberado"},
         {DTVContainerVALOR_FRETE, "VALOR_FRETE", "Frete"},
         {DTVContainerProdutoVALOR, "VALOR", "Valor"},
         {DTVContainerProdutoVALOR_UNITARIO_FOB, "VALOR_UNITARIO_FOB", "Unitário FOB"},
@@ -173,7 +172,6 @@ void TF_OrdemVendaExportacaoDetalhe::montaTela() {
         coluna->setFieldName(campo);
         coluna->setCaption(titulo);
     }
-    DbtvProducaoLIBERADO->setCheckBox("1", "0");
     DTVProduto->OnCustomDrawCell = [this](ui::TcxGridDBTableView&, ui::TcxCustomDrawCell& celula) {
         if (&celula.column == DTVProdutoVALOR_UNITARIO && !celula.selected)
             celula.style = estiloValorUnitario;

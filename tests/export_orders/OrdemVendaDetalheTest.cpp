@@ -59,9 +59,7 @@ TEST_F(OrdemVendaDetalhe, OpensANewOrderWithCategoryAndTypeFreeAndTheCompanysBra
         EXPECT_EQ(d.activeControl(), d.DBEdit1);
         EXPECT_EQ(d.PageControl1->activePage(), d.TabDados);
         EXPECT_EQ(d.PageControl2->activePage(), d.tabNegociacao);
-        EXPECT_EQ(
-            abas(d),
-            "Venda,Produtos,Produção,Ordem Compra,Invoices,Documentos,Documentos Anexos,Ordens Pagamento");
+        EXPECT_EQ(abas(d), "Venda,Produtos,Produção,Invoices,Documentos,Documentos Anexos,Ordens Pagamento");
         EXPECT_TRUE(d.rgCategoria->enabled());
         EXPECT_TRUE(d.rdgTipo->enabled());
         EXPECT_TRUE(d.pnlTipo->visible());
@@ -80,7 +78,7 @@ TEST_F(OrdemVendaDetalhe, AnOrderWithoutContractShowsNoContractTabsAndKeepsItsCa
     filtra(1, "A", "S");
     abreDetalhe(13, [&](TF_OrdemVendaExportacaoDetalhe& d) {
         EXPECT_EQ(tabela().State(), data::dsEdit);
-        EXPECT_EQ(abas(d), "Venda,Produtos,Produção,Ordem Compra");
+        EXPECT_EQ(abas(d), "Venda,Produtos,Produção");
         EXPECT_FALSE(d.rgCategoria->enabled());
         EXPECT_FALSE(d.rdgTipo->enabled());
         EXPECT_FALSE(d.pnlTipo->visible());

@@ -126,6 +126,8 @@ protected:
             // What every save asks of a header: a country; with integration an Incoterms; with the
             // production tab a production company.
             "UPDATE NOVRA_VEN.ORDEM_VENDA SET PAIS_DESTINO = 55",
+            // Direct exports: the production tab shows.
+            "UPDATE NOVRA_VEN.ORDEM_VENDA SET TIPO = 'ED'",
             "UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_INCOTERMS = 1 WHERE ID_ORDEM_VENDA = 21",
             "INSERT INTO NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO (ID_ORDEM_VENDA_LINHA_PRODUCAO, "
             "ID_ORDEM_VENDA, "

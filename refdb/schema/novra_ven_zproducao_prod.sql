@@ -1,0 +1,34 @@
+-- The purchase orders' receiving as the export order's purchase tab reads it: the closing date of a
+-- purchase order, its delivery records, the purchase processes, and the postal codes and cities of
+-- the suppliers that the search of unlinked purchase orders shows.
+ALTER TABLE NOVRA_MAT.ORDEM_COMPRA ADD (
+    DATA_BAIXA DATE
+)
+/
+CREATE TABLE NOVRA_MAT.ORDEM_COMPRA_ENTREGUE (
+    ID_ORDEM_COMPRA_ENTREGUE NUMBER(10) NOT NULL,
+    ANO_ORDEM_COMPRA         NUMBER(4) NOT NULL,
+    NUMERO_ORDEM_COMPRA      NUMBER(10) NOT NULL,
+    DATA_ENTREGA             DATE,
+    CONSTRAINT PK_ORDEM_COMPRA_ENTREGUE PRIMARY KEY (ID_ORDEM_COMPRA_ENTREGUE)
+)
+/
+CREATE TABLE NOVRA_MAT.PROCESSO_COMPRA (
+    ID_PROCESSO_COMPRA NUMBER(10) NOT NULL,
+    DESCRICAO          VARCHAR2(60),
+    CONSTRAINT PK_PROCESSO_COMPRA PRIMARY KEY (ID_PROCESSO_COMPRA)
+)
+/
+CREATE TABLE NOVRA_FIN.CIDADE (
+    CODIGO_CIDADE NUMBER(10) NOT NULL,
+    DESCRICAO     VARCHAR2(60),
+    UF            VARCHAR2(2),
+    CONSTRAINT PK_CIDADE PRIMARY KEY (CODIGO_CIDADE)
+)
+/
+CREATE TABLE NOVRA_FIN.CEP (
+    CEP           VARCHAR2(9) NOT NULL,
+    CODIGO_CIDADE NUMBER(10),
+    CONSTRAINT PK_CEP PRIMARY KEY (CEP)
+)
+/
