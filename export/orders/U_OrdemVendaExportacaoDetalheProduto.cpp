@@ -17,6 +17,21 @@
 
 namespace exportorders {
 
+namespace janelaitemliga {
+
+// Binds `controle` when it is a `C` not bound yet; false when it is no `C`.
+template <class C> bool liga(ui::TControl* controle, const char* campo, data::TDataSource* itens) {
+    auto* c = dynamic_cast<C*>(controle);
+    if (c == nullptr) return false;
+    if (c->dataSource() == nullptr) {
+        c->setDataField(campo);
+        c->setDataSource(itens);
+    }
+    return true;
+}
+
+} // namespace janelaitemliga
+
 TF_OrdemVendaExportacaoDetalheProduto::TF_OrdemVendaExportacaoDetalheProduto(
     TF_OrdemVendaExportacaoDetalhe& ordem_)
     : ordem(ordem_) {
@@ -52,7 +67,6 @@ TF_OrdemVendaExportacaoDetalheProduto::TF_OrdemVendaExportacaoDetalheProduto(
     chkResumido->setValueUnchecked("0");
     OpenDialog1->setFilter("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg");
 
-    data::TDataSource* itens = ordem.DS_Produto.get();
     struct Campo {
         ui::TWinControl* controle;
         const char* campo;
@@ -90,23 +104,8 @@ TF_OrdemVendaExportacaoDetalheProduto::TF_OrdemVendaExportacaoDetalheProduto(
         {edtPrevisaoEmbarqueReduzido, "PREVISAO_EMBARQUE", "Previsão Embarque", false},
     };
     for (const Campo& c : campos) {
-        if (auto* edit = dynamic_cast<Edit*>(c.controle)) {
-            edit->setDataSource(itens);
-            edit->setDataField(c.campo);
-            if (c.maiusculas) edit->setCharCase(ui::TEditCharCase::ecUpperCase);
-        } else if (auto* data = dynamic_cast<Data*>(c.controle)) {
-            data->setDataSource(itens);
-            data->setDataField(c.campo);
-        } else if (auto* caixa = dynamic_cast<ui::TDBCheckBox*>(c.controle)) {
-            caixa->setDataSource(itens);
-            caixa->setDataField(c.campo);
-        } else if (auto* nome = dynamic_cast<ui::TDBComboBox*>(c.controle)) {
-            nome->setDataSource(itens);
-            nome->setDataField(c.campo);
-        } else if (auto* grupo = dynamic_cast<ui::TcxDBRadioGroup*>(c.controle)) {
-            grupo->setDataSource(itens);
-            grupo->setDataField(c.campo);
-        }
+        ligacoes.emplace_back(c.controle, c.campo);
+        if (c.maiusculas) static_cast<Edit*>(c.controle)->setCharCase(ui::TEditCharCase::ecUpperCase);
         if (c.titulo != nullptr)
             cria<Rotulo>(c.controle->parent(), ("lbl" + c.controle->name()).c_str())->setCaption(c.titulo);
     }
@@ -120,10 +119,8 @@ TF_OrdemVendaExportacaoDetalheProduto::TF_OrdemVendaExportacaoDetalheProduto(
         {txtFichaTecnica, "DESC_FICHA_TECNICA"},
         {txtArquivo, "ARQUIVO"},
     };
-    for (auto [texto, campo] : exibidos) {
-        texto->setDataSource(itens);
-        texto->setDataField(campo);
-    }
+    for (auto [texto, campo] : exibidos)
+        ligacoes.emplace_back(texto, campo);
 
     using T = TF_OrdemVendaExportacaoDetalheProduto;
     const cabcampos::CampoBusca<T> buscas[] = {
@@ -160,7 +157,23 @@ TF_OrdemVendaExportacaoDetalheProduto::TF_OrdemVendaExportacaoDetalheProduto(
         if (janela) janela->gravaArquivoPendente();
     };
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
+    // The read-only mode takes the show handler away; the activation still binds the controls.
+    OnActivate = [this](ui::TComponent* sender) {
+        ligaCampos();
+        FormActivate(sender);
+    };
     setActiveControl(DBEdit1);
+}
+
+void TF_OrdemVendaExportacaoDetalheProduto::ligaCampos() {
+    data::TDataSource* itens = ordem.DS_Produto.get();
+    for (auto [controle, campo] : ligacoes)
+        janelaitemliga::liga<Edit>(controle, campo, itens) ||
+            janelaitemliga::liga<Data>(controle, campo, itens) ||
+            janelaitemliga::liga<ui::TDBCheckBox>(controle, campo, itens) ||
+            janelaitemliga::liga<ui::TDBComboBox>(controle, campo, itens) ||
+            janelaitemliga::liga<ui::TcxDBRadioGroup>(controle, campo, itens) ||
+            janelaitemliga::liga<Texto>(controle, campo, itens);
 }
 
 data::TQuery& TF_OrdemVendaExportacaoDetalheProduto::item() const {
@@ -186,6 +199,7 @@ void TF_OrdemVendaExportacaoDetalheProduto::HabilitaControles(bool habilita) {
 }
 
 void TF_OrdemVendaExportacaoDetalheProduto::FormShow(ui::TComponent* sender) {
+    ligaCampos();
     TF_DetailGrid5::FormShow(sender);
     ++exibicao;
     descartaArquivoPendente();

@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace exportorders {
 
@@ -163,6 +165,10 @@ private:
         int exibicao = 0;
     };
 
+    // Binds each control to its field of the order window's item dataset, the first time the window
+    // shows: the item dataset gets its columns from the order window's statement, and a control bound
+    // to a column it lacks would refuse its every opening.
+    void ligaCampos();
     data::TQuery& item() const;
     data::TQuery& itemEmEdicao() const;
     int parametro(const char* coluna) const;
@@ -188,6 +194,8 @@ private:
     std::optional<ArquivoPendente> arquivoPendente;
     // Set when the item's write stored the pending file; cleared when a save starts.
     bool arquivoGravadoNaEscrita = false;
+    // Each control and its field, bound by ligaCampos.
+    std::vector<std::pair<ui::TControl*, const char*>> ligacoes;
     // Counts the showings, so that a file accepted in one never reaches an item of another.
     int exibicao = 0;
 };
