@@ -7,6 +7,7 @@
 #include "export/settings/U_RFichaTecnica.h"
 
 #include "forms/base/FluxoRegistro.h"
+#include "frame/Application.h"
 #include "frame/RotinasBanco.h"
 #include "platform/data/Field.h"
 #include "platform/os/FileReplace.h"
@@ -14,6 +15,7 @@
 #include "platform/os/UserFiles.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/TextCase.h"
+#include "platform/ui/ComponentRef.h"
 
 #include <memory>
 
@@ -169,9 +171,16 @@ void TF_OrdemVendaExportacaoDetalheProduto::SpeedButton5Click(ui::TComponent*) {
 
 void TF_OrdemVendaExportacaoDetalheProduto::lblVisualizarFichaTecnicaClick(ui::TComponent*) {
     frame::LimpaClausulaIn(1);
-    // Without owner: released when this ends, also when a step fails.
-    ui::Owned<exportsettings::TF_RFichaTecnica> ficha(new exportsettings::TF_RFichaTecnica);
-    ficha->afterConstruction();
+    // Held by the library's application only while this runs: released when it ends, also when a
+    // step fails.
+    ui::ComponentRef<exportsettings::TF_RFichaTecnica> ficha(
+        ui::createForm<exportsettings::TF_RFichaTecnica>(frame::Application()));
+    struct Libera {
+        ui::ComponentRef<exportsettings::TF_RFichaTecnica>& janela;
+        ~Libera() {
+            if (janela) ui::freeComponent(janela.get());
+        }
+    } libera{ficha};
     const rtl::Variant codigo = item().FieldValues("CODIGO_PRODUTO");
     ficha->edtProduto->setValue(cabcampos::vazio(codigo) ? 0 : codigo.asDouble());
     ficha->edtProdutoExit(ficha->edtProduto);
