@@ -78,6 +78,23 @@ TEST_F(ProdutoJanela, ControlsBindTheOrderWindowsItemFields) {
     EXPECT_EQ(errors, "");
 }
 
+// Without the update right the window opens read-only, still showing the item's fields, at every
+// opening.
+TEST_F(ProdutoJanela, WithoutTheUpdateRightTheWindowIsReadOnlyAndShowsTheItem) {
+    exec("INSERT INTO NOVRA.DIREITO_USUARIO (USUARIO, NO_UPDATE) VALUES ('NOVRA', 1)");
+    abreOrdem([&](TF_OrdemVendaExportacaoDetalhe&, Janela& w, data::TQuery& itens) {
+        for (int vez = 0; vez < 2; ++vez)
+            mostra(w, itens, 102, [&](Janela& j, data::TQuery&) {
+                SCOPED_TRACE(vez);
+                EXPECT_FALSE(j.B_Grava->enabled());
+                EXPECT_FALSE(j.SpeedButton2->enabled());
+                EXPECT_EQ(j.txtDescProduto->caption(), "PICANHA");
+                EXPECT_EQ(j.DBEdit1->text(), "20");
+            });
+    });
+    EXPECT_EQ(errors, "");
+}
+
 // The opening follows the FOB basis, the specification parameter and the supplies switch.
 TEST_F(ProdutoJanela, OpeningShowsThePanelsAndHeightTheParametersAsk) {
     struct Case {
