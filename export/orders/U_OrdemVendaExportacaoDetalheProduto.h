@@ -129,7 +129,7 @@ public:
     void HabilitaControles(bool habilita);
 
     // Copies the export template of `codigoProduto` into the item being inserted, once per code in a
-    // row (Algorithm of the template: a missing template clears the specification).
+    // row; a product without template clears the specification, references and label file.
     void AplicaTemplateProduto(double codigoProduto);
 
     // The searches: the chosen value goes into the item and the edit's exit runs.
