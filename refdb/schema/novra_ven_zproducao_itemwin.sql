@@ -1,0 +1,6 @@
+-- The configuration switch of the supplies product registry: 1 gives the order item window its
+-- reduced specification panel.
+ALTER TABLE NOVRA.CONFIG_NOVRA ADD (
+    ATIVA_CAD_PRODUTO_SUPRIMENTO NUMBER(1)
+)
+/
