@@ -207,15 +207,16 @@ void TF_OrdemVendaExportacaoCopia::B_NovoClick(ui::TComponent*) {
     frame::LimpaClausulaIn(1);
     if (edtOrdemVenda->canFocus()) edtOrdemVenda->setFocus();
     data::TQuery& h = *lista.MainTable;
-    if (h.State() == data::dsInsert) {
-        h.Post();
+    // A new order, also one whose insert the order window has posted into the cache, is stored before
+    // items are copied into it; forgotten by the cache, the order's next save updates the row.
+    if (h.State() == data::dsInsert || h.UpdateStatus() == data::TUpdateStatus::usInserted) {
+        if (forms::EmEdicao(h)) h.Post();
         try {
             h.ApplyUpdates();
         } catch (...) {
-            h.Edit();
+            if (h.State() == data::dsBrowse) h.Edit();
             throw;
         }
-        // The new order row is stored: forgotten by the cache, the order's next save updates it.
         h.CommitUpdates();
         h.Edit();
     }
