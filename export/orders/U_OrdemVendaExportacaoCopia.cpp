@@ -8,7 +8,6 @@
 #include "forms/base/U_PesquisaGlobal5.h"
 #include "frame/Application.h"
 #include "frame/RotinasBanco.h"
-#include "platform/data/Database.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Error.h"
 #include "platform/ui/MessageBox.h"
@@ -236,23 +235,19 @@ void TF_OrdemVendaExportacaoCopia::B_NovoClick(ui::TComponent*) {
             ui::TMsgDlgType::mtInformation);
         rtl::abort();
     }
-    data::TDatabase& banco = h.database();
-    const bool propria = !banco.InTransaction();
+    // The block is one statement: the server's copy is stored whole or not at all.
     try {
-        if (propria) banco.StartTransaction();
         data::TQuery copia("Q_CopiaItens");
         copia.setDatabaseName("Data_Base");
         copia.SQL().setText(BlocoCopiaItensOrdem());
         copia.ParamByName("p_id_ordem_venda_destino")
             .setValue(ordem.MainTable->FieldValues("ID_ORDEM_VENDA"));
         copia.ExecSQL();
-        if (propria) banco.Commit();
         limpa();
         copiaitens::informa("Produto(s) copiado(s) com sucesso!", ui::TMsgDlgType::mtInformation);
     } catch (const rtl::Abort&) {
         throw;
     } catch (const std::exception& erro) {
-        if (propria && banco.InTransaction()) banco.Rollback();
         copiaitens::informa(
             std::string("ATENÇÃO: Não foi possível copiar os produtos! Ocorreu o seguinte erro: ") +
                 erro.what(),

@@ -70,7 +70,7 @@ public:
     void b_DesmarcarTodosEtqOvClick(ui::TComponent* sender);
     void b_InverterSelecaoEtqOVClick(ui::TComponent* sender);
     // The copy: a new order header is stored first (and forgotten by its cache, so that the order's
-    // save updates it), the ticked items listed in key 1, and the server's copy run in one transaction:
+    // save updates it), the ticked items listed in key 1, and the server's copy run as one statement:
     // all of them are copied or none.
     void B_NovoClick(ui::TComponent* sender);
     void B_SairClick(ui::TComponent* sender);

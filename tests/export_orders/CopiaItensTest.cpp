@@ -8,6 +8,7 @@
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "forms/base/U_PesquisaGlobal5.h"
 #include "platform/data/Database.h"
+#include "platform/rtl/Error.h"
 
 #include <functional>
 #include <string>
@@ -234,8 +235,8 @@ TEST_F(CopiaItensOrdem, EachStatementOfTheCopyFailsInTurnAndTheRetryCopiesOnce) 
         digita(w, "13");
         marca(w, 10);
         marca(w, 20);
-        // The statements up to the copy's commit: clearing the list, the two ids, the block, the
-        // commit. The reopening of the emptied list follows the commit.
+        // The copy's statements: clearing the list, the two ids, the block. The reopening of the
+        // emptied list follows.
         int inicio = conexao().statementsReceived();
         script.box(BoxKind::Information, kCopiado);
         w.clickControl(*w.B_Novo);
@@ -244,12 +245,12 @@ TEST_F(CopiaItensOrdem, EachStatementOfTheCopyFailsInTurnAndTheRetryCopiesOnce) 
         digita(w, "13");
         marca(w, 10);
         marca(w, 20);
-        ASSERT_EQ(total, 5);
+        ASSERT_EQ(total, 4);
         for (int passo = 1; passo <= total; ++passo) {
             SCOPED_TRACE("failing statement " + std::to_string(passo));
             errors.clear();
             conexao().failStatement(passo);
-            // The key list's own statements raise; the block's and the commit's reach the box.
+            // The key list's own statements raise; the block's failure reaches the box.
             if (passo > 3)
                 script.box(BoxKind::Error, std::string(kFalhaCopia) + db::Connection::kInjectedFailure);
             w.clickControl(*w.B_Novo);
@@ -265,6 +266,30 @@ TEST_F(CopiaItensOrdem, EachStatementOfTheCopyFailsInTurnAndTheRetryCopiesOnce) 
         script.box(BoxKind::Information, kCopiado);
         w.clickControl(*w.B_Novo);
         EXPECT_EQ(armazenados(11), "10 600 P 5; 20 50 U 7");
+    });
+    EXPECT_EQ(errors, "");
+}
+
+// A copy that fails after storing part of the items leaves none of them.
+TEST_F(CopiaItensOrdem, ACopyThatFailsHalfWayStoresNoItem) {
+    db::RoutineOverride falha(
+        connection->server(),
+        {"NOVRA_VEN.PKG_ORDEM_VENDA.COPIAR_ITENS_ORDEM_VENDA",
+         [](db::RoutineCall& call) -> db::Value {
+             call.connection.execute(
+                 "INSERT INTO NOVRA_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, "
+                 "SEQUENCIAL_PRODUTO) VALUES (999, 11, 1)");
+             throw rtl::DatabaseError("ORA-20999: sem espaço", 20999);
+         },
+         false, 1, 1});
+    copia(11, [&](TF_OrdemVendaExportacaoCopia& w) {
+        digita(w, "13");
+        marca(w, 10);
+        script.box(BoxKind::Error, std::string(kFalhaCopia) + "ORA-20999: sem espaço");
+        w.clickControl(*w.B_Novo);
+        script.verifyDone();
+        EXPECT_EQ(armazenados(11), "");
+        EXPECT_EQ(itens(w), "10=1 20=0 30=0");
     });
     EXPECT_EQ(errors, "");
 }
