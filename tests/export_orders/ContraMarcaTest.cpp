@@ -340,4 +340,45 @@ TEST_F(ContraMarcaOrdem, EachStatementOfTheSaveFailsInTurnAndTheRetryStoresMarkA
     EXPECT_EQ(errors, "");
 }
 
+// A mark names its order: a new order is stored before the mark window opens, so no mark is left
+// naming an order that was never stored.
+TEST_F(ContraMarcaOrdem, ANewOrderIsStoredBeforeItsFirstMark) {
+    abre();
+    int id = 0;
+    script.window("TF_OrdemVendaExportacaoDetalhe", [&](ui::TCustomForm& f) {
+        auto& d = dynamic_cast<TF_OrdemVendaExportacaoDetalhe&>(f);
+        id = tabela().FieldByName("ID_ORDEM_VENDA").AsInteger();
+        tabela().FieldByName("CODIGO_PAIS").setAsString("BR");
+        exec("INSERT INTO NOVRA_VEN.ORDEM_VENDA_LINHA_PRODUCAO (ID_ORDEM_VENDA_LINHA_PRODUCAO, "
+             "ID_ORDEM_VENDA, "
+             "CODIGO_EMPRESA) VALUES (901, " +
+             std::to_string(id) + ", 1)");
+        d.DBEdit1->setFocus();
+        d.typeText("nova");
+        d.tbContraMarca->setTabVisible(true);
+        d.PageControl1->selectTab(*d.tbContraMarca);
+        script.window("TF_OrdemVendaExportacaoDetalheContraMarca", [&](ui::TCustomForm& j) {
+            auto& w = dynamic_cast<JanelaContraMarca&>(j);
+            EXPECT_EQ(valor("SELECT DESCRICAO FROM NOVRA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " +
+                            std::to_string(id)),
+                      "nova");
+            EXPECT_EQ(linhas(w), "");
+            nomeia(w, "PRIMEIRA");
+            w.clickControl(*w.B_Grava);
+        });
+        d.clickControl(*d.AddContraMarca);
+        EXPECT_EQ(tabela().State(), data::dsEdit);
+        tabela().Cancel();
+        f.close();
+    });
+    lista->clickControl(*lista->B_Novo);
+    script.verifyDone();
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(
+        valor("SELECT CONTRA_MARCA || ' ' || QUANTIDADE_MAXIMA_PESO FROM NOVRA_VEN.ORDEM_VENDA_CONTRA_MARCA "
+              "WHERE ID_ORDEM_VENDA = " +
+              std::to_string(id)),
+        "PRIMEIRA 0");
+}
+
 } // namespace
