@@ -907,7 +907,35 @@ public:
     void ligaContraMarca();
     class TF_OrdemVendaExportacaoDetalheContraMarca* F_OrdemVendaExportacaoDetalheContraMarca = nullptr;
     class TF_OrdemVendaExportacaoCopia* F_OrdemVendaExportacaoCopia = nullptr;
+    // Writes the mark row of Q_ContraMarca's current row only; its lines are the mark window's.
+    std::unique_ptr<data::TUpdateSQL> upd_ContraMarca = std::make_unique<data::TUpdateSQL>("upd_ContraMarca");
+    // The tab's banded view (made with its columns by ligaContraMarca), grouped by DESC_CONTRA_MARCA.
+    Grade* grdContraMarcaDBBandedTableView1 = nullptr;
+    Coluna* grdContraMarcaDESC_CONTRA_MARCA = nullptr;
+    Coluna* grdContraMarcaCODIGO_PRODUTO = nullptr;
+    Coluna* grdContraMarcaDESCRICAO_PRODUTO = nullptr;
+    Coluna* grdContraMarcaDESC_TIPO_UNIDADE = nullptr;
+    Coluna* grdContraMarcaVOLUME = nullptr;
+    Coluna* grdContraMarcaPESO = nullptr;
+    Busca* AddContraMarca = cria<Busca>(tbContraMarca, "AddContraMarca");
+    Busca* AltContraMarca = cria<Busca>(tbContraMarca, "AltContraMarca");
+    Busca* ExclContraMarca = cria<Busca>(tbContraMarca, "ExclContraMarca");
 
+    // Add and change: the header posted (a never-stored order saved first) and back in edit, the items
+    // loaded, then the mark window unless production has produced for the order; the tab re-read.
+    void AddContraMarcaClick(ui::TComponent* sender);
+    void AltContraMarcaClick(ui::TComponent* sender);
+    // Deletes the current row's mark (asked first) unless production has produced for the order.
+    void ExclContraMarcaClick(ui::TComponent* sender);
+    // A new mark: its key, the order and the order's market limits (0 when it has none).
+    void Q_ContraMarcaAfterInsert(data::TDataSet& DataSet);
+    // Production lots exist for the order's production-order items.
+    bool PossuiItensProduzidos();
+
+private:
+    void abreJanelaContraMarca(bool novo);
+
+public:
     // --- Production companies, the export type's tab rule and the purchase-order tab.
 
     void ligaProducao();

@@ -23,6 +23,7 @@ void registerRoutines(db::Server& server) {
     routines::addPkgInvoiceRateio(server);
     routines::addPkgFinanceiroOrdem(server);
     routines::addPkgContainerFrete(server);
+    routines::addPkgOrdemVenda(server);
 }
 
 } // namespace refdb
