@@ -23,6 +23,8 @@ void registerRoutines(db::Server& server) {
     routines::addPkgInvoiceRateio(server);
     routines::addPkgFinanceiroOrdem(server);
     routines::addPkgContainerFrete(server);
+    routines::addPesoBrutoProduto(server);
+    routines::addValidaPrePagto(server);
 }
 
 } // namespace refdb
