@@ -49,8 +49,8 @@ protected:
         j.focusControl(&edit);
         edit.setText(texto);
     }
-    // Fills the window as `p` says and presses "&Transferir".
-    void preenche(Janela& j, const Pedido& p) {
+    // Fills the window as `p` says and presses "&Transferir" (unless told not to).
+    void preenche(Janela& j, const Pedido& p, bool pressiona = true) {
         for (int caixa : p.marcadas) {
             ASSERT_TRUE(etiquetas->Locate("ID_LOTE_ENTRADA", caixa));
             etiquetas->Edit();
@@ -63,7 +63,7 @@ protected:
         j.rgCriterio->clickItem(p.criterio);
         if (p.criterio == 0) digita(j, *j.edtQtdEtq, p.quantidade);
         if (p.criterio == 1) digita(j, *j.edtPesoEtq, p.peso);
-        j.clickControl(*j.B_Transferencia);
+        if (pressiona) j.clickControl(*j.B_Transferencia);
     }
     static std::string mensagem(const char* rejeitadas, const char* transferidas) {
         std::string texto = "Processo finalizado!";
@@ -208,6 +208,79 @@ TEST_F(TransferenciaEtq, ATickedBoxOfAProductTheDestinationLacksUndoesTheTransfe
     });
     EXPECT_EQ(errors, "");
     EXPECT_EQ(caixasDe(15), "1001");
+}
+
+// Criterion 0 moving 1001-1003 and 1006 and refusing 1004 of company 2, failed at each statement in turn.
+// A failure before the commit leaves everything where it was and the window as it was typed, and the
+// retry moves them; a company check that fails counts its boxes as refused; a failure of the rereading
+// after the commit leaves the transfer stored.
+TEST_F(TransferenciaEtq, EachStatementOfTheTransferFailsInTurnAndNothingIsHalfMoved) {
+    const Pedido pedido{"15", "10", 0, "10"};
+    const std::string completa =
+        mensagem("1 etiquetas foram rejeitadas.", "Foram transferidas 4 etiquetas do produto 10-CUPIM");
+    const char* todas = "1001,1002,1003,1006";
+    std::vector<std::string> textos;
+    int enviados = 0;
+    mostra([&](Janela& j) {
+        preenche(j, pedido, false);
+        connection->setStatementObserver(
+            [&](const std::string& texto, const db::Params&) { textos.push_back(texto); });
+        const int antes = connection->statementsReceived();
+        script.box(BoxKind::Information, completa);
+        j.clickControl(*j.B_Transferencia);
+        enviados = connection->statementsReceived() - antes;
+        connection->setStatementObserver({});
+    });
+    ASSERT_EQ(errors, "");
+    // The commit is received but not observed: it comes right before the rereading of the labels.
+    std::size_t releitura = textos.size();
+    while (releitura > 0 && textos[releitura - 1].find("LOTE_ENTRADA L") == std::string::npos)
+        --releitura;
+    ASSERT_GT(releitura, 0u);
+    ASSERT_EQ(enviados, static_cast<int>(textos.size()) + 1);
+    const int passoCommit = static_cast<int>(releitura);
+    int verificacoesEmpresa = 0;
+    for (int passo = 1; passo <= enviados; ++passo) {
+        SCOPED_TRACE("failing statement " + std::to_string(passo));
+        exec("UPDATE NOVRA_PCP.LOTE_ENTRADA SET ID_ORDEM_VENDA = 11");
+        errors.clear();
+        const std::string texto = passo == passoCommit  ? "COMMIT"
+                                  : passo < passoCommit ? textos[static_cast<std::size_t>(passo - 1)]
+                                                        : textos[static_cast<std::size_t>(passo - 2)];
+        mostra([&](Janela& j) {
+            preenche(j, pedido, false);
+            connection->failStatement(passo);
+            if (texto.find("ORDEM_VENDA_LINHA_PRODUCAO") != std::string::npos) {
+                // Company 1 first: unconfirmed, its boxes are refused with company 2's.
+                script.box(BoxKind::Information,
+                           ++verificacoesEmpresa == 1
+                               ? mensagem("5 etiquetas foram rejeitadas.",
+                                          "Foram transferidas 0 etiquetas do produto 10-CUPIM")
+                               : completa);
+                j.clickControl(*j.B_Transferencia);
+                EXPECT_EQ(errors, "");
+                return;
+            }
+            j.clickControl(*j.B_Transferencia);
+            EXPECT_NE(errors.find(db::Connection::kInjectedFailure), std::string::npos);
+            EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
+            EXPECT_TRUE(j.visible());
+            if (passo > passoCommit) {
+                EXPECT_EQ(caixasDe(15), todas);
+                j.clickControl(*j.B_Sair);
+                return;
+            }
+            EXPECT_EQ(caixasDe(15), "~");
+            EXPECT_EQ(j.edtOrdemVenda->text(), "15");
+            EXPECT_EQ(j.edtQtdEtq->text(), "10");
+            script.box(BoxKind::Information, completa);
+            errors.clear();
+            j.clickControl(*j.B_Transferencia);
+            EXPECT_EQ(errors, "");
+            EXPECT_EQ(caixasDe(15), todas);
+        });
+    }
+    EXPECT_EQ(verificacoesEmpresa, 2);
 }
 
 TEST_F(TransferenciaEtq, AShippedOrMovedBoxStopsTheTransfer) {
