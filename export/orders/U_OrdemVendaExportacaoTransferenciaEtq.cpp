@@ -233,7 +233,7 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::psqProdutoClick(ui::TComponent* se
 
 bool TF_OrdemVendaExportacaoTransferenciaEtq::EmpresaPermitidaDestino(const rtl::Variant& codigoEmpresa,
                                                                       double ordem) {
-    const std::string chave = transfetq::texto(codigoEmpresa);
+    const double chave = codigoEmpresa.isNull() ? -1 : codigoEmpresa.asDouble();
     if (const auto visto = empresasPermitidas_.find(chave); visto != empresasPermitidas_.end())
         return visto->second;
     bool permitida = false;
@@ -356,10 +356,13 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::B_TransferenciaClick(ui::TComponen
     const rtl::Variant atual = etiquetas_.IsEmpty() ? rtl::Null() : etiquetas_.FieldValues("ID_LOTE_ENTRADA");
     const data::TDataSet::FilterEvent filtroAnterior = etiquetas_.OnFilterRecord;
     const bool filtradaAntes = etiquetas_.Filtered();
-    const auto restaura = [&] {
+    // The pass's filter reads the dataset's current fields: it goes before the dataset is read again.
+    const auto tiraFiltro = [&] {
         etiquetas_.setFiltered(false);
         etiquetas_.OnFilterRecord = filtroAnterior;
         etiquetas_.setFiltered(filtradaAntes);
+    };
+    const auto volta = [&] {
         if (!atual.isNull()) etiquetas_.Locate("ID_LOTE_ENTRADA", atual);
     };
     std::string mensagem;
@@ -368,15 +371,17 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::B_TransferenciaClick(ui::TComponen
         try {
             if (propria) banco.StartTransaction();
             mensagem = moveEtiquetas(criterio, destino.asDouble(), codigoProduto);
+            tiraFiltro();
             if (propria) banco.Commit();
         } catch (const std::exception& e) {
             if (propria && banco.InTransaction()) banco.Rollback();
-            restaura();
+            tiraFiltro();
+            volta();
             throw rtl::Error(std::string(e.what()) + "\r\rOperação não concluída!");
         }
         etiquetas_.Close();
         etiquetas_.Open();
-        restaura();
+        volta();
     }
     frame::Application().messageBox(mensagem, ".:: Informação ::.", ui::MB_OK | ui::MB_ICONINFORMATION);
     setModalResult(ui::mrOk);
@@ -385,12 +390,19 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::B_TransferenciaClick(ui::TComponen
 std::string TF_OrdemVendaExportacaoTransferenciaEtq::moveEtiquetas(int criterio, double destino,
                                                                    const rtl::Variant& codigoProduto) {
     empresasPermitidas_.clear();
+    // The labels of the product only (all of them without one), as a filter; the fields and the move's
+    // parameters are looked up once for the whole pass.
     etiquetas_.setFiltered(false);
-    if (!codigoProduto.isNull()) {
-        const double codigo = codigoProduto.asDouble();
-        etiquetas_.OnFilterRecord = [codigo](data::TDataSet& d, bool& aceita) {
-            const rtl::Variant v = d.FieldByName("CODIGO_PRODUTO").Value();
-            aceita = !v.isNull() && v.asDouble() == codigo;
+    data::TField& codigo = etiquetas_.FieldByName("CODIGO_PRODUTO");
+    data::TField& empresa = etiquetas_.FieldByName("CODIGO_EMPRESA");
+    data::TField& lote = etiquetas_.FieldByName("ID_LOTE_ENTRADA");
+    data::TField& peso = etiquetas_.FieldByName("PESO_LIQUIDO");
+    data::TField& selecionado = etiquetas_.FieldByName("SELECIONADO");
+    const bool porProduto = !codigoProduto.isNull();
+    const double produto = porProduto ? codigoProduto.asDouble() : 0;
+    if (porProduto) {
+        etiquetas_.OnFilterRecord = [&codigo, produto](data::TDataSet&, bool& aceita) {
+            aceita = !codigo.IsNull() && codigo.AsFloat() == produto;
         };
         etiquetas_.setFiltered(true);
     }
@@ -404,6 +416,10 @@ std::string TF_OrdemVendaExportacaoTransferenciaEtq::moveEtiquetas(int criterio,
             produtosDestino.insert(transfetq::texto(itens.Fields()[0].Value()));
         itens.Close();
     }
+    data::TQuery& move = *Q_ExecutaTransferencia;
+    move.ParamByName("ID_ORDEM_VENDA_DESTINO").setValue(destino);
+    move.ParamByName("ID_ORDEM_VENDA_ORIGEM").setValue(vIdOrdemVendaOrigem);
+    data::TParam& loteMovido = move.ParamByName("ID_LOTE_ENTRADA");
     int movidas = 0;
     int rejeitadas = 0;
     rtl::DecimalSum pesoMovido;
@@ -412,14 +428,19 @@ std::string TF_OrdemVendaExportacaoTransferenciaEtq::moveEtiquetas(int criterio,
         if (criterio == 0 && movidas >= QuantidadeCaixas) break;
         if (criterio == 1 && pesoMovido.total().real >= PesoCaixas) break;
         if (criterio == 2) {
-            if (etiquetas_.FieldByName("SELECIONADO").AsInteger() != 1) continue;
-            if (produtosDestino.count(transfetq::texto(etiquetas_.FieldValues("CODIGO_PRODUTO"))) == 0)
+            if (selecionado.AsInteger() != 1) continue;
+            if (produtosDestino.count(codigo.AsString()) == 0)
                 throw rtl::Error(transfetq::kProdutoForaDestino);
         }
-        const rtl::Variant peso = etiquetas_.FieldValues("PESO_LIQUIDO");
-        const rtl::Number pesoCaixa = rtl::Number::of(peso.isNull() ? 0.0 : peso.asDouble());
-        if (EmpresaPermitidaDestino(etiquetas_.FieldValues("CODIGO_EMPRESA"), destino)) {
-            moveEtiqueta(destino);
+        const rtl::Number pesoCaixa = rtl::Number::of(peso.AsFloat());
+        if (EmpresaPermitidaDestino(empresa.Value(), destino)) {
+            loteMovido.setValue(lote.Value());
+            move.ExecSQL();
+            // A box shipped, cancelled or moved by someone else since the labels were read stops the
+            // transfer.
+            if (move.RowsAffected() != 1)
+                throw rtl::Error("A etiqueta " + etiquetas_.FieldByName("NUMERO_CAIXA").AsString() +
+                                 " não está mais disponível na Ordem de Venda de origem.");
             ++movidas;
             pesoMovido.add(pesoCaixa);
         } else {
@@ -455,18 +476,6 @@ std::string TF_OrdemVendaExportacaoTransferenciaEtq::moveEtiquetas(int criterio,
     texto += "\rpara a Ordem de Venda " + transfetq::numero(destino) + "-" +
              transfetq::texto(descricaoDestino) + ".";
     return texto;
-}
-
-void TF_OrdemVendaExportacaoTransferenciaEtq::moveEtiqueta(double destino) {
-    data::TQuery& q = *Q_ExecutaTransferencia;
-    q.ParamByName("ID_ORDEM_VENDA_DESTINO").setValue(destino);
-    q.ParamByName("ID_LOTE_ENTRADA").setValue(etiquetas_.FieldValues("ID_LOTE_ENTRADA"));
-    q.ParamByName("ID_ORDEM_VENDA_ORIGEM").setValue(vIdOrdemVendaOrigem);
-    q.ExecSQL();
-    // A box shipped, cancelled or moved by someone else since the labels were read stops the transfer.
-    if (q.RowsAffected() != 1)
-        throw rtl::Error("A etiqueta " + transfetq::texto(etiquetas_.FieldValues("NUMERO_CAIXA")) +
-                         " não está mais disponível na Ordem de Venda de origem.");
 }
 
 void TF_OrdemVendaExportacaoTransferenciaEtq::abreLeitura() {

@@ -86,13 +86,12 @@ private:
     // The text of a number edit as a number, or the warning and the focus back in it.
     double numeroDigitado(ui::TEdit& edit);
     void abreLeitura();
-    // Moves the labels of criteria 0 to 2 inside the open transaction and gives the final message.
+    // Moves the labels of criteria 0 to 2 inside the open transaction and gives the final message; an
+    // error when a label to move is no longer an open box of the origin.
     std::string moveEtiquetas(int criterio, double destino, const rtl::Variant& codigoProduto);
-    // Moves one label; an error when it is no longer an open box of the origin.
-    void moveEtiqueta(double destino);
 
     data::TQuery& etiquetas_;
-    std::map<std::string, bool> empresasPermitidas_; // for one transfer, by company code
+    std::map<double, bool> empresasPermitidas_; // for one transfer, by company code (-1 for none)
 };
 
 } // namespace exportorders
