@@ -987,7 +987,38 @@ public:
     // --- Produced labels: their dataset and grid, the selection buttons and the transfer.
 
     void ligaEtiquetas();
+    std::unique_ptr<data::TDataSource> DS_EtqOv = std::make_unique<data::TDataSource>(*Q_EtqOv);
+    ui::TPanel* pnlEtiquetas = cria<ui::TPanel>(TabLinhaProducao, "pnlEtiquetas");
+    Busca* b_SelecionarTodosEtqOV = cria<Busca>(pnlEtiquetas, "b_SelecionarTodosEtqOV");
+    Busca* b_DesmarcarTodosEtqOv = cria<Busca>(pnlEtiquetas, "b_DesmarcarTodosEtqOv");
+    Busca* b_InverterSelecaoEtqOV = cria<Busca>(pnlEtiquetas, "b_InverterSelecaoEtqOV");
+    Busca* btnTransfEtqOV = cria<Busca>(pnlEtiquetas, "btnTransfEtqOV");
+    ui::TcxGrid* cxGrdEtiquetas = cria<ui::TcxGrid>(TabLinhaProducao, "cxGrdEtiquetas");
+    Grade* DbtvEtiquetas = ui::create<Grade>(*this, "DbtvEtiquetas");
+    Coluna* DbtvEtiquetasLINHA_PRODUCAO = DbtvEtiquetas->createColumn("DbtvEtiquetasLINHA_PRODUCAO");
+    Coluna* DbtvEtiquetasDATA_PRODUCAO = DbtvEtiquetas->createColumn("DbtvEtiquetasDATA_PRODUCAO");
+    Coluna* DbtvEtiquetasSELECIONADO = DbtvEtiquetas->createColumn("DbtvEtiquetasSELECIONADO");
+    Coluna* DbtvEtiquetasCODIGO_PRODUTO = DbtvEtiquetas->createColumn("DbtvEtiquetasCODIGO_PRODUTO");
+    Coluna* DbtvEtiquetasDESCRICAO_PRODUTO = DbtvEtiquetas->createColumn("DbtvEtiquetasDESCRICAO_PRODUTO");
+    Coluna* DbtvEtiquetasNUMERO_CAIXA = DbtvEtiquetas->createColumn("DbtvEtiquetasNUMERO_CAIXA");
+    Coluna* DbtvEtiquetasPECAS = DbtvEtiquetas->createColumn("DbtvEtiquetasPECAS");
+    Coluna* DbtvEtiquetasPESO_LIQUIDO = DbtvEtiquetas->createColumn("DbtvEtiquetasPESO_LIQUIDO");
+    Coluna* DbtvEtiquetasPESO_BRUTO = DbtvEtiquetas->createColumn("DbtvEtiquetasPESO_BRUTO");
+    Coluna* DbtvEtiquetasDATA_ETIQUETA = DbtvEtiquetas->createColumn("DbtvEtiquetasDATA_ETIQUETA");
+    Coluna* DbtvEtiquetasUSUARIO_CRIACAO = DbtvEtiquetas->createColumn("DbtvEtiquetasUSUARIO_CRIACAO");
+    // Tick (1), untick (0) or invert every label of the current label's production line; the ticks
+    // stay in the label dataset's cache.
+    void b_SelecionarTodosEtqOVClick(ui::TComponent* sender);
+    void b_DesmarcarTodosEtqOvClick(ui::TComponent* sender);
+    void b_InverterSelecaoEtqOVClick(ui::TComponent* sender);
+    // Posts a pending tick and shows the label transfer window on the label dataset, modally.
+    void btnTransfEtqOVClick(ui::TComponent* sender);
 
+private:
+    // Sets SELECIONADO of every label of the current label's line to what `marca` gives for its value.
+    void marcaEtiquetasLinha(int (*marca)(const rtl::Variant& atual));
+
+public:
     // --- End of the parts' sections.
 
 private:

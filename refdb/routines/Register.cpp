@@ -24,6 +24,8 @@ void registerRoutines(db::Server& server) {
     routines::addPkgFinanceiroOrdem(server);
     routines::addPkgContainerFrete(server);
     routines::addPkgOrdemVenda(server);
+    routines::addPesoBrutoProduto(server);
+    routines::addValidaPrePagto(server);
 }
 
 } // namespace refdb
