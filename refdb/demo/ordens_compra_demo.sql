@@ -1,8 +1,8 @@
 -- The rows the purchase demo of the export order buys with: a supplier of shipping materials paid by
 -- bank deposit (its bank data complete) and sent its orders by e-mail, a purchase category of direct
 -- application, and a group of shipping supplies whose direct purchases are charged to the export
--- expenses or to a second account of the chart, the freight and storage expenses, each with its cost
--- object.
+-- expenses. The demo adds the group's second account itself (see export/settings/demo): the company's
+-- chart and its expense accounts are listed whole elsewhere.
 INSERT INTO NOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTASIA, CGC, CIDADE, CEP,
                                   E_MAIL, FORMA_LANCAMENTO, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA,
                                   CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_CORRENTE, FORMA_ENVIO_COTACAO,
@@ -15,7 +15,7 @@ INSERT INTO NOVRA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE, SEQUENCIAL, EMAIL, TIPO) VALU
 /
 INSERT INTO NOVRA_MAT.CATEGORIA_COMPRA_DIRETA (ID_CATEGORIA_COMPRA_DIRETA, CODIGO, DESCRICAO, SOLICITA_JUSTIFICATIVA,
                                                APLICACAO)
-VALUES (3, 'EMB', 'Embarque', 0, 'A')
+VALUES (4, 'EMB', 'Embarque', 0, 'A')
 /
 INSERT INTO NOVRA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (10, 2, 'Paletes')
 /
@@ -26,16 +26,5 @@ INSERT INTO NOVRA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CO
                                 SITUACAO, FORMA_COMPRA)
 VALUES (503, 'PALETE PBR 1,00 X 1,20 M', 'UN', 10, 2, 'D', 'DI')
 /
-INSERT INTO NOVRA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO, TIPO_EMPENHO_FINANCEIRO)
-VALUES (41202, 'Fretes e armazenagem', 1, 1, 1)
-/
 INSERT INTO NOVRA_MAT.GRUPO_OBJETO_EMPENHO (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO) VALUES (10, 2, 41201)
-/
-INSERT INTO NOVRA_MAT.GRUPO_OBJETO_EMPENHO (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO) VALUES (10, 2, 41202)
-/
-INSERT INTO NOVRA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, CLASSIFICACAO,
-                                     CODIGO_CONTA_PAI, POSSUI_CENTRO_CUSTO)
-VALUES (1010, 1, '41202', 'Fretes e armazenagem', '4.1.2.02', 1000, 1)
-/
-INSERT INTO NOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (1010, 2)
 /

@@ -6,6 +6,7 @@
 // with what showed. Header only: the demo program and its test share it.
 #pragma once
 
+#include "export/settings/demo/DemoOrdemCompraConta.h"
 #include "export/settings/demo/DemoOrdemCompraLinhas.h"
 #include "export/settings/demo/DemoOrdemCompraPassos.h"
 
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace purchasedemo {
@@ -33,7 +35,12 @@ inline TResultadoDemoCompra ExecutaDemoCompra(const std::string& banco, const st
     if (!std::filesystem::exists(banco)) throw std::runtime_error("Banco de dados não encontrado: " + banco);
     refdb::registerRoutines(*db::Server::shared());
     std::unique_ptr<db::Connection> conexao = db::Connection::open(banco);
-    conexao->execute("BEGIN NOVRA.PKG_NOVRA.SET_EMPRESA(1); END;");
+    auto defineEmpresa = [](db::Connection& c) {
+        db::Params empresa{{"EMPRESA", EmpresaDemo}};
+        c.execute("BEGIN NOVRA.PKG_NOVRA.SET_EMPRESA(:EMPRESA); END;", empresa);
+    };
+    defineEmpresa(*conexao);
+    PreparaContaFretes(*conexao, out);
 
     ui::TApplication app;
     ui::ScriptedDriver roteiro;
@@ -50,7 +57,7 @@ inline TResultadoDemoCompra ExecutaDemoCompra(const std::string& banco, const st
     opcoes.user = conexao->user();
     std::unique_ptr<db::Connection> conexaoCompra = db::Connection::open(banco, opcoes);
     conexaoCompra->execute("BEGIN NOVRA.SET_NLS_PARAMETERS; END;");
-    conexaoCompra->execute("BEGIN NOVRA.PKG_NOVRA.SET_EMPRESA(" + std::to_string(EmpresaDemo) + "); END;");
+    defineEmpresa(*conexaoCompra);
     auto libera = [] {
         frame::LiberaGlobalLibrary();
         frame::FreeGlobal(frame::DataModule_Library);
