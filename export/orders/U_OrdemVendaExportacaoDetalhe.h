@@ -895,12 +895,6 @@ public:
     // caller's commit still finds the change in the cache.
     void GravaProdutos(bool excluindo);
 
-private:
-    // A posted item whose write has not yet been applied: once it is, the item window stores the
-    // label file its template supplied into it (in the same transaction).
-    bool itemPostadoPendente_ = false;
-
-public:
     // --- Counter marks: the tab's dataset and grid, its buttons, the counter-mark window; and the
     // copy-items window.
 

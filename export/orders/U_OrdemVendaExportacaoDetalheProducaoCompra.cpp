@@ -77,6 +77,9 @@ void TF_OrdemVendaExportacaoDetalhe::abreJanelaCompra(ui::TComponent* sender, ch
         *this, conexao.Values("SERVER NAME"), conexao.Values("USER NAME"), conexao.Values("PASSWORD"),
         conexao.Values("DEFAULT COMPANY"));
     LiberaJanelaCompra libera{janela};
+    // The purchase windows read the list through its global (the distribution's company); the list
+    // clears it when freed.
+    exportsettings::F_OrdemCompraDireta = janela;
     janela->OrigemOrdemCompra = "O";
     janela->IdOrdemVenda = cabecalho().FieldByName("ID_ORDEM_VENDA").AsFloat();
     janela->vCodEmpresa = cabecalho().FieldByName("CODIGO_EMPRESA").AsInteger();

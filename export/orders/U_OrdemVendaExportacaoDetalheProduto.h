@@ -122,8 +122,9 @@ public:
     // Posts the item and writes it, with the label file the window holds for it, in one transaction;
     // a failure keeps the item in edit with the typed values, its change and the file, for a retry.
     void Grava() override;
-    // Run by the order window after an item is posted and written: stores the label file a template
-    // supplied, into the item that received the template only.
+    // After the window's save: stores the label file a template supplied, into the item that received
+    // the template only, when the item's own write did not already (the window's write hook stores it
+    // inside the item's transaction), and forgets it.
     void aposGravarItem();
     // The proforma lock: product, unit, quantity, "Resumido", name, sale value and total.
     void HabilitaControles(bool habilita);

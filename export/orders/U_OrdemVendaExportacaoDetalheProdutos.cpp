@@ -46,11 +46,6 @@ void TF_OrdemVendaExportacaoDetalhe::ligaProdutos() {
     q.BeforePost = [this](data::TDataSet& d) { Q_ProdutoBeforePost(d); };
     q.AfterPost = [this](data::TDataSet& d) { Q_ProdutoAfterPost(d); };
     q.AfterDelete = [this](data::TDataSet& d) { Q_ProdutoAfterDelete(d); };
-    q.AfterApplyUpdates = [this](data::TDataSet&) {
-        if (!std::exchange(itemPostadoPendente_, false) || F_OrdemVendaExportacaoDetalheProduto == nullptr)
-            return;
-        F_OrdemVendaExportacaoDetalheProduto->aposGravarItem();
-    };
 
     cxGrdProduto->setAlign(ui::TAlign::alClient);
     cxGrdProduto->setPopupMenu(PopupMenuProduto);

@@ -165,12 +165,10 @@ bool TF_OrdemVendaExportacaoDetalhe::ValidaQuantidadeProduzida() {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_ProdutoAfterPost(data::TDataSet&) {
-    itemPostadoPendente_ = true;
     GravaProdutos(false);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_ProdutoAfterDelete(data::TDataSet&) {
-    itemPostadoPendente_ = false;
     GravaProdutos(true);
 }
 

@@ -296,6 +296,8 @@ TEST_F(TransferenciaEtq, AShippedOrMovedBoxStopsTheTransfer) {
 
 TEST_F(TransferenciaEtq, ReadingLabelsOpensTheReadingWindowAndChangesNothingHere) {
     mostra([&](Janela& j) {
+        // The fixture's station has no reader set up: the reading window says so as it shows.
+        script.window("TF_ImpressaoEtiquetasMensagem", [](ui::TCustomForm& f) { f.close(); });
         script.window("TF_OrdemVendaLeituraEtiquetas", [&](ui::TCustomForm& f) {
             auto& leitura = dynamic_cast<exportorders::TF_OrdemVendaLeituraEtiquetas&>(f);
             EXPECT_EQ(leitura.OrdemVendaOrigem, 11);
