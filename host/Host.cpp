@@ -141,6 +141,11 @@ void Host::check() {
             if (ui::textToShortCut(step.args[0]) == 0)
                 throw BadInput(step.where() + ": not a key the host knows");
             break;
+        case StepKind::Wait:
+            if (step.args[0].empty() || step.args[0].size() > 7 ||
+                step.args[0].find_first_not_of("0123456789") != std::string::npos)
+                throw BadInput(step.where() + ": \"" + step.args[0] + "\" is no number of milliseconds");
+            break;
         case StepKind::Click:
             for (std::size_t i = 1; i < step.args.size(); ++i)
                 if (step.args[i].empty() || step.args[i].size() > 6 ||
@@ -317,12 +322,17 @@ void Host::runStep(const Step& step) {
             if (!desk_) desk_ = std::make_unique<PrintDesk>(*connection_);
             desk_->certificate(step, out_);
             return;
+        case StepKind::Reader:
+            reader_.reset();
+            reader_ = std::make_unique<SerialReader>(step.args[0]);
+            out_ << "reader " << reader_->path() << '\n';
+            return;
         case StepKind::Print:
             if (!desk_) throw ui::ScriptFailure(step.where() + ": no certificate window is built");
             desk_->print(current(step), step, out_);
             return;
         default:
-            runWindowStep(step, openWindow(step), out_);
+            runWindowStep(step, openWindow(step), out_, reader_.get());
             return;
         }
     } catch (const ui::ScriptFailure&) {
@@ -344,7 +354,7 @@ void Host::runModal(ui::TCustomForm& form) {
             throw ui::ScriptFailure(step->where() + ": no message box is showing");
         if (!isWindowStep(step->kind))
             throw ui::ScriptFailure(step->where() + ": the window " + form.displayName() + " is still open");
-        runWindowStep(*step, form, out_);
+        runWindowStep(*step, form, out_, reader_.get());
     }
     out_ << "window " << form.displayName() << " closes: " << modalResultName(form.modalResult()) << '\n';
 }

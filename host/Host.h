@@ -5,10 +5,13 @@
 #include "host/PlugIn.h"
 #include "host/PrintDesk.h"
 #include "host/Script.h"
+#include "host/SerialReader.h"
 #include "platform/data/sqlite/Connection.h"
 #include "platform/ui/ModalDriver.h"
 
+#include "host/SerialReader.h"
 #include <map>
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -67,6 +70,7 @@ private:
     std::map<std::string, std::unique_ptr<PlugIn>> checked_; // loaded by the check, not yet used
     std::vector<std::unique_ptr<PlugIn>> loaded_;            // the last is the current one
     std::unique_ptr<PrintDesk> desk_;                        // made by the first certificate step
+    std::unique_ptr<SerialReader> reader_;                   // made by the reader step
 };
 
 } // namespace host

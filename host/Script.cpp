@@ -15,7 +15,7 @@ struct StepSyntax {
     const char* usage;
 };
 
-constexpr std::array<StepSyntax, 13> kSteps = {{
+constexpr std::array<StepSyntax, 16> kSteps = {{
     {StepKind::Load, "load", 1, 1, "load PATH"},
     {StepKind::Bind, "bind", 0, -1, "bind [NAME=value | -NAME | none]..."},
     {StepKind::Call, "call", 1, 3, "call EXPORT [ARG]..."},
@@ -29,6 +29,9 @@ constexpr std::array<StepSyntax, 13> kSteps = {{
     {StepKind::Unload, "unload", 0, 0, "unload"},
     {StepKind::Certificate, "certificate", 1, -1, "certificate [avulsa] ORDER..."},
     {StepKind::Print, "print", 2, 4, "print EXPORT OUTBASE [RDprint1 | RDprint2] [LINESxCOLUMNS]"},
+    {StepKind::Wait, "wait", 1, 1, "wait MILLISECONDS"},
+    {StepKind::Reader, "reader", 1, 1, "reader PATH"},
+    {StepKind::Scan, "scan", 1, 1, "scan CODE"},
 }};
 
 std::string lineText(int line) {

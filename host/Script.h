@@ -1,6 +1,6 @@
 // The host's script: one step per line (load, bind, call, answer, press, type, key, describe, close,
-// unload, certificate, print), read whole before anything runs so that a line the host does not understand
-// stops it first.
+// unload, certificate, print, wait, reader, scan), read whole before anything runs so that a line the host
+// does not understand stops it first.
 #pragma once
 
 #include <stdexcept>
@@ -23,7 +23,10 @@ enum class StepKind {
     Close,
     Unload,
     Certificate,
-    Print
+    Print,
+    Wait,
+    Reader,
+    Scan
 };
 
 struct Step {

@@ -17,7 +17,8 @@ namespace host {
 
 bool isWindowStep(StepKind kind) {
     return kind == StepKind::Press || kind == StepKind::Type || kind == StepKind::Key ||
-           kind == StepKind::Click || kind == StepKind::Describe || kind == StepKind::Close;
+           kind == StepKind::Click || kind == StepKind::Describe || kind == StepKind::Close ||
+           kind == StepKind::Wait || kind == StepKind::Scan;
 }
 
 int buttonResult(const std::string& name) {
@@ -129,7 +130,7 @@ void windowStepClick(const Step& step, ui::TCustomForm& form, ui::TApplication& 
 
 } // namespace
 
-void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out) {
+void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out, SerialReader* reader) {
     ui::TApplication& app = form.requireApplication();
     switch (step.kind) {
     case StepKind::Press:
@@ -159,6 +160,19 @@ void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out) {
         return;
     case StepKind::Close:
         app.input(&form, [&form] { form.close(); });
+        return;
+    case StepKind::Scan:
+        if (reader == nullptr) throw ui::ScriptFailure(step.where() + ": no reader is set up (reader PATH)");
+        reader->send(step.args.at(0));
+        // The code reaches the window once the terminal hands it over; what it starts (a message, a
+        // question) runs the next steps.
+        if (app.pollInput(1000))
+            while (app.pollInput(20)) {
+            }
+        return;
+    case StepKind::Wait:
+        app.advanceTime(std::stoll(step.args.at(0)));
+        app.processMessages();
         return;
     default:
         throw ui::ScriptFailure(step.where() + ": not a step in a window");

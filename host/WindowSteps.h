@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/Script.h"
+#include "host/SerialReader.h"
 #include "platform/ui/Form.h"
 
 #include <ostream>
@@ -15,7 +16,9 @@ bool isWindowStep(StepKind kind);
 // Runs the step in the window as input (errors go to the window's application). Raises
 // ui::ScriptFailure when the window has no component of the name, or the control cannot take the step
 // as a person could not: it is hidden, disabled or on a tab that is not the active one.
-void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out);
+// `reader`: the script's bar-code reader for scan steps (null: none was set up).
+void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out,
+                   SerialReader* reader = nullptr);
 
 // The answer a button name gives ("OK" 1, "Cancel" 2, "Abort" 3, "Retry" 4, "Ignore" 5, "Yes" 6,
 // "No" 7, "All" 8, "NoToAll" 9, "YesToAll" 10; any case); 0 for an unknown name.
