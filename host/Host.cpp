@@ -174,6 +174,8 @@ void Host::check() {
             PrintDesk::printOptions(step);
             break;
         }
+        case StepKind::Reader:
+            break;
         default:
             needLibrary();
             break;

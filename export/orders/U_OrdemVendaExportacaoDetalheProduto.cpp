@@ -131,6 +131,9 @@ TF_OrdemVendaExportacaoDetalheProduto::TF_OrdemVendaExportacaoDetalheProduto(
         {edtFichaTecnica, btnFichaTecnica, &T::btnFichaTecnicaClick, &T::edtFichaTecnicaExit},
     };
     cabcampos::ligaCamposBusca(*this, buscas);
+    // The unit value (on the FOB basis) and the total follow each typed quantity and value.
+    for (Edit* valor : {edtQuantidade, edtValorFob, edtValorFrete, edtValorUnitario})
+        valor->OnExit = [this](ui::TComponent*) { ordem.CalculaTotalProdutoOrdem(); };
     for (const auto& b : buscas)
         b.botao->setHint("Pesquisa");
     using Clique = void (T::*)(ui::TComponent*);

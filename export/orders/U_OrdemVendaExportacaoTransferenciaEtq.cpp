@@ -26,7 +26,7 @@ namespace exportorders {
 namespace transfetq {
 
 constexpr const char* kAdvertencia = ".:: Advertência ::.";
-constexpr const char* kOrdemValida = "\rInforme uma Ordem de Venda válida!";
+constexpr const char* kOrdemValida = "\nInforme uma Ordem de Venda válida!";
 constexpr const char* kProdutoForaDestino = "Operação não Permitida! O Produto da Etiqueta selecionada não "
                                             "pertence à Ordem de Venda Destino!";
 
@@ -264,11 +264,11 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::verificaTransferencia(int criterio
     // By number or weight the boxes are those of one product: it must be given and known.
     if (criterio != 2 && produto.isNull()) transfetq::recusa("Informe um produto válido!", edtProduto);
     if (criterio == 0 && QuantidadeCaixas <= 0)
-        transfetq::recusa("Informe uma quantidade válida!\r\rQuantidade Informada = " +
+        transfetq::recusa("Informe uma quantidade válida!\n\nQuantidade Informada = " +
                               transfetq::numero(QuantidadeCaixas),
                           edtQtdEtq);
     if (criterio == 1 && PesoCaixas <= 0)
-        transfetq::recusa("Informe um peso válido!\r\rPeso Informado = " + transfetq::numero(PesoCaixas),
+        transfetq::recusa("Informe um peso válido!\n\nPeso Informado = " + transfetq::numero(PesoCaixas),
                           edtPesoEtq);
     verificaPrePagamento(destino, produto);
 }
@@ -377,7 +377,7 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::B_TransferenciaClick(ui::TComponen
             if (propria && banco.InTransaction()) banco.Rollback();
             tiraFiltro();
             volta();
-            throw rtl::Error(std::string(e.what()) + "\r\rOperação não concluída!");
+            throw rtl::Error(std::string(e.what()) + "\n\nOperação não concluída!");
         }
         etiquetas_.Close();
         etiquetas_.Open();
@@ -457,13 +457,13 @@ std::string TF_OrdemVendaExportacaoTransferenciaEtq::moveEtiquetas(int criterio,
     std::string texto = "Processo finalizado!";
     if (rejeitadas > 0) {
         texto +=
-            "\r\rPor não existir a \"Empresa de Produção\" da etiqueta flegada com permissão de produção\r"
+            "\n\nPor não existir a \"Empresa de Produção\" da etiqueta flegada com permissão de produção\n"
             "na Ordem de Venda Destino, ";
         texto += criterio == 1 ? transfetq::numero(pesoRejeitado.total().real) + " Kg´s foram rejeitados."
                                : transfetq::numero(rejeitadas) + " etiquetas foram rejeitadas.";
-        texto += "\r\r";
+        texto += "\n\n";
     }
-    texto += "\r\r";
+    texto += "\n\n";
     if (criterio == 0)
         texto += "Foram transferidas " + transfetq::numero(movidas) + " etiquetas do produto " + produtoTexto;
     else if (criterio == 1)
@@ -473,7 +473,7 @@ std::string TF_OrdemVendaExportacaoTransferenciaEtq::moveEtiquetas(int criterio,
         texto += "Foram transferidas " + transfetq::numero(movidas) + " etiquetas ";
     const rtl::Variant descricaoDestino =
         frame::BuscaCampo("NOVRA_VEN.ORDEM_VENDA", "DESCRICAO", "ID_ORDEM_VENDA", "", rtl::Variant(destino));
-    texto += "\rpara a Ordem de Venda " + transfetq::numero(destino) + "-" +
+    texto += "\npara a Ordem de Venda " + transfetq::numero(destino) + "-" +
              transfetq::texto(descricaoDestino) + ".";
     return texto;
 }

@@ -69,10 +69,10 @@ protected:
         std::string texto = "Processo finalizado!";
         if (*rejeitadas != '\0')
             texto +=
-                std::string("\r\rPor não existir a \"Empresa de Produção\" da etiqueta flegada com permissão "
-                            "de produção\rna Ordem de Venda Destino, ") +
-                rejeitadas + "\r\r";
-        return texto + "\r\r" + transferidas + "\rpara a Ordem de Venda 15-DESTINO.";
+                std::string("\n\nPor não existir a \"Empresa de Produção\" da etiqueta flegada com permissão "
+                            "de produção\nna Ordem de Venda Destino, ") +
+                rejeitadas + "\n\n";
+        return texto + "\n\n" + transferidas + "\npara a Ordem de Venda 15-DESTINO.";
     }
 
     ui::TModalResult resultado = ui::mrNone;
@@ -88,19 +88,19 @@ TEST_F(TransferenciaEtq, EachCheckRefusesWithItsWarningAndMovesNothing) {
         {"no destination",
          "",
          {"", "10", 0, "1"},
-         "A Ordem de Venda destino não existe.\rInforme uma Ordem de Venda válida!"},
+         "A Ordem de Venda destino não existe.\nInforme uma Ordem de Venda válida!"},
         {"unknown destination",
          "",
          {"999", "10", 0, "1"},
-         "A Ordem de Venda destino não existe.\rInforme uma Ordem de Venda válida!"},
+         "A Ordem de Venda destino não existe.\nInforme uma Ordem de Venda válida!"},
         {"the origin",
          "",
          {"11", "10", 0, "1"},
-         "A Ordem de Venda destino não deve ser a mesma de origem.\rInforme uma Ordem de Venda válida!"},
+         "A Ordem de Venda destino não deve ser a mesma de origem.\nInforme uma Ordem de Venda válida!"},
         {"no product by number", "", {"15", "", 0, "1"}, "Informe um produto válido!"},
         {"unknown product by weight", "", {"15", "99", 1, "", "5"}, "Informe um produto válido!"},
-        {"no number", "", {"15", "10", 0, ""}, "Informe uma quantidade válida!\r\rQuantidade Informada = 0"},
-        {"no weight", "", {"15", "10", 1, "", "0"}, "Informe um peso válido!\r\rPeso Informado = 0"},
+        {"no number", "", {"15", "10", 0, ""}, "Informe uma quantidade válida!\n\nQuantidade Informada = 0"},
+        {"no weight", "", {"15", "10", 1, "", "0"}, "Informe um peso válido!\n\nPeso Informado = 0"},
         {"product not of the destination", "", {"15", "20", 0, "1"}, std::string(kForaDestino)},
         {"pre-payment for production without an advance",
          "UPDATE NOVRA_VEN.ORDEM_VENDA SET PRE_PAGAMENTO = NULL WHERE ID_ORDEM_VENDA = 15",
@@ -192,7 +192,7 @@ TEST_F(TransferenciaEtq, ByNumberWeightOrTickThePermittedBoxesMoveAndTheRefusedA
 TEST_F(TransferenciaEtq, ATickedBoxOfAProductTheDestinationLacksUndoesTheTransferAndKeepsTheTicks) {
     mostra([&](Janela& j) {
         preenche(j, {"15", "", 2, "", "", {1001, 1005}});
-        EXPECT_EQ(errors, std::string(kForaDestino) + "\r\rOperação não concluída!");
+        EXPECT_EQ(errors, std::string(kForaDestino) + "\n\nOperação não concluída!");
         EXPECT_EQ(caixasDe(15), "~");
         EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
         EXPECT_TRUE(j.visible());
@@ -287,7 +287,7 @@ TEST_F(TransferenciaEtq, AShippedOrMovedBoxStopsTheTransfer) {
     mostra([&](Janela& j) {
         exec("UPDATE NOVRA_PCP.LOTE_ENTRADA SET EXPEDIDO = 1 WHERE ID_LOTE_ENTRADA = 1002");
         preenche(j, {"15", "10", 0, "3"});
-        EXPECT_EQ(errors, "A etiqueta CX1002 não está mais disponível na Ordem de Venda de origem.\r\r"
+        EXPECT_EQ(errors, "A etiqueta CX1002 não está mais disponível na Ordem de Venda de origem.\n\n"
                           "Operação não concluída!");
         EXPECT_EQ(caixasDe(15), "~");
         j.clickControl(*j.B_Sair);
