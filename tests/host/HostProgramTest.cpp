@@ -4,6 +4,8 @@
 #include "tests/host/HostRunFixture.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -112,14 +114,31 @@ TEST_F(HostProgram, ATranscriptThatCannotBeWrittenFailsTheRun) {
 
 // The demo's order session, then its invoice and container sessions, each on what the one before
 // stored: every step of each runs as written (a refused step ends a run with status 1).
-TEST_F(HostProgram, TheOrderInvoiceAndContainerDemoSessionsRunInTurn) {
-    const std::string prepara =
-        kBuild + "/bin/orvalis-db sql " + database + " < " + kSource + "/host/demo-order.sql > /dev/null";
-    ASSERT_EQ(std::system(prepara.c_str()), 0);
-    for (const char* script : {"demo-order.host", "demo-invoice.host", "demo-container.host"}) {
-        const HostRun result = runProgram(database + " " + kSource + "/host/" + script);
-        EXPECT_EQ(result.status, 0) << script << "\n" << result.err;
+TEST_F(HostProgram, TheOrderInvoiceContainerAndProductionDemoSessionsRunInTurn) {
+    for (const char* sql : {"demo-order.sql", "demo-producao.sql"}) {
+        const std::string prepara =
+            kBuild + "/bin/orvalis-db sql " + database + " < " + kSource + "/host/" + sql + " > /dev/null";
+        ASSERT_EQ(std::system(prepara.c_str()), 0) << sql;
     }
+    // The production session reads labels at the demo station, whose reader is linked under out/.
+    std::filesystem::create_directories(folder + "/out");
+    ::setenv("ClientName", "DEMO-ESTACAO", 1);
+    for (const char* script :
+         {"demo-order.host", "demo-invoice.host", "demo-container.host", "demo-producao.host"}) {
+        const HostRun result = runProgram(database + " " + kSource + "/host/" + script);
+        EXPECT_EQ(result.status, 0) << script << "\n"
+                                    << result.err
+                                    << result.out.substr(result.out.size() > 2000 ? result.out.size() - 2000
+                                                                                  : 0);
+    }
+    ::unsetenv("ClientName");
+    // Three boxes by count, one read and a pallet of four read through one of its boxes.
+    const std::string conta =
+        kBuild + "/bin/orvalis-db sql " + database +
+        " -e \"SELECT COUNT(*) N FROM NOVRA_PCP.LOTE_ENTRADA WHERE ID_ORDEM_VENDA = 802\" > " + folder +
+        "/caixas.txt";
+    ASSERT_EQ(std::system(conta.c_str()), 0);
+    EXPECT_EQ(hosttest::readFile(folder + "/caixas.txt"), "N\n8\n");
 }
 
 // A file of the name in the script's folder is taken before the built library.

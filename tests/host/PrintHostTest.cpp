@@ -94,11 +94,14 @@ protected:
         return {r.status, replaced(r.out, folder, "$OUT"), replaced(r.err, folder, "$OUT")};
     }
 
+    // The lots of the demo's shipments (the boxes still in production belong to no shipment).
     std::string lots() {
         auto connection = db::Connection::open(database);
         std::string text;
-        const db::Result result = connection->execute("SELECT TIPO_DOCUMENTO || '/' || NUMERO_DOCUMENTO FROM "
-                                                      "NOVRA_PCP.LOTE_ENTRADA ORDER BY ID_LOTE_ENTRADA");
+        const db::Result result =
+            connection->execute("SELECT TIPO_DOCUMENTO || '/' || NUMERO_DOCUMENTO FROM "
+                                "NOVRA_PCP.LOTE_ENTRADA WHERE ID_ITEM_PEDIDO_LOTE IS NOT NULL "
+                                "ORDER BY ID_LOTE_ENTRADA");
         for (const auto& row : result.rows)
             text += row[0].asText() + ";";
         return text;

@@ -470,7 +470,8 @@ const StatementCase kOrderHeaderCases[] = {
     {.name = "LabelsProducedForTheOrder",
      .sql = "SELECT COUNT(*) QTDE FROM NOVRA_PCP.LOTE_ENTRADA WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA",
      .params = {{"ID_ORDEM_VENDA", n(801)}},
-     .expected = "QTDE\n3\n"},
+     // The three lots of its shipment and the fourteen boxes produced for it since.
+     .expected = "QTDE\n17\n"},
     {.name = "HeadOfficeRequiresTheMarket",
      .sql = "select habilitado_ue from novra_pec.parametros where codigo_empresa = :codigo_empresa",
      .params = {{"codigo_empresa", n(1)}},
