@@ -41,6 +41,11 @@ void TF_OrdemVendaExportacaoDetalhe::ligaProducao() {
     Q_OrdemLinhaOP->BeforeInsert = [this](data::TDataSet& d) { Q_OrdemLinhaOPBeforeInsert(d); };
     Q_OrdemLinhaOP->AfterPost = [this](data::TDataSet& d) { Q_OrdemLinhaOPAfterPost(d); };
     cxGrdProducao->OnExit = [this](ui::TComponent* sender) { cxGrdProducaoExit(sender); };
+    // The company and label grids share the item grid's menu; a double-click on a company opens the
+    // order's current item.
+    cxGrdProducao->setPopupMenu(PopupMenuProduto);
+    cxGrdEtiquetas->setPopupMenu(PopupMenuProduto);
+    DbtvProducao->OnDblClick = [this](ui::TComponent* sender) { SpeedButton8Click(sender); };
 
     const std::tuple<ui::TcxGridDBColumn*, const char*, const char*> colunas[] = {
         {DbtvProducaoEMPRESA, "EMPRESA", "Empresa"},
