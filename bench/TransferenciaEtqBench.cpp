@@ -69,9 +69,9 @@ public:
             j.edtQtdEtq->setText(std::to_string(kCaixasTransferencia));
             j.focusControl(j.edtProduto);
             windows_.script().box(ui::BoxKind::Information,
-                                  "Processo finalizado!\r\rForam transferidas " +
+                                  "Processo finalizado!\n\nForam transferidas " +
                                       std::to_string(kCaixasTransferencia) +
-                                      " etiquetas do produto 7700001-CAIXA BENCH\rpara a Ordem de Venda " +
+                                      " etiquetas do produto 7700001-CAIXA BENCH\npara a Ordem de Venda " +
                                       std::to_string(kDestinoTransferencia) + "-DESTINO BENCH.");
             pressiona([&] { j.clickControl(*j.B_Transferencia); });
         });
