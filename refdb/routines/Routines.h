@@ -30,7 +30,7 @@ void addPkgInvoiceRateio(db::Server& server); // NOVRA_VEN.PKG_INVOICE.RATEIO_DE
 void addPkgFinanceiroOrdem(db::Server& server);
 // NOVRA_VEN.PKG_CONTAINER.RATEIO_VALOR_FRETE_MARITIMO, NOVRA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO
 void addPkgContainerFrete(db::Server& server);
-void addPkgOrdemVenda(db::Server& server); // NOVRA_VEN.PKG_ORDEM_VENDA.COPIAR_ITENS_ORDEM_VENDA
+void addPkgOrdemVenda(db::Server& server);    // NOVRA_VEN.PKG_ORDEM_VENDA.COPIAR_ITENS_ORDEM_VENDA
 void addPesoBrutoProduto(db::Server& server); // NOVRA_VEN.PESO_BRUTO_PRODUTO
 void addValidaPrePagto(db::Server& server);   // NOVRA_VEN.PKG_ORDEM_VENDA.VALIDA_PRE_PAGTO_FATURAMENTO
 
