@@ -9,10 +9,12 @@
 #include "platform/ui/OpenDialog.h"
 #include "refdb/RefDb.h"
 
+#include <QDateTime>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,9 +31,17 @@ Desk::Desk(DeskOptions options) : options_(std::move(options)), context_(std::ma
         if (ui::TApplication* app = plugIn->application()) attach(*app);
         plugIns_.push_back(std::move(plugIn));
     }
+    // The libraries' timers count real time on the screen (the model's clock moves only when told).
+    clock_ = std::make_unique<QTimer>();
+    clock_->setInterval(50);
+    QObject::connect(clock_.get(), &QTimer::timeout, context_.get(), [this] { tick(); });
+    lastTick_ = QDateTime::currentMSecsSinceEpoch();
+    clock_->start();
 }
 
 Desk::~Desk() {
+    clock_.reset();
+    watched_.clear();
     windows_.clear();
     for (auto& [app, id] : listeners_)
         if (app) app->removeChangeListener(id);
@@ -50,6 +60,30 @@ void Desk::attach(ui::TApplication& app) {
     const int id = app.addChangeListener(
         [this](ui::TComponent& component, std::string_view property) { heard(component, property); });
     listeners_.emplace_back(ui::ComponentRef<ui::TApplication>(&app), id);
+    watchInputs(app);
+}
+
+void Desk::watchInputs(ui::TApplication& app) {
+    std::erase_if(watched_, [&app](const Watched& w) { return !w.app || w.app.get() == &app; });
+    for (const int fd : app.inputSources()) {
+        auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        ui::ComponentRef<ui::TApplication> ref(&app);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, context_.get(), [this, ref, fd] {
+            if (!ref) return;
+            ref->inputReady(fd);
+            scheduleSync();
+        });
+        watched_.push_back({ref, std::move(notifier)});
+    }
+}
+
+void Desk::tick() {
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const std::int64_t passed = now - lastTick_;
+    lastTick_ = now;
+    if (passed <= 0) return;
+    for (auto& [app, id] : listeners_)
+        if (app) app->advanceTime(passed);
 }
 
 host::PrintDesk& Desk::printDesk() {
@@ -87,6 +121,8 @@ std::vector<ui::TCustomForm*> Desk::shownForms() const {
 }
 
 void Desk::heard(ui::TComponent& component, std::string_view property) {
+    if (property == "InputSources")
+        if (auto* app = dynamic_cast<ui::TApplication*>(&component)) watchInputs(*app);
     for (ui::TComponent* at = &component; at != nullptr; at = at->owner())
         if (auto* form = dynamic_cast<ui::TCustomForm*>(at)) {
             if (FormWindow* window = windowOf(*form)) window->changed(component, property);

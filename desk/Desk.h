@@ -9,6 +9,7 @@
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/ModalDriver.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 
 class QEventLoop;
 class QObject;
+class QSocketNotifier;
+class QTimer;
 class QMessageBox;
 class QFileDialog;
 
@@ -82,6 +85,11 @@ private:
 
     void heard(ui::TComponent& component, std::string_view property);
     void scheduleSync();
+    // Watches the application's input sources (a serial port) on the event loop: a readable one is
+    // handed to the application, which reads it on this thread.
+    void watchInputs(ui::TApplication& app);
+    // Moves every application's clock on by the time gone since the last tick: their timers run.
+    void tick();
     std::vector<ui::TCustomForm*> shownForms() const;
 
     DeskOptions options_;
@@ -93,6 +101,13 @@ private:
     std::vector<std::unique_ptr<FormWindow>> windows_;
     std::vector<ModalRun> runs_;
     std::unique_ptr<host::PrintDesk> printDesk_;
+    struct Watched {
+        ui::ComponentRef<ui::TApplication> app;
+        std::unique_ptr<QSocketNotifier> notifier;
+    };
+    std::vector<Watched> watched_;
+    std::unique_ptr<QTimer> clock_;
+    std::int64_t lastTick_ = 0;
     bool syncPending_ = false;
     bool syncing_ = false;
 };
