@@ -4,9 +4,9 @@
 #include "bench/Figures.h"
 
 #include "platform/office/FillTemplate.h"
+#include "platform/office/ZipPackage.h"
 
 #include <benchmark/benchmark.h>
-#include <zip.h>
 
 #include <cstdio>
 #include <optional>
@@ -24,27 +24,10 @@ constexpr int kColumns = 40;
 const std::string kOfficeFiller = "Mercadoria embarcada conforme fatura e certificado sanitário: ";
 
 std::string officeBenchZip(const std::vector<std::pair<std::string, std::string>>& items) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(target);
-    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
-    for (const auto& [name, data] : items) {
-        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
-        zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        if (name == "mimetype")
-            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-    }
-    zip_close(archive);
-    zip_source_open(target);
-    zip_source_seek(target, 0, SEEK_END);
-    std::string bytes(static_cast<std::size_t>(zip_source_tell(target)), '\0');
-    zip_source_seek(target, 0, SEEK_SET);
-    zip_source_read(target, bytes.data(), bytes.size());
-    zip_source_close(target);
-    zip_source_free(target);
-    zip_error_fini(&error);
-    return bytes;
+    office::ZipPackage package;
+    for (const auto& [name, data] : items)
+        package.entries.push_back({name, data, name == "mimetype" ? 0 : 8});
+    return package.write();
 }
 
 std::string officeColumn(int paragraph) {
