@@ -21,6 +21,10 @@ struct OdtCase {
     std::string expected;
 };
 
+void PrintTo(const OdtCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class OdtParagraphs : public ::testing::TestWithParam<OdtCase> {};
 
 TEST_P(OdtParagraphs, FillsTheParagraphText) {

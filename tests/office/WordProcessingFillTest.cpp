@@ -73,6 +73,10 @@ struct BadCase {
     const char* message;
 };
 
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class BadTemplates : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadTemplates, RaiseAClearError) {
