@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
@@ -23,20 +24,27 @@ std::string mailTestRead(const std::string& path) {
     return s.str();
 }
 
-pid_t mailTestSpawn(const std::vector<std::string>& argv) {
+pid_t mailTestSpawn(const std::vector<std::string>& argv, bool quiet) {
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (quiet) {
+        ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        ::posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
     pid_t pid = -1;
-    if (::posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-    return pid;
+    const int failed = ::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    return failed != 0 ? -1 : pid;
 }
 
 } // namespace
 
 int runMailTool(const std::vector<std::string>& argv) {
-    const pid_t pid = mailTestSpawn(argv);
+    const pid_t pid = mailTestSpawn(argv, true);
     if (pid < 0) return -1;
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -79,7 +87,7 @@ SmtpTestServer::SmtpTestServer(ServerMode mode, const std::string& cert, const s
                                   std::to_string(port)};
     if (mode != ServerMode::Plain) argv.insert(argv.end(), {cert, key});
     if (!user.empty()) argv.insert(argv.end(), {user, password});
-    pid_ = mailTestSpawn(argv);
+    pid_ = mailTestSpawn(argv, false);
     if (pid_ < 0) throw rtl::Error("cannot start the test mail server");
     for (int i = 0; i < 200 && port_ == 0; ++i) {
         const std::string text = mailTestRead(out_.file("port"));
@@ -113,6 +121,10 @@ std::string SmtpTestServer::message(int n) const {
 
 std::string SmtpTestServer::envelope(int n) const {
     return mailTestRead(out_.file(std::to_string(n) + ".env"));
+}
+
+std::string SmtpTestServer::loginAttempts() const {
+    return mailTestRead(out_.file("auth"));
 }
 
 const mail::VentrelLibrary& ventrel() {

@@ -11,7 +11,8 @@
 
 namespace mailtest {
 
-// Runs a program from an argument vector; its exit status (-1 when it could not start).
+// Runs a program from an argument vector, its output dropped; its exit status (-1 when it could not
+// start).
 int runMailTool(const std::vector<std::string>& argv);
 
 // A CA and two server certificates it signed: one for 127.0.0.1, one for another name.
@@ -38,6 +39,8 @@ public:
     int received() const;
     std::string message(int n) const;
     std::string envelope(int n) const;
+    // The mechanisms of the login attempts the server saw, one a line.
+    std::string loginAttempts() const;
 
 private:
     testfiles::TempFolder out_{"orvalis-smtp-"};

@@ -104,7 +104,8 @@ TEST_F(MailSend, ImplicitTlsOnPort465) {
     m.secure = 1;
     const mail::MailResult result = mailtest::ventrel().send(m);
     ASSERT_TRUE(result.sent()) << result.error;
-    EXPECT_EQ(server.received(), 1);
+    ASSERT_EQ(server.received(), 1);
+    EXPECT_NE(server.envelope(1).find("login vendas@frigorifico.test\n"), std::string::npos);
 }
 
 struct Refusal {
@@ -114,6 +115,7 @@ struct Refusal {
     bool trustAuthority;
     void (*change)(mail::MailSend&);
     const char* error;
+    bool loginReachesServer = false;
 };
 
 class MailRefusal : public MailSend, public ::testing::WithParamInterface<Refusal> {};
@@ -134,6 +136,9 @@ TEST_P(MailRefusal, NothingIsDelivered) {
     EXPECT_NE(result.error.find(r.error), std::string::npos) << result.error;
     EXPECT_EQ(result.error.find("s3nh@"), std::string::npos);
     EXPECT_EQ(server.received(), 0);
+    if (!r.loginReachesServer) {
+        EXPECT_EQ(server.loginAttempts(), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"CertificateForAnotherName", ServerMode::StartTls, true, true,
                               [](mail::MailSend&) {}, "not sent"},
                       Refusal{"WrongPassword", ServerMode::StartTls, false, true,
-                              [](mail::MailSend& m) { m.passwordSmtp = "errada"; }, "not sent"},
+                              [](mail::MailSend& m) { m.passwordSmtp = "errada"; }, "not sent", true},
                       Refusal{"MissingAttachment", ServerMode::StartTls, false, true,
                               [](mail::MailSend& m) { m.attachment = "/nonexistent/doc.pdf"; }, "attachment"},
                       Refusal{"HostThatChangesTheUrl", ServerMode::StartTls, false, true,

@@ -1,5 +1,5 @@
 """A test SMTP server on 127.0.0.1: writes each message it accepts to OUT/<n>.eml and its envelope
-to OUT/<n>.env, and the port it listens on to OUT/port once it is ready.
+to OUT/<n>.env, each login attempt's mechanism to OUT/auth, and the port it listens on to OUT/port once it is ready.
 
 usage: smtp_server.py OUT MODE PORT [CERT KEY] [USER PASSWORD]  (PORT 0: any free port)
 MODE: plain (no TLS), starttls (STARTTLS required) or implicit (TLS from the first byte)."""
@@ -7,6 +7,7 @@ import asyncio
 import os
 import ssl
 import sys
+import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult
 
@@ -32,6 +33,8 @@ class Store:
 
 
 def main():
+    # The plain mode with a login exists to show that the client never sends it there.
+    warnings.filterwarnings("ignore")
     out, mode, port = sys.argv[1], sys.argv[2], int(sys.argv[3])
     rest = sys.argv[4:]
     context = None
@@ -42,6 +45,8 @@ def main():
     user, password = (rest[0].encode(), rest[1].encode()) if rest else (None, None)
 
     def authenticate(server, session, envelope, mechanism, auth_data):
+        with open(os.path.join(out, "auth"), "a") as f:
+            f.write(mechanism + "\n")
         ok = user is not None and auth_data.login == user and auth_data.password == password
         if ok:
             session.orvalis_login = auth_data.login.decode()
