@@ -19,7 +19,8 @@ struct SmtpSettings {
 // Sends the message; raises std::runtime_error with the failure's text (never the password).
 // Authenticating or `secure` means TLS: implicit on port 465, STARTTLS required on any other port;
 // without either, STARTTLS is used when the server offers it. The server's certificate and name are
-// always verified, against the system's authorities and the file named by ORVALIS_MAIL_CA_FILE.
+// always verified, against the system's authorities, or those of the file ORVALIS_MAIL_CA_FILE names
+// when it is set.
 void sendSmtp(const SmtpSettings& settings, const MailMessage& message);
 
 } // namespace ventrel
