@@ -118,6 +118,10 @@ struct Refusal {
     bool loginReachesServer = false;
 };
 
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
+
 class MailRefusal : public MailSend, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(MailRefusal, NothingIsDelivered) {
