@@ -69,7 +69,9 @@ VentrelLibrary::VentrelLibrary(const std::string& name) {
         if (!beside.parent_path().empty() && std::filesystem::is_regular_file(beside, ignored))
             path = beside.string();
     }
-    handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Never unmapped: the TLS library under it registers exit handlers and thread keys that must
+    // still find their code when the process ends.
+    handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (handle_ == nullptr) {
         const char* why = ::dlerror();
         throw rtl::Error("the mail library " + name +

@@ -15,7 +15,7 @@ std::string SelectPesquisaLayoutJanelaItem();
 std::string SelectPesquisaImagemJanelaItem();
 // The finished-product technical sheets (TIPO 'P'): "Descrição", "Código" (CODIGO_FICHA_TECNICA).
 std::string SelectPesquisaFichaJanelaItem();
-// The export template of the product of code :CODIGO_PRODUTO with its specification columns, the
+// The export template of the product of code :CODIGO_PRODUTO with its detail columns, the
 // label file (NOME_ARQUIVO_ETIQUETA, ARQUIVO_ETIQUETA, ARQUIVO: the name or "<nenhum>") and the
 // descriptions of its references (CODIGO_FICHA_TECNICA, DESC_FICHA_TECNICA, DESC_IMAGEM_ETIQUETA,
 // DESCRICAO_LAYOUT_TESTEIRA, DESCRICAO_LAYOUT_INTERNA); no row without a template.

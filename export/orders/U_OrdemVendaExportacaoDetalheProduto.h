@@ -1,5 +1,5 @@
 // The order item window: one item of the order window's item dataset with its unit, quantity and
-// prices and the export specification production needs (packaging, label texts and layouts, the label
+// prices and the export details production needs (packaging, label texts and layouts, the label
 // file, the print image, the technical sheet, dates), filled from the product's export template for a
 // new item.
 #pragma once
@@ -117,7 +117,7 @@ public:
     std::unique_ptr<data::TQuery> Q_Nome = std::make_unique<data::TQuery>("Q_Nome");
 
     // The opening: the base's, then the FOB panel, "Resumido", the label-file buttons, the template
-    // state afresh, and the specification panels with the window's height.
+    // state afresh, and the details panels with the window's height.
     void FormShow(ui::TComponent* sender);
     // Posts the item and writes it, with the label file the window holds for it, in one transaction;
     // a failure keeps the item in edit with the typed values, its change and the file, for a retry.
@@ -130,7 +130,7 @@ public:
     void HabilitaControles(bool habilita);
 
     // Copies the export template of `codigoProduto` into the item being inserted, once per code in a
-    // row; a product without template clears the specification, references and label file.
+    // row; a product without template clears the details, references and label file.
     void AplicaTemplateProduto(double codigoProduto);
 
     // The searches: the chosen value goes into the item and the edit's exit runs.

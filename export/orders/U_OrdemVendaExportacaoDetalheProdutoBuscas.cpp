@@ -17,7 +17,7 @@ namespace exportorders {
 
 namespace janelaitem {
 
-// The specification columns a template gives an item as they are, empty values included.
+// The detail columns a template gives an item as they are, empty values included.
 constexpr const char* kColunasTemplate[] = {
     "DESCRICAO_PRODUTO", "EMBALAGEM_PRIMARIA", "EMBALAGEM_SECUNDARIA",
     "ETIQUETA_INTERNA",  "ETIQUETA_EXTERNA",   "TESTEIRA",

@@ -1,4 +1,4 @@
--- What the plants produce for an export order and the items' export specification: production orders
+-- What the plants produce for an export order and the items' export details: production orders
 -- and their items, the produced boxes (labels) with their weights, lines and pallets, warehouses, the
 -- bar-code reader's station settings, the label layouts of the bar codes, the export templates of
 -- products, label layouts and print images, and technical sheets.
@@ -141,7 +141,7 @@ CREATE TABLE NOVRA_VEN.IMAGEM_ETIQUETA (
     CONSTRAINT PK_IMAGEM_ETIQUETA PRIMARY KEY (ID_IMAGEM_ETIQUETA)
 )
 /
--- A product's export specification, offered to a new order item of that product.
+-- A product's export details, offered to a new order item of that product.
 CREATE TABLE NOVRA_VEN.PRODUTO_TEMPLATE_EXPORTACAO (
     SEQUENCIAL_PRODUTO       NUMBER(10) NOT NULL,
     DESCRICAO_PRODUTO        VARCHAR2(4000),

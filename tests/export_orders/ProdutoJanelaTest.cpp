@@ -17,7 +17,7 @@ using Janela = produtojanelatest::TF_OrdemVendaExportacaoDetalheProduto;
 
 class ProdutoJanela : public ProdutoJanelaFixture {
 protected:
-    // The specification as the item holds it.
+    // The export details as the item holds them.
     static std::string especificacao(const data::TQuery& itens) {
         std::string texto;
         for (const char* nome :
@@ -95,7 +95,7 @@ TEST_F(ProdutoJanela, WithoutTheUpdateRightTheWindowIsReadOnlyAndShowsTheItem) {
     EXPECT_EQ(errors, "");
 }
 
-// The opening follows the FOB basis, the specification parameter and the supplies switch.
+// The opening follows the FOB basis, the product-details parameter and the supplies switch.
 TEST_F(ProdutoJanela, OpeningShowsThePanelsAndHeightTheParametersAsk) {
     struct Case {
         const char* name;
@@ -107,8 +107,8 @@ TEST_F(ProdutoJanela, OpeningShowsThePanelsAndHeightTheParametersAsk) {
     const Case cases[] = {
         {"SaleValueTyped", 0, 0, 0, "fob- venda+ espec- reduzido- 300"},
         {"FobBasis", 1, 0, 1, "fob+ venda- espec- reduzido- 300"},
-        {"FullSpecification", 0, 1, 0, "fob- venda+ espec+ reduzido- 700"},
-        {"ReducedSpecification", 0, 1, 1, "fob- venda+ espec- reduzido+ 300"},
+        {"FullDetails", 0, 1, 0, "fob- venda+ espec+ reduzido- 700"},
+        {"ReducedDetails", 0, 1, 1, "fob- venda+ espec- reduzido+ 300"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +128,7 @@ TEST_F(ProdutoJanela, OpeningShowsThePanelsAndHeightTheParametersAsk) {
 }
 
 // An order linked to a proforma locks the product, unit, quantity, "Resumido", name and sale value;
-// the specification stays open.
+// the details stay open.
 TEST_F(ProdutoJanela, ProformaLocksTheItemsMainFields) {
     abreOrdem([&](TF_OrdemVendaExportacaoDetalhe& d, Janela& w, data::TQuery& itens) {
         data::TQuery& cabecalho = *d.MainTable;
@@ -164,7 +164,7 @@ TEST_F(ProdutoJanela, ProductExitDescribesOrRefusesAndOnlyANewItemTakesTheTempla
         EXPECT_EQ(w.focusedControl(), w.DBEdit1);
         digita(w, *w.DBEdit1, *w.edtQuantidade, "20");
         EXPECT_EQ(campo(itens, "DESC_PRODUTO"), "PICANHA");
-        EXPECT_EQ(campo(itens, "EMBALAGEM_PRIMARIA"), "~") << "a stored item keeps its specification";
+        EXPECT_EQ(campo(itens, "EMBALAGEM_PRIMARIA"), "~") << "a stored item keeps its details";
         digita(w, *w.DBEdit1, *w.edtQuantidade, "");
         EXPECT_EQ(campo(itens, "DESC_PRODUTO"), "~");
     });
@@ -172,7 +172,7 @@ TEST_F(ProdutoJanela, ProductExitDescribesOrRefusesAndOnlyANewItemTakesTheTempla
 }
 
 // A new item takes its product's template once per code in a row: every value as the template has it,
-// the references only when set; no template clears the specification.
+// the references only when set; no template clears the details.
 TEST_F(ProdutoJanela, NewItemTakesTheTemplateOncePerCode) {
     abreItem(0, [&](Janela& w, data::TQuery& itens) {
         digita(w, *w.DBEdit1, *w.edtQuantidade, "20");
