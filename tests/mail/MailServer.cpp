@@ -13,13 +13,6 @@
 
 extern char** environ;
 
-// The leak checker's thread that stops the process at its end crashes, now and then, in these test
-// processes (which start and stop the SMTP server around each case); the cases themselves run under
-// the address and undefined-behaviour checks as every other test does.
-extern "C" const char* __lsan_default_options() {
-    return "detect_leaks=0";
-}
-
 namespace mailtest {
 
 namespace {
