@@ -64,6 +64,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
     ligaContraMarca();
     ligaProducao();
     ligaEtiquetas();
+    ligaAnexos();
+    ligaImpressao();
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
     OnActivate = [this](ui::TComponent* sender) { FormActivate(sender); };
     PageControl1->OnChange = [this](ui::TComponent* sender) { PageControl1Change(sender); };

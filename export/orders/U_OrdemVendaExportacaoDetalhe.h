@@ -1013,6 +1013,16 @@ private:
     void marcaEtiquetasLinha(int (*marca)(const rtl::Variant& atual));
 
 public:
+    // --- Attachments, document models and attached documents: the three datasets' rules and writes,
+    // their grids and buttons, the attachment window and the shipping documents window.
+    void ligaAnexos();
+
+public:
+    // --- Order print: the print query, the two contract layouts and the print window.
+    void ligaImpressao();
+    void B_ImprimirClick(ui::TComponent* sender);
+
+public:
     // --- End of the parts' sections.
 
 private:
