@@ -16,7 +16,7 @@ namespace {
 constexpr int kTemplateVersion = 1;
 constexpr std::string_view kTemplateMagic = "orvalis-report";
 
-std::string quotedWord(std::string_view word) {
+std::string templateQuotedWord(std::string_view word) {
     return "'" + std::string(word) + "'";
 }
 
@@ -107,7 +107,7 @@ void TemplateReader::readReportLine(const Line& line, Scope& scope, std::vector<
         takes(line, 1);
         r.tag = integer(line, 1);
     } else {
-        fail(line.number, "unknown property " + quotedWord(key) + " of a report");
+        fail(line.number, "unknown property " + templateQuotedWord(key) + " of a report");
     }
 }
 
@@ -164,7 +164,7 @@ void TemplateReader::readBand(Band& band, const Line& opener, Scope& scope) {
             takes(*line, 1);
             band.tag = integer(*line, 1);
         } else {
-            fail(line->number, "unknown property " + quotedWord(key) + " of a band");
+            fail(line->number, "unknown property " + templateQuotedWord(key) + " of a band");
         }
     }
     checkPlacement(band, itemLines);
@@ -191,7 +191,7 @@ void TemplateReader::readGroup(Group& group, const Line& opener, Scope& scope) {
             band.height = length(*line, 1, scope);
             readBand(band, *line, scope);
         } else {
-            fail(line->number, "unknown property " + quotedWord(key) + " of a group");
+            fail(line->number, "unknown property " + templateQuotedWord(key) + " of a group");
         }
     }
 }
@@ -235,7 +235,7 @@ void TemplateReader::readItem(Item& item, const Line& opener, Scope& scope) {
                 } else {
                     fail(line->number, "'font' takes a family, a size, then bold, italic, underline and a "
                                        "colour at most once each, not " +
-                                           quotedWord(w));
+                                           templateQuotedWord(w));
                 }
             }
             item.font = std::move(font);
@@ -287,13 +287,14 @@ void TemplateReader::readItem(Item& item, const Line& opener, Scope& scope) {
             if (item.kind != ItemKind::subReport) fail(line->number, "only a subReport item holds a report");
             item.subReport = readReport(*line);
         } else {
-            fail(line->number, "unknown property " + quotedWord(key) + " of an item");
+            fail(line->number, "unknown property " + templateQuotedWord(key) + " of an item");
         }
     }
 }
 
 bool TemplateReader::nextInBlock(const Line& opener, const Line*& line) {
-    if (at_ >= lines_.size()) fail(opener.number, quotedWord(keyword(opener)) + " is not closed by 'end'");
+    if (at_ >= lines_.size())
+        fail(opener.number, templateQuotedWord(keyword(opener)) + " is not closed by 'end'");
     line = &lines_[at_++];
     if (keyword(*line) != "end") return true;
     takes(*line, 0);
@@ -308,7 +309,7 @@ const std::string& TemplateReader::keyword(const Line& line) {
 void TemplateReader::once(const Line& line, std::vector<std::string>& seen) {
     const std::string& key = keyword(line);
     if (std::find(seen.begin(), seen.end(), key) != seen.end())
-        fail(line.number, quotedWord(key) + " is given twice");
+        fail(line.number, templateQuotedWord(key) + " is given twice");
     seen.push_back(key);
 }
 
@@ -321,20 +322,22 @@ void TemplateReader::takesBetween(const Line& line, std::size_t least, std::size
     if (given >= least && given <= most) return;
     std::string wanted =
         least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
-    fail(line.number, quotedWord(keyword(line)) + " takes " + wanted + (most == 1 ? " value" : " values") +
-                          ", not " + std::to_string(given));
+    fail(line.number, templateQuotedWord(keyword(line)) + " takes " + wanted +
+                          (most == 1 ? " value" : " values") + ", not " + std::to_string(given));
 }
 
 const std::string& TemplateReader::text(const Line& line, std::size_t index) {
     const auto& token = line.tokens[index];
     if (!token.quoted)
-        fail(line.number, quotedWord(keyword(line)) + " takes a quoted text, not " + quotedWord(token.text));
+        fail(line.number, templateQuotedWord(keyword(line)) + " takes a quoted text, not " +
+                              templateQuotedWord(token.text));
     return token.text;
 }
 
 const std::string& TemplateReader::word(const Line& line, std::size_t index) {
     const auto& token = line.tokens[index];
-    if (token.quoted) fail(line.number, quotedWord(keyword(line)) + " takes a word here, not a quoted text");
+    if (token.quoted)
+        fail(line.number, templateQuotedWord(keyword(line)) + " takes a word here, not a quoted text");
     return token.text;
 }
 
@@ -342,27 +345,28 @@ bool TemplateReader::boolean(const Line& line, std::size_t index) {
     const std::string& w = word(line, index);
     if (w == "true") return true;
     if (w == "false") return false;
-    fail(line.number, quotedWord(keyword(line)) + " takes true or false, not " + quotedWord(w));
+    fail(line.number,
+         templateQuotedWord(keyword(line)) + " takes true or false, not " + templateQuotedWord(w));
 }
 
 int TemplateReader::integer(const Line& line, std::size_t index) {
     int value = 0;
     if (!templatetext::parseInteger(word(line, index), value))
-        fail(line.number, quotedWord(line.tokens[index].text) + " is not a whole number");
+        fail(line.number, templateQuotedWord(line.tokens[index].text) + " is not a whole number");
     return value;
 }
 
 double TemplateReader::number(const Line& line, std::size_t index) {
     double value = 0;
     if (!templatetext::parseNumber(word(line, index), value))
-        fail(line.number, quotedWord(line.tokens[index].text) + " is not a number");
+        fail(line.number, templateQuotedWord(line.tokens[index].text) + " is not a number");
     return value;
 }
 
 Color TemplateReader::color(const Line& line, std::size_t index) {
     Color c;
     if (!templatetext::parseColor(word(line, index), c))
-        fail(line.number, quotedWord(line.tokens[index].text) + " is not a colour (#RRGGBB)");
+        fail(line.number, templateQuotedWord(line.tokens[index].text) + " is not a colour (#RRGGBB)");
     return c;
 }
 
@@ -370,17 +374,17 @@ template <class E> E TemplateReader::choice(const Line& line, std::size_t index)
     E value{};
     const std::string& w = word(line, index);
     if (!templatenames::valueOf(w, value))
-        fail(line.number, quotedWord(w) + " is not one of " + templatenames::choicesOf<E>());
+        fail(line.number, templateQuotedWord(w) + " is not one of " + templatenames::choicesOf<E>());
     return value;
 }
 
 Length TemplateReader::length(const Line& line, std::size_t index, Scope& scope, bool allowNegative) const {
     const double value = number(line, index);
     if (value < 0 && !allowNegative)
-        fail(line.number, quotedWord(line.tokens[index].text) + " must not be negative");
+        fail(line.number, templateQuotedWord(line.tokens[index].text) + " must not be negative");
     const double micrometres = fromUnits(1000, scope.report->units) / 1000.0 * value;
     if (micrometres > INT_MAX / 2 || micrometres < INT_MIN / 2)
-        fail(line.number, quotedWord(line.tokens[index].text) + " is too long a length");
+        fail(line.number, templateQuotedWord(line.tokens[index].text) + " is too long a length");
     scope.lengthRead = true;
     return fromUnits(value, scope.report->units);
 }
@@ -392,7 +396,8 @@ Pen TemplateReader::pen(const Line& line, Scope& scope) const {
     p.color = color(line, 2);
     if (line.tokens.size() == 4) {
         if (word(line, 3) != "hidden")
-            fail(line.number, quotedWord(keyword(line)) + " takes a width, a colour and then only 'hidden'");
+            fail(line.number,
+                 templateQuotedWord(keyword(line)) + " takes a width, a colour and then only 'hidden'");
         p.visible = false;
     }
     return p;
@@ -401,7 +406,7 @@ Pen TemplateReader::pen(const Line& line, Scope& scope) const {
 Pipeline* TemplateReader::pipeline(const Line& line) const {
     const std::string& name = text(line, 1);
     Pipeline* found = pipelines_ ? pipelines_(name) : nullptr;
-    if (!found) fail(line.number, "unknown pipeline " + quotedWord(name));
+    if (!found) fail(line.number, "unknown pipeline " + templateQuotedWord(name));
     return found;
 }
 
@@ -410,14 +415,14 @@ void TemplateReader::checkPlacement(const Band& band, const std::vector<std::pai
         if (!item->below.empty()) {
             const Item* above = band.find(item->below);
             if (!above || above == item)
-                fail(number, "item " + quotedWord(item->name) + " is placed below " +
-                                 quotedWord(item->below) + ", which is no other item of its band");
+                fail(number, "item " + templateQuotedWord(item->name) + " is placed below " +
+                                 templateQuotedWord(item->below) + ", which is no other item of its band");
         }
         if (!item->region.empty()) {
             const Item* region = band.find(item->region);
             if (!region || region == item || region->kind != ItemKind::region)
-                fail(number, "item " + quotedWord(item->name) + " sits in " + quotedWord(item->region) +
-                                 ", which is no region of its band");
+                fail(number, "item " + templateQuotedWord(item->name) + " sits in " +
+                                 templateQuotedWord(item->region) + ", which is no region of its band");
         }
     }
 }

@@ -11,27 +11,27 @@
 namespace report::templatetext {
 namespace {
 
-bool isBlankChar(char c) {
+bool templateBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-int hexDigitValue(char c) {
+int templateHexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-constexpr std::string_view kBase64Alphabet =
+constexpr std::string_view kTemplateBase64Alphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int base64Value(char c) {
-    const auto at = kBase64Alphabet.find(c);
+int templateBase64Digit(char c) {
+    const auto at = kTemplateBase64Alphabet.find(c);
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
 // The quoted text starting at `at` (on the opening quote); `at` ends past the closing quote.
-std::string readQuoted(std::string_view line, std::size_t& at, int number) {
+std::string templateReadQuoted(std::string_view line, std::size_t& at, int number) {
     std::string out;
     ++at;
     while (at < line.size()) {
@@ -58,8 +58,8 @@ std::string readQuoted(std::string_view line, std::size_t& at, int number) {
             out += '\t';
             break;
         case 'x': {
-            const int hi = at < line.size() ? hexDigitValue(line[at]) : -1;
-            const int lo = at + 1 < line.size() ? hexDigitValue(line[at + 1]) : -1;
+            const int hi = at < line.size() ? templateHexDigit(line[at]) : -1;
+            const int lo = at + 1 < line.size() ? templateHexDigit(line[at + 1]) : -1;
             if (hi < 0 || lo < 0) fail(number, "\\x must be followed by two hexadecimal digits");
             out += static_cast<char>(hi * 16 + lo);
             at += 2;
@@ -92,19 +92,19 @@ std::vector<Line> tokenize(std::string_view text) {
         Line line{number, {}};
         std::size_t at = 0;
         while (true) {
-            while (at < raw.size() && isBlankChar(raw[at]))
+            while (at < raw.size() && templateBlank(raw[at]))
                 ++at;
             if (at >= raw.size()) break;
             if (line.tokens.empty() && raw[at] == '#') break;
             Token token;
             if (raw[at] == '"') {
-                token.text = readQuoted(raw, at, number);
+                token.text = templateReadQuoted(raw, at, number);
                 token.quoted = true;
-                if (at < raw.size() && !isBlankChar(raw[at]))
+                if (at < raw.size() && !templateBlank(raw[at]))
                     fail(number, "a blank must follow a quoted text");
             } else {
                 const std::size_t begin = at;
-                while (at < raw.size() && !isBlankChar(raw[at])) {
+                while (at < raw.size() && !templateBlank(raw[at])) {
                     if (raw[at] == '"')
                         fail(number, "a quote inside a word (quoted texts start with a blank before them)");
                     ++at;
@@ -189,7 +189,7 @@ bool parseColor(std::string_view text, Color& color) {
     if (text.size() != 7 || text[0] != '#') return false;
     int channel[3];
     for (int i = 0; i < 3; ++i) {
-        const int hi = hexDigitValue(text[1 + 2 * i]), lo = hexDigitValue(text[2 + 2 * i]);
+        const int hi = templateHexDigit(text[1 + 2 * i]), lo = templateHexDigit(text[2 + 2 * i]);
         if (hi < 0 || lo < 0) return false;
         channel[i] = hi * 16 + lo;
     }
@@ -206,10 +206,10 @@ std::string base64Encode(const std::vector<std::uint8_t>& bytes) {
         std::uint32_t v = static_cast<std::uint32_t>(bytes[i]) << 16;
         if (n > 1) v |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
         if (n > 2) v |= bytes[i + 2];
-        out += kBase64Alphabet[v >> 18 & 63];
-        out += kBase64Alphabet[v >> 12 & 63];
-        out += n > 1 ? kBase64Alphabet[v >> 6 & 63] : '=';
-        out += n > 2 ? kBase64Alphabet[v & 63] : '=';
+        out += kTemplateBase64Alphabet[v >> 18 & 63];
+        out += kTemplateBase64Alphabet[v >> 12 & 63];
+        out += n > 1 ? kTemplateBase64Alphabet[v >> 6 & 63] : '=';
+        out += n > 2 ? kTemplateBase64Alphabet[v & 63] : '=';
     }
     return out;
 }
@@ -223,7 +223,7 @@ bool base64Decode(std::string_view text, std::vector<std::uint8_t>& bytes) {
         const int pad = last ? (text[i + 3] == '=') + (text[i + 2] == '=' && text[i + 3] == '=') : 0;
         std::uint32_t v = 0;
         for (int k = 0; k < 4; ++k) {
-            const int d = k >= 4 - pad ? 0 : base64Value(text[i + static_cast<std::size_t>(k)]);
+            const int d = k >= 4 - pad ? 0 : templateBase64Digit(text[i + static_cast<std::size_t>(k)]);
             if (d < 0) return false;
             v = v << 6 | static_cast<std::uint32_t>(d);
         }

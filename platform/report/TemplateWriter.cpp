@@ -18,11 +18,11 @@ using templatetext::quote;
 
 namespace {
 
-std::string flagWord(bool value) {
+std::string templateFlagWord(bool value) {
     return value ? "true" : "false";
 }
 
-bool samePen(const Pen& a, const Pen& b) {
+bool templateSamePen(const Pen& a, const Pen& b) {
     return a.width == b.width && a.color == b.color && a.visible == b.visible;
 }
 
@@ -52,7 +52,7 @@ void TemplateWriter::writeReport(const Report& r) {
         statement("margins " + formatLength(m.left, r.units) + " " + formatLength(m.top, r.units) + " " +
                   formatLength(m.right, r.units) + " " + formatLength(m.bottom, r.units));
     if (r.pipeline) statement("pipeline " + pipelineName(r.pipeline));
-    if (r.printIfEmpty != fresh.printIfEmpty) statement("printIfEmpty " + flagWord(r.printIfEmpty));
+    if (r.printIfEmpty != fresh.printIfEmpty) statement("printIfEmpty " + templateFlagWord(r.printIfEmpty));
     if (r.tag != fresh.tag) statement("tag " + std::to_string(r.tag));
     for (const auto& [kind, word] : templatenames::Words<BandKind>::table)
         if (const Band* band = r.band(kind)) writeBand("band " + std::string(word), *band, r);
@@ -66,13 +66,14 @@ void TemplateWriter::writeBand(std::string_view opener, const Band& band, const 
     open(std::string(opener) + " " + formatLength(band.height, r.units));
     if (band.name != fresh.name) statement("name " + quote(band.name));
     for (const auto& [word, member] : templatefields::bandFlags)
-        if (band.*member != fresh.*member) statement(std::string(word) + " " + flagWord(band.*member));
+        if (band.*member != fresh.*member)
+            statement(std::string(word) + " " + templateFlagWord(band.*member));
     if (band.color != fresh.color) statement("color " + formatColor(band.color));
     const Frame& f = band.frame;
     if (f.top || f.bottom || f.left || f.right)
         statement(std::string("frame") + (f.top ? " top" : "") + (f.bottom ? " bottom" : "") +
                   (f.left ? " left" : "") + (f.right ? " right" : ""));
-    if (!samePen(f.pen, fresh.frame.pen)) writePen("framePen", f.pen, r);
+    if (!templateSamePen(f.pen, fresh.frame.pen)) writePen("framePen", f.pen, r);
     if (band.tag != fresh.tag) statement("tag " + std::to_string(band.tag));
     for (const auto& item : band.items())
         writeItem(*item, r);
@@ -85,7 +86,8 @@ void TemplateWriter::writeGroup(const Group& group, const Report& r) {
     if (!group.breakField.empty()) statement("breakField " + quote(group.breakField));
     if (group.pipeline) statement("pipeline " + pipelineName(group.pipeline));
     for (const auto& [word, member] : templatefields::groupFlags)
-        if (group.*member != fresh.*member) statement(std::string(word) + " " + flagWord(group.*member));
+        if (group.*member != fresh.*member)
+            statement(std::string(word) + " " + templateFlagWord(group.*member));
     for (const Band* band : {&group.header, &group.footer}) {
         const std::size_t mark = out_.size();
         writeBand(band == &group.header ? "header" : "footer", *band, r);
@@ -109,7 +111,8 @@ void TemplateWriter::writeItem(const Item& item, const Report& r) {
     for (const auto& [word, member] : templatefields::itemTexts)
         if (item.*member != fresh.*member) statement(std::string(word) + " " + quote(item.*member));
     for (const auto& [word, member] : templatefields::itemFlags)
-        if (item.*member != fresh.*member) statement(std::string(word) + " " + flagWord(item.*member));
+        if (item.*member != fresh.*member)
+            statement(std::string(word) + " " + templateFlagWord(item.*member));
     if (!(item.font == fresh.font)) {
         const Font& f = item.font;
         statement("font " + quote(f.family) + " " + templatetext::formatNumber(f.size) +
@@ -125,7 +128,7 @@ void TemplateWriter::writeItem(const Item& item, const Report& r) {
     if (item.fit != fresh.fit) statement("fit " + std::string(wordOf(item.fit)));
     if (item.edge != fresh.edge) statement("edge " + std::string(wordOf(item.edge)));
     if (item.shape != fresh.shape) statement("shape " + std::string(wordOf(item.shape)));
-    if (!samePen(item.pen, fresh.pen)) writePen("pen", item.pen, r);
+    if (!templateSamePen(item.pen, fresh.pen)) writePen("pen", item.pen, r);
     if (item.brush.color != fresh.brush.color || item.brush.clear != fresh.brush.clear)
         statement("brush " + formatColor(item.brush.color) + (item.brush.clear ? " clear" : ""));
     if (item.tag != fresh.tag) statement("tag " + std::to_string(item.tag));

@@ -376,6 +376,20 @@ TEST(TemplateRoundTrip, LengthsInEveryUnitComeBackToTheMicrometre) {
     }
 }
 
+TEST(TemplateRead, WindowsLineEndingsAndCommentsReadAsTheSameDesign) {
+    const std::string lf =
+        "orvalis-report 1\n# a model\nreport \"r\"\n  title \"a\\r\\nb\"\n  band detail 5\n"
+        "    # its only item\n    item label\n      text \"x # y\"\n    end\n  end\nend\n";
+    std::string crlf;
+    for (char c : lf)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const auto a = readTemplate(lf, nullptr);
+    const auto b = readTemplate(crlf, nullptr);
+    expectSameReport(*a, *b);
+    EXPECT_EQ(b->title, "a\r\nb");
+    EXPECT_EQ(b->band(BandKind::detail)->items()[0]->text, "x # y");
+}
+
 TEST(TemplateWrite, APipelineWithoutANameCannotBeWritten) {
     MemoryPipeline unnamed("", {"A"});
     Report r;
