@@ -58,7 +58,7 @@ RelatorioFichaTecnica::RelatorioFichaTecnica(const DadosFichaTecnica& dados)
                                  {imagensU_RFichaTecnicaLayout(ppDBImagensEmbalagemPrimaria)}),
       ppDBFotosEmbalagemSecundaria("ppDBFotosEmbalagemSecundaria",
                                    {imagensU_RFichaTecnicaLayout(ppDBImagensEmbalagemSecundaria)}),
-      ppRelatorio("ppRelatorio"), dados_(dados) {
+      ppRelatorio("ppRelatorio") {
     ppRelatorio.title = "Ficha Técnica";
     ppRelatorio.page.paper = report::PaperSize::a4;
     ppRelatorio.page.orientation = report::Orientation::portrait;
@@ -338,13 +338,13 @@ bool RelatorioFichaTecnica::configuraSecoes(char codigo) {
     mostra("ppSubReportMaterialEmbalagemSecundaria", s.materiaisEmbalagem);
     mostra("ppSubReportRevisao", s.revisao);
     segue("ppSubReportCaracteristicasProduto", s.caracteristicasAbaixoDe);
-    const auto fotosAbaixo = [this, &s](const char* fotos, const char* lista, data::TDataSet& linhas) {
-        ppRelatorio.item(fotos).below = s.fotosAbaixoDosMateriais && !linhas.IsEmpty() ? lista : "";
+    // The photos follow their list whenever it shows, also when it has no rows: sub-reports of one band
+    // print one under another, and so the photos never overlap the list's header.
+    const auto fotosAbaixo = [this, &s](const char* fotos, const char* lista) {
+        ppRelatorio.item(fotos).below = s.fotosAbaixoDosMateriais ? lista : "";
     };
-    fotosAbaixo("ppSubReportImagemEmabagemPrimaria", "ppSubReportMaterialEmbalagemPrimaria",
-                dados_.embalagemPrimaria);
-    fotosAbaixo("ppSubReportImagemEmabagemSecundaria", "ppSubReportMaterialEmbalagemSecundaria",
-                dados_.embalagemSecundaria);
+    fotosAbaixo("ppSubReportImagemEmabagemPrimaria", "ppSubReportMaterialEmbalagemPrimaria");
+    fotosAbaixo("ppSubReportImagemEmabagemSecundaria", "ppSubReportMaterialEmbalagemSecundaria");
     return true;
 }
 

@@ -43,9 +43,8 @@ public:
     static constexpr int caracteresPorLinha = 150;
     static constexpr double alturaLinha = 0.1667;
 
-    // Shows, hides and links the sections of layout `codigo` (see secoesDoLayout). The packaging photos
-    // follow their material list only when that list's dataset has rows, so the datasets of the layout
-    // are to be open. False for an unknown code.
+    // Shows, hides and links the sections of layout `codigo` (see secoesDoLayout). False for an
+    // unknown code.
     bool configuraSecoes(char codigo);
 
     // The graphic type the picture type rule last gave each picture item, by item name.
@@ -105,7 +104,6 @@ private:
     void ajustaDescricao(report::Band& band, const std::string& campo, const char* moldura, const char* memo,
                          const char* materiais, const char* fotos);
 
-    DadosFichaTecnica dados_;
     std::map<std::string, std::string> tipos_;
 };
 

@@ -27,7 +27,7 @@ std::string chaveProdutoFicha(const rtl::Variant& chave) {
 
 void TF_RFichaTecnica::btnProdutoClick(ui::TComponent*) {
     if (!btnProduto->enabled()) return;
-    if (edtProduto->canFocus()) edtProduto->setFocus();
+    if (edtProduto->showing() && edtProduto->canFocus()) edtProduto->setFocus();
     const rtl::Variant codigo = forms::F_PesquisaGlobal5->Open(
         "SELECT PR.CODIGO_PRODUTO \"Código\", PR.DESCRICAO \"Descrição\" FROM NOVRA_VEN.PRODUTO PR"
         " ORDER BY PR.DESCRICAO ASC",
