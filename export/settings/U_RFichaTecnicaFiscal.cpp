@@ -32,8 +32,9 @@ class LinhasFiscais {
 public:
     LinhasFiscais(Band& band, Pipeline& p) : band_(band), p_(p) {}
 
-    Item& valor(const char* legenda, const char* coluna, double tamanho = 10) {
-        rotulo(band_, legenda, 0, topo_, fimLegendaFiscal, 10, Alignment::right, true);
+    // `legendaTamanho`: a smaller caption where the 10 pt one would not fit before 54 mm.
+    Item& valor(const char* legenda, const char* coluna, double tamanho = 10, double legendaTamanho = 10) {
+        rotulo(band_, legenda, 0, topo_, fimLegendaFiscal, legendaTamanho, Alignment::right);
         Item& item = campo(band_, p_, coluna, inicioValorFiscal, topo_, larguraValorFiscal, tamanho);
         topo_ += tamanho > 10 ? passoFiscal + 2.0 : passoFiscal;
         return item;
@@ -54,7 +55,7 @@ public:
         }
     }
     void rotuloSo(const char* legenda) {
-        rotulo(band_, legenda, 0, topo_, fimLegendaFiscal, 10, Alignment::right, true);
+        rotulo(band_, legenda, 0, topo_, fimLegendaFiscal, 10, Alignment::right);
     }
     void avanca() { topo_ += passoFiscal; }
     void secao(const char* nome) {
@@ -135,7 +136,7 @@ void RelatorioFichaFiscal::montaDetalhe(Band& band) {
     l.secao("COMBUSTÍVEL");
     l.valor("Código ANP:", "CODIGO_PRODUTO_ANP");
     l.valor("Descrição ANP:", "DESCRICAO_PRODUTO_ANP");
-    l.valor("Percentual de Gás Natural p/ GLP:", "ANP_PERCENTUAL_MIXGN");
+    l.valor("Percentual de Gás Natural p/ GLP:", "ANP_PERCENTUAL_MIXGN", 10, 8);
     const double topoAlteracoes = l.topo() + 2.0;
     band.height = mm(topoAlteracoes + 12.0);
     Item& sub = band.add(ItemKind::subReport, "ppSubReportAlteracoes", 0, mm(topoAlteracoes), mm(larguraUtil),

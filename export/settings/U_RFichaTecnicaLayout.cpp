@@ -308,8 +308,15 @@ void RelatorioFichaTecnica::ajustaDescricao(Band& band, const std::string& campo
     Item& seguinte = lista && lista->visible ? *lista : *band.find(fotos_);
     const std::string conteudo = ppBDERelatorioProduto.text(campo_);
     quadro.visible = texto.visible = !conteudo.empty();
+    // Photos tied to the material list keep their gap below it wherever the list goes.
+    const auto segueLista = [&] {
+        Item& fotos = *band.find(fotos_);
+        if (&seguinte != &fotos && fotos.below == seguinte.name)
+            fotos.top = seguinte.bottom() + report::mm(1.0);
+    };
     if (conteudo.empty()) {
         seguinte.top = quadro.top;
+        segueLista();
         return;
     }
     double altura = alturaLinha;
@@ -322,6 +329,7 @@ void RelatorioFichaTecnica::ajustaDescricao(Band& band, const std::string& campo
     texto.height = report::inches(altura);
     quadro.height = report::inches(altura + 0.0937);
     seguinte.top = quadro.top + quadro.height + report::inches(0.15);
+    segueLista();
 }
 
 bool RelatorioFichaTecnica::configuraSecoes(char codigo) {

@@ -60,8 +60,8 @@ std::unique_ptr<report::Report> RelatorioFichaTecnica::tabelaNutricional() {
     for (double x : {86.0, 98.4, 184.9})
         vertical(title, x, 6.3, 5.0);
     for (double x : {0.0, 99.2}) {
-        rotulo(title, "Quantidade por porção", x + 55.8, 7.2, 29.6, 8, Alignment::center, true);
-        rotulo(title, "%VD**", x + 87.0, 7.2, 10.6, 8, Alignment::center, true);
+        rotulo(title, "Quantidade por porção", x + 55.8, 7.4, 29.6, 7, Alignment::center, true);
+        rotulo(title, "%VD**", x + 87.0, 7.4, 10.6, 7, Alignment::center, true);
     }
 
     Band& band = r->addBand(BandKind::detail, mm(4.5));

@@ -181,6 +181,8 @@ TEST_F(FichaTecnicaLayouts, EachLayoutShowsItsOwnSections) {
         EXPECT_EQ(mostra(doc, "REVISÃO"), c.revisao);
         EXPECT_EQ(mostra(doc, "Descrição Português"), c.idiomas);
         EXPECT_TRUE(mostra(doc, "CARACTERÍSTICAS PRODUTO"));
+        // The latest revision's date, shown as a date.
+        EXPECT_EQ(textos(doc, "DATA_REVISAO"), (std::vector<std::string>{"20/02/2024"}));
         // Nothing overlaps the next section: the characteristics follow the nutrition table or the standards.
         const report::Page& pagina = doc.pages.front();
         const report::Element *caracteristicas = nullptr, *nutricao = nullptr;
