@@ -3,6 +3,7 @@
 // PDF, the PDF's file in the user's folder, and the product panel.
 #include "export/settings/U_RFichaTecnica.h"
 #include "forms/base/U_PesquisaGlobal5.h"
+#include "forms/base/U_Preview.h"
 #include "tests/common/RefDbWindows.h"
 #include "tests/common/TempFolder.h"
 
@@ -266,6 +267,31 @@ TEST_F(FichaTecnicaLayouts, FiscalPdfShowsTheProductsFiscalDataAndPendingChanges
     // The main layouts take key 1 too: two products, two page groups.
     const report::Document doc = documento("E", 184);
     EXPECT_EQ(textos(doc, "CODIGO_PRODUTO"), (std::vector<std::string>{"1031", "1184"}));
+}
+
+TEST_F(FichaTecnicaLayouts, PreviewRunsTheTickedLayoutsInPanelOrderTheFiscalOneOnItsOwnReport) {
+    connection->execute("INSERT INTO NOVRA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 31)");
+    janela->edtProduto->setValue(1184);
+    janela->edtProdutoExit(janela->edtProduto);
+    janela->ckbLayoutFiscal->setChecked(true);
+    std::vector<std::string> vistos;
+    for (int i = 0; i < 2; ++i)
+        script.window("TF_Preview", [&](ui::TCustomForm& preview) {
+            report::Viewer& viewer = *forms::F_Preview->ppViewer1;
+            std::string visto = viewer.report()->name + ":";
+            for (const std::string& codigo : textos(viewer.document(), "CODIGO_PRODUTO"))
+                visto += " " + codigo;
+            if (viewer.report() == &janela->ppReportFiscal)
+                visto +=
+                    mostra(viewer.document(), "1184 - CARNE BOVINA CONGELADA - MAMINHA") ? " 1184" : " ?";
+            vistos.push_back(visto);
+            preview.clickControl(*forms::F_Preview->B_Sair);
+        });
+    janela->B_VisualizaClick(janela->B_Visualiza);
+    script.verifyDone();
+    // The commercial sheet covers key 1 too; the fiscal one the chosen product alone.
+    EXPECT_EQ(vistos, (std::vector<std::string>{"ppRelatorio: 1031 1184", "ppReportFiscal: 1184"}));
+    EXPECT_EQ(janela->tipoRelatorio, "I");
 }
 
 TEST_F(FichaTecnicaLayouts, PdfIsNotWrittenWithoutThePrivateFolder) {
