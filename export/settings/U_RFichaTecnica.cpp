@@ -31,11 +31,16 @@ bool vazioU_RFichaTecnica(const rtl::Variant& v) {
 TF_RFichaTecnica::TF_RFichaTecnica()
     : relatorio({*consultas.Q_ProdutoPrincipal, *consultas.Q_Produto, *consultas.Q_DescricaoIdiomas,
                  *consultas.Q_PadraoMicrobiologico, *consultas.Q_PadraoQualidade, *consultas.Q_ImagensProduto,
-                 *consultas.Q_ImagensEmbalagemPrimaria, *consultas.Q_ImagensEmbalagemSecundaria}),
-      ppRelatorio(relatorio.ppRelatorio) {
+                 *consultas.Q_ImagensEmbalagemPrimaria, *consultas.Q_ImagensEmbalagemSecundaria,
+                 *consultas.Q_InformacaoNutricional, *consultas.Q_EmbalagemPrimaria,
+                 *consultas.Q_EmbalagemSecundaria, *consultas.Q_Revisao}),
+      ppRelatorio(relatorio.ppRelatorio),
+      relatorioFiscal(*consultas.Q_ProdutoFiscal, *consultas.Q_ProdutoFiscalLog),
+      ppReportFiscal(relatorioFiscal.ppReportFiscal) {
     setName("F_RFichaTecnica");
     setCaption("Ficha Técnica");
     pnlProduto->setCaption("");
+    pnlProduto->setHeight(41);
     lblProduto->setCaption("Produto");
     edtProduto->setDecimals(0);
     edtProduto->setAlignment(ui::TAlignment::taRightJustify);
@@ -48,19 +53,33 @@ TF_RFichaTecnica::TF_RFichaTecnica()
     ckbLayoutFiscal->setCaption("Layout Fiscal");
 
     edtProduto->OnExit = [this](ui::TComponent* sender) { edtProdutoExit(sender); };
+    edtProduto->OnKeyDown = [this](ui::TComponent* sender, ui::Key& key, ui::ShiftState shift) {
+        edtProdutoKeyDown(sender, key, shift);
+    };
+    btnProduto->OnClick = [this](ui::TComponent* sender) { btnProdutoClick(sender); };
     B_Visualiza->OnClick = [this](ui::TComponent* sender) { B_VisualizaClick(sender); };
     B_Imprime->OnClick = [this](ui::TComponent* sender) { B_VisualizaClick(sender); };
     ppRelatorio.beforePrint = [this](report::Report&) { ppRelatorioBeforePrint(); };
     relatorio.ppGroupHeaderBand1->beforePrint = [this](report::Band&) { ppGroupHeaderBand1BeforePrint(); };
+    ppReportFiscal.beforePrint = [this](report::Report&) { ppReportFiscalBeforePrint(); };
+    relatorioFiscal.ppDetailBand16->beforePrint = [this](report::Band&) { ppDetailBand16BeforePrint(); };
     habilitaPesquisaProduto(true);
 }
 
 void TF_RFichaTecnica::habilitaPesquisaProduto(bool habilita) {
     pnlProduto->setVisible(habilita);
-    edtProduto->setValue(0);
-    vSequencialProduto = 0;
-    txtProduto->setCaption("");
-    setHeight(266);
+    if (habilita) {
+        edtProduto->setValue(0);
+        vSequencialProduto = 0;
+        txtProduto->setCaption("");
+        setHeight(266);
+    } else {
+        setHeight(266 - pnlProduto->height());
+    }
+}
+
+void TF_RFichaTecnica::setSequencialProduto(const rtl::Variant& pSequencialProduto) {
+    vSequencialProduto = pSequencialProduto;
 }
 
 void TF_RFichaTecnica::edtProdutoExit(ui::TComponent*) {
@@ -108,33 +127,55 @@ void TF_RFichaTecnica::B_VisualizaClick(ui::TComponent* sender) {
                         : nome == "ckbLayoutFabrica"    ? "F"
                         : nome == "ckbLayoutPD"         ? "P"
                                                         : "I";
-        // The fiscal layout has a report of its own, not held by this window.
-        if (tipoRelatorio == "I") continue;
-        Q_ProdutoPrincipal->Close();
-        Q_ProdutoPrincipal->ParamByName("CODIGO_EMPRESA").setValue(frame::EmpresaAtual());
-        Q_ProdutoPrincipal->ParamByName("SEQUENCIAL_PRODUTO").setValue(vSequencialProduto);
-        Q_ProdutoPrincipal->Open();
-        produz(sender);
+        abreProdutos(tipoRelatorio);
+        produz(tipoRelatorio == "I" ? ppReportFiscal : ppRelatorio, sender);
     }
 }
 
-void TF_RFichaTecnica::produz(ui::TComponent* sender) {
-    ProduzRelatorio(ppRelatorio, sender);
+void TF_RFichaTecnica::abreProdutos(const std::string& codigo) {
+    if (codigo == "I") {
+        Q_ProdutoFiscal->Close();
+        Q_ProdutoFiscal->ParamByName("SEQUENCIAL_PRODUTO").setValue(vSequencialProduto);
+        Q_ProdutoFiscal->Open();
+        return;
+    }
+    Q_ProdutoPrincipal->Close();
+    Q_ProdutoPrincipal->ParamByName("CODIGO_EMPRESA").setValue(frame::EmpresaAtual());
+    Q_ProdutoPrincipal->ParamByName("SEQUENCIAL_PRODUTO").setValue(vSequencialProduto);
+    Q_ProdutoPrincipal->Open();
+}
+
+void TF_RFichaTecnica::produz(report::Report& relatorio_, ui::TComponent* sender) {
+    ProduzRelatorio(relatorio_, sender);
+}
+
+void TF_RFichaTecnica::carregaLogo(report::Item& logo) {
+    if (!logo.visible || logo.tag != 0) return;
+    logo.tag = 1;
+    try {
+        std::unique_ptr<ui::TPicture> imagem = frame::LogotipoEmpresa();
+        logo.picture = imagem ? report::makePicture(std::move(imagem->data)) : nullptr;
+    } catch (...) {
+        // No logo: the header prints without one.
+        logo.picture = nullptr;
+    }
 }
 
 void TF_RFichaTecnica::ppRelatorioBeforePrint() {
-    report::Item& logo = *relatorio.ppImage1;
-    if (logo.visible && logo.tag == 0) {
-        logo.tag = 1;
-        try {
-            std::unique_ptr<ui::TPicture> imagem = frame::LogotipoEmpresa();
-            logo.picture = imagem ? report::makePicture(std::move(imagem->data)) : nullptr;
-        } catch (...) {
-            // No logo: the header prints without one.
-            logo.picture = nullptr;
-        }
-    }
+    carregaLogo(*relatorio.ppImage1);
     relatorio.ppNomeUsuario->text = "Usuário: " + frame::UsuarioBanco();
+}
+
+void TF_RFichaTecnica::ppReportFiscalBeforePrint() {
+    carregaLogo(*relatorioFiscal.ppImage2);
+    relatorioFiscal.ppLblNomeUsuarioFiscal->text = "Usuário: " + frame::UsuarioBanco();
+}
+
+void TF_RFichaTecnica::ppDetailBand16BeforePrint() {
+    Q_ProdutoFiscalLog->Close();
+    Q_ProdutoFiscalLog->ParamByName("SEQUENCIAL_PRODUTO")
+        .setValue(Q_ProdutoFiscal->FieldByName("SEQUENCIAL_PRODUTO").Value());
+    Q_ProdutoFiscalLog->Open();
 }
 
 void TF_RFichaTecnica::ppGroupHeaderBand1BeforePrint() {
@@ -150,15 +191,20 @@ void TF_RFichaTecnica::ConfiguraLayout(const std::string& codigo) {
     Q_Produto->Open();
     SecoesLayout secoes;
     if (codigo.size() != 1 || !secoesDoLayout(codigo[0], secoes)) return;
-    relatorio.configuraSecoes(codigo[0]);
     const rtl::Variant chave = Q_Produto->FieldByName("SEQUENCIAL_PRODUTO").Value();
+    const rtl::Variant ficha = Q_Produto->FieldByName("ID_FICHA_TECNICA").Value();
     for (const std::string& nome : secoes.consultas) {
-        // Lists of the other layouts belong to their own sections.
         data::TQuery* q = consultas.lista(nome);
         if (!q) continue;
-        q->ParamByName("SEQUENCIAL_PRODUTO").setValue(chave);
+        const bool embalagem =
+            q == consultas.Q_EmbalagemPrimaria.get() || q == consultas.Q_EmbalagemSecundaria.get();
+        if (embalagem)
+            q->ParamByName("ID_FICHA_TECNICA").setValue(ficha);
+        else
+            q->ParamByName("SEQUENCIAL_PRODUTO").setValue(chave);
         q->Open();
     }
+    relatorio.configuraSecoes(codigo[0]);
 }
 
 } // namespace exportsettings

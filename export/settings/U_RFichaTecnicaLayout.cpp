@@ -1,6 +1,7 @@
 // The technical sheet's layout: positions in millimetres from the left margin and the band's top.
 #include "export/settings/U_RFichaTecnicaLayout.h"
 
+#include "export/settings/U_RFichaTecnicaDesenho.h"
 #include "export/settings/U_RFichaTecnicaRegras.h"
 #include "platform/report/Band.h"
 
@@ -10,7 +11,19 @@
 
 namespace exportsettings {
 namespace {
-
+using desenhoficha::arial;
+using desenhoficha::caixa;
+using desenhoficha::campo;
+using desenhoficha::filho;
+using desenhoficha::formatoData;
+using desenhoficha::horizontal;
+using desenhoficha::larguraUtil;
+using desenhoficha::meiaLargura;
+using desenhoficha::rotulo;
+using desenhoficha::sistema;
+using desenhoficha::subRelatorio;
+using desenhoficha::titulo;
+using desenhoficha::vertical;
 using report::Alignment;
 using report::Band;
 using report::BandKind;
@@ -18,89 +31,6 @@ using report::Item;
 using report::ItemKind;
 using report::mm;
 using report::Pipeline;
-
-constexpr double larguraUtil = 197.3; // A4 less margins of 6.35 mm
-constexpr double meiaLargura = 98.65;
-constexpr const char* formatoData = "dd/mm/yyyy";
-
-report::Font arial(double size, bool bold = false) {
-    report::Font font;
-    font.family = "Arial";
-    font.size = size;
-    font.bold = bold;
-    return font;
-}
-
-report::Length alturaTexto(double size) {
-    return mm(size * 0.425);
-}
-
-Item& rotulo(Band& band, std::string texto, double left, double top, double width, double size = 8,
-             Alignment alignment = Alignment::left, bool bold = false) {
-    Item& item = band.add(ItemKind::label, {}, mm(left), mm(top), mm(width), alturaTexto(size));
-    item.text = std::move(texto);
-    item.font = arial(size, bold);
-    item.alignment = alignment;
-    return item;
-}
-
-Item& campo(Band& band, Pipeline& pipeline, const std::string& field, double left, double top, double width,
-            double size = 8, Alignment alignment = Alignment::left) {
-    Item& item = band.add(ItemKind::dbText, field, mm(left), mm(top), mm(width), alturaTexto(size));
-    item.pipeline = &pipeline;
-    item.field = field;
-    item.font = arial(size);
-    item.alignment = alignment;
-    return item;
-}
-
-Item& caixa(Band& band, std::string name, double left, double top, double width, double height) {
-    Item& item = band.add(ItemKind::shape, std::move(name), mm(left), mm(top), mm(width), mm(height));
-    item.shape = report::ShapeKind::rectangle;
-    return item;
-}
-
-Item& horizontal(Band& band, double left, double top, double width) {
-    Item& item = band.add(ItemKind::line, {}, mm(left), mm(top), mm(width), 0);
-    item.edge = report::LineEdge::top;
-    return item;
-}
-
-Item& vertical(Band& band, double left, double top, double height) {
-    Item& item = band.add(ItemKind::line, {}, mm(left), mm(top), 0, mm(height));
-    item.edge = report::LineEdge::left;
-    return item;
-}
-
-Item& sistema(Band& band, report::SystemVariable variable, std::string prefixo, double left, double top,
-              double width, double size, Alignment alignment) {
-    Item& item = band.add(ItemKind::systemData, {}, mm(left), mm(top), mm(width), alturaTexto(size));
-    item.variable = variable;
-    item.text = std::move(prefixo);
-    item.font = arial(size);
-    item.alignment = alignment;
-    return item;
-}
-
-Item& subRelatorio(Band& band, std::string name, double top, double height, std::unique_ptr<report::Report> r,
-                   std::string below = {}) {
-    Item& item = band.add(ItemKind::subReport, std::move(name), 0, mm(top), mm(larguraUtil), mm(height));
-    item.subReport = std::move(r);
-    item.below = std::move(below);
-    return item;
-}
-
-std::unique_ptr<report::Report> filho(std::string name, Pipeline* pipeline) {
-    auto r = std::make_unique<report::Report>(std::move(name));
-    r->pipeline = pipeline;
-    return r;
-}
-
-// A framed, centred, bold title across `width` from `left`.
-void titulo(Band& band, const char* texto, double left, double top, double width, double height) {
-    caixa(band, {}, left, top, width, height);
-    rotulo(band, texto, left, top + (height - 8 * 0.425) / 2, width, 8, Alignment::center, true);
-}
 
 PipelineLadoALado::Fonte imagensU_RFichaTecnicaLayout(Pipeline& pipeline) {
     return {&pipeline, 2, {"DESCRICAO", "NOME_ARQUIVO"}, {"ARQUIVO"}};
@@ -117,6 +47,10 @@ RelatorioFichaTecnica::RelatorioFichaTecnica(const DadosFichaTecnica& dados)
       ppDBImagensProduto(dados.imagensProduto, "ppDBImagensProduto"),
       ppDBImagensEmbalagemPrimaria(dados.imagensEmbalagemPrimaria, "ppDBImagensEmbalagemPrimaria"),
       ppDBImagensEmbalagemSecundaria(dados.imagensEmbalagemSecundaria, "ppDBImagensEmbalagemSecundaria"),
+      ppBDERelatorioInformacaoNutricional(dados.informacaoNutricional, "ppBDERelatorioInformacaoNutricional"),
+      ppBDEEmbalagemPrimaria(dados.embalagemPrimaria, "ppBDEEmbalagemPrimaria"),
+      ppBDEEmbalagemSecundaria(dados.embalagemSecundaria, "ppBDEEmbalagemSecundaria"),
+      ppBDERevisao(dados.revisao, "ppBDERevisao"),
       ppDBPadroes("ppDBPadroes", {{&ppDBPadraoMicrobiologico, 1, {"DESCRICAO", "REFERENCIA"}, {}},
                                   {&ppDBPadraoQualidade, 1, {"DESCRICAO", "REFERENCIA"}, {}}}),
       ppDBFotosProduto("ppDBFotosProduto", {imagensU_RFichaTecnicaLayout(ppDBImagensProduto)}),
@@ -142,8 +76,13 @@ RelatorioFichaTecnica::RelatorioFichaTecnica(const DadosFichaTecnica& dados)
 
     Band& detalhe = ppRelatorio.addBand(BandKind::detail, mm(130.0));
     detalhe.name = "ppDetailBand1";
+    ppDetailBand1 = &detalhe;
     subRelatorio(detalhe, "ppSubReportProduto", 0, 33.1, produto());
     subRelatorio(detalhe, "RegionPadraoProduto", 34.1, 11.3, padroes(), "ppSubReportProduto");
+    subRelatorio(detalhe, "ppSubReportTabelaNutricional", 46.4, 24.0, tabelaNutricional(),
+                 "RegionPadraoProduto");
+    // The characteristics and what follows them are laid out after the standards; configuraSecoes
+    // moves them below the nutrition table where a layout shows it.
     subRelatorio(
         detalhe, "ppSubReportCaracteristicasProduto", 46.4, 19.8,
         secao("ppSubReportCaracteristicasProduto", "CARACTERÍSTICAS PRODUTO", "ppDetailBand10",
@@ -157,7 +96,8 @@ RelatorioFichaTecnica::RelatorioFichaTecnica(const DadosFichaTecnica& dados)
                        "DESCRITIVO_EMBALAGEM_PRIMARIA", 7.1, 7.9,
                        fotos("ppSubReportImagemEmabagemPrimaria", ppDBFotosEmbalagemPrimaria, "FOTOS",
                              "ppDetailBand8", "ppDBImage2"),
-                       "ppSubReportImagemEmabagemPrimaria", 22.8),
+                       "ppSubReportImagemEmabagemPrimaria", 22.8,
+                       materiais("ppSubReportMaterialEmbalagemPrimaria", ppBDEEmbalagemPrimaria)),
                  "ppSubReportCaracteristicasProduto");
     subRelatorio(detalhe, "ppSubReportEmbalagemSecundaria", 97.6, 28.6,
                  secao("ppSubReportEmbalagemSecundaria", "EMBALAGEM SECUNDÁRIA", "ppDetailBand12",
@@ -165,8 +105,10 @@ RelatorioFichaTecnica::RelatorioFichaTecnica(const DadosFichaTecnica& dados)
                        "DESCRITIVO_EMB_SECUNDARIA", 6.6, 7.4,
                        fotos("ppSubReportImagemEmabagemSecundaria", ppDBFotosEmbalagemSecundaria, "FOTO",
                              "ppDetailBand9", "ppDBImage3"),
-                       "ppSubReportImagemEmabagemSecundaria", 22.0),
+                       "ppSubReportImagemEmabagemSecundaria", 22.0,
+                       materiais("ppSubReportMaterialEmbalagemSecundaria", ppBDEEmbalagemSecundaria)),
                  "ppSubReportEmbalagemPrimaria");
+    subRelatorio(detalhe, "ppSubReportRevisao", 127.2, 9.0, revisao(), "ppSubReportEmbalagemSecundaria");
     montaRodape(ppRelatorio.addBand(BandKind::pageFooter, mm(6.35)));
 }
 
@@ -212,19 +154,16 @@ void RelatorioFichaTecnica::montaAssinaturas(Band& band) {
 
 void RelatorioFichaTecnica::montaRodape(Band& band) {
     band.name = "ppFooterBand1";
-    horizontal(band, 0, 0, larguraUtil);
-    rotulo(band, "TOLVARIN Software", 0, 1.3, 40.0, 9);
-    ppNomeUsuario = &rotulo(band, "Usuário: ", 70.9, 1.3, 40.2, 9, Alignment::center);
-    ppNomeUsuario->name = "ppNomeUsuario";
-    sistema(band, report::SystemVariable::date, "Emissão: ", 140.0, 1.3, 40.0, 9, Alignment::left)
-        .displayFormat = formatoData;
-    sistema(band, report::SystemVariable::pageNumber, "Pag.: ", 184.7, 1.3, 12.6, 9, Alignment::right);
+    ppNomeUsuario = &desenhoficha::rodapeFicha(band, "ppNomeUsuario");
 }
 
 std::unique_ptr<report::Report> RelatorioFichaTecnica::produto() {
     Pipeline& p = ppBDERelatorioProduto;
     auto r = filho("ppSubReportProduto", &p);
     Band& title = r->addBand(BandKind::title, mm(5.3));
+    title.name = "ppTitleBandProduto";
+    ppTitleBandProduto = &title;
+    regiaoProduto(title);
     subRelatorio(title, "ppSubReportIdiomas", 0, 5.3, idiomas());
 
     Band& band = r->addBand(BandKind::detail, mm(27.8));
@@ -296,12 +235,11 @@ std::unique_ptr<report::Report> RelatorioFichaTecnica::padroes() {
     return r;
 }
 
-std::unique_ptr<report::Report> RelatorioFichaTecnica::secao(const std::string& nome, const char* titulo_,
-                                                             const char* banda, const char* moldura,
-                                                             const char* memo, const std::string& campo_,
-                                                             double topoMoldura, double topoMemo,
-                                                             std::unique_ptr<report::Report> fotos_,
-                                                             const char* nomeFotos, double topoFotos) {
+std::unique_ptr<report::Report>
+RelatorioFichaTecnica::secao(const std::string& nome, const char* titulo_, const char* banda,
+                             const char* moldura, const char* memo, const std::string& campo_,
+                             double topoMoldura, double topoMemo, std::unique_ptr<report::Report> fotos_,
+                             const char* nomeFotos, double topoFotos, std::unique_ptr<report::Report> lista) {
     auto r = filho(nome, &ppBDERelatorioProduto);
     Band& band = r->addBand(BandKind::detail, mm(topoFotos + 5.0));
     band.name = banda;
@@ -312,11 +250,11 @@ std::unique_ptr<report::Report> RelatorioFichaTecnica::secao(const std::string& 
     texto.pipeline = &ppBDERelatorioProduto;
     texto.field = campo_;
     texto.font = arial(8);
+    // The material list, when the section has one, sits just above the photos; the band handler
+    // moves it below the text and the photos follow it where configuraSecoes links them.
+    const std::string materiais = lista ? lista->name : std::string();
+    if (lista) subRelatorio(band, materiais, topoFotos - 12.1, 11.1, std::move(lista));
     subRelatorio(band, nomeFotos, topoFotos, 5.0, std::move(fotos_));
-    const std::string materiais =
-        nome == "ppSubReportEmbalagemPrimaria"     ? "ppSubReportMaterialEmbalagemPrimaria"
-        : nome == "ppSubReportEmbalagemSecundaria" ? "ppSubReportMaterialEmbalagemSecundaria"
-                                                   : "";
     band.beforePrint = [this, campo_, moldura, memo, materiais, nomeFotos](Band& b) {
         ajustaDescricao(b, campo_, moldura, memo, materiais.empty() ? nullptr : materiais.c_str(), nomeFotos);
     };
@@ -370,8 +308,15 @@ void RelatorioFichaTecnica::ajustaDescricao(Band& band, const std::string& campo
     Item& seguinte = lista && lista->visible ? *lista : *band.find(fotos_);
     const std::string conteudo = ppBDERelatorioProduto.text(campo_);
     quadro.visible = texto.visible = !conteudo.empty();
+    // Photos tied to the material list keep their gap below it wherever the list goes.
+    const auto segueLista = [&] {
+        Item& fotos = *band.find(fotos_);
+        if (&seguinte != &fotos && fotos.below == seguinte.name)
+            fotos.top = seguinte.bottom() + report::mm(1.0);
+    };
     if (conteudo.empty()) {
         seguinte.top = quadro.top;
+        segueLista();
         return;
     }
     double altura = alturaLinha;
@@ -384,30 +329,30 @@ void RelatorioFichaTecnica::ajustaDescricao(Band& band, const std::string& campo
     texto.height = report::inches(altura);
     quadro.height = report::inches(altura + 0.0937);
     seguinte.top = quadro.top + quadro.height + report::inches(0.15);
+    segueLista();
 }
 
 bool RelatorioFichaTecnica::configuraSecoes(char codigo) {
     SecoesLayout s;
     if (!secoesDoLayout(codigo, s)) return false;
-    const auto mostra = [this](const char* nome, bool visivel) {
-        if (Item* item = ppRelatorio.findItem(nome)) item->visible = visivel;
-    };
-    const auto abaixo = [this](const char* nome, const std::string& alvo) {
-        Item* item = ppRelatorio.findItem(nome);
-        if (item && (alvo.empty() || ppRelatorio.findItem(alvo))) item->below = alvo;
-    };
+    const auto mostra = [this](const char* nome, bool visivel) { ppRelatorio.item(nome).visible = visivel; };
     mostra("ppRegionProduto", s.regiaoProduto);
     mostra("ppSubReportIdiomas", s.idiomas);
     if (s.idiomas) ppRelatorio.item("ppSubReportIdiomas").top = 0;
+    const Item& regiao = ppRelatorio.item("ppRegionProduto");
+    ppTitleBandProduto->height = s.regiaoProduto ? regiao.bottom() + mm(1.0) : mm(5.3);
     mostra("ppSubReportTabelaNutricional", s.tabelaNutricional);
-    abaixo("ppSubReportCaracteristicasProduto", s.caracteristicasAbaixoDe);
     mostra("ppSubReportMaterialEmbalagemPrimaria", s.materiaisEmbalagem);
     mostra("ppSubReportMaterialEmbalagemSecundaria", s.materiaisEmbalagem);
     mostra("ppSubReportRevisao", s.revisao);
-    abaixo("ppSubReportImagemEmabagemPrimaria",
-           s.fotosAbaixoDosMateriais ? "ppSubReportMaterialEmbalagemPrimaria" : "");
-    abaixo("ppSubReportImagemEmabagemSecundaria",
-           s.fotosAbaixoDosMateriais ? "ppSubReportMaterialEmbalagemSecundaria" : "");
+    segue("ppSubReportCaracteristicasProduto", s.caracteristicasAbaixoDe);
+    // The photos follow their list whenever it shows, also when it has no rows: sub-reports of one band
+    // print one under another, and so the photos never overlap the list's header.
+    const auto fotosAbaixo = [this, &s](const char* fotos, const char* lista) {
+        ppRelatorio.item(fotos).below = s.fotosAbaixoDosMateriais ? lista : "";
+    };
+    fotosAbaixo("ppSubReportImagemEmabagemPrimaria", "ppSubReportMaterialEmbalagemPrimaria");
+    fotosAbaixo("ppSubReportImagemEmabagemSecundaria", "ppSubReportMaterialEmbalagemSecundaria");
     return true;
 }
 

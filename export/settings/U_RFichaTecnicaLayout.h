@@ -27,6 +27,10 @@ struct DadosFichaTecnica {
     data::TDataSet& imagensProduto;
     data::TDataSet& imagensEmbalagemPrimaria;
     data::TDataSet& imagensEmbalagemSecundaria;
+    data::TDataSet& informacaoNutricional;
+    data::TDataSet& embalagemPrimaria;
+    data::TDataSet& embalagemSecundaria;
+    data::TDataSet& revisao;
 };
 
 class RelatorioFichaTecnica {
@@ -39,8 +43,8 @@ public:
     static constexpr int caracteresPorLinha = 150;
     static constexpr double alturaLinha = 0.1667;
 
-    // Shows, hides and links the sections of layout `codigo` (see secoesDoLayout); sections of other
-    // layouts that this report does not hold are skipped. False for an unknown code.
+    // Shows, hides and links the sections of layout `codigo` (see secoesDoLayout). False for an
+    // unknown code.
     bool configuraSecoes(char codigo);
 
     // The graphic type the picture type rule last gave each picture item, by item name.
@@ -54,16 +58,25 @@ public:
     report::DataSetPipeline ppDBImagensProduto;
     report::DataSetPipeline ppDBImagensEmbalagemPrimaria;
     report::DataSetPipeline ppDBImagensEmbalagemSecundaria;
+    report::DataSetPipeline ppBDERelatorioInformacaoNutricional;
+    report::DataSetPipeline ppBDEEmbalagemPrimaria;
+    report::DataSetPipeline ppBDEEmbalagemSecundaria;
+    report::DataSetPipeline ppBDERevisao;
     PipelineLadoALado ppDBPadroes;
     PipelineLadoALado ppDBFotosProduto;
     PipelineLadoALado ppDBFotosEmbalagemPrimaria;
     PipelineLadoALado ppDBFotosEmbalagemSecundaria;
     report::Report ppRelatorio;
 
+    // The revision band: the text's height sizes the column rules and places the bottom line.
+    void ppDetailBand15BeforePrint(report::Band& band);
+
     // Owned by ppRelatorio (or its sub-reports).
     report::Item* ppImage1 = nullptr; // the company logo: tag 0 and no picture at creation
     report::Item* ppNomeUsuario = nullptr;
     report::Band* ppGroupHeaderBand1 = nullptr;
+    report::Band* ppDetailBand1 = nullptr;
+    report::Band* ppTitleBandProduto = nullptr; // the languages or the product region
 
 private:
     void montaCabecalho(report::Band& band);
@@ -72,12 +85,19 @@ private:
     std::unique_ptr<report::Report> produto();
     std::unique_ptr<report::Report> idiomas();
     std::unique_ptr<report::Report> padroes();
+    // The grey product region of the commercial, factory and R&D layouts, in the product's title band.
+    void regiaoProduto(report::Band& band);
+    std::unique_ptr<report::Report> tabelaNutricional();
+    std::unique_ptr<report::Report> materiais(const std::string& nome, report::Pipeline& pipeline);
+    std::unique_ptr<report::Report> revisao();
+    // Moves `nome` of the detail band, and everything laid out after it, to follow `alvo` by 1 mm.
+    void segue(const std::string& nome, const std::string& alvo);
     // A description section: title, framed text of `campo`, and the photos below it.
     std::unique_ptr<report::Report> secao(const std::string& nome, const char* titulo, const char* banda,
                                           const char* moldura, const char* memo, const std::string& campo,
                                           double topoMoldura, double topoMemo,
                                           std::unique_ptr<report::Report> fotos, const char* nomeFotos,
-                                          double topoFotos);
+                                          double topoFotos, std::unique_ptr<report::Report> lista = nullptr);
     std::unique_ptr<report::Report> fotos(const std::string& nome, PipelineLadoALado& pipeline,
                                           const char* titulo, const char* banda, const char* imagem);
     // The height rule of a description band: the text `memo` in `moldura`, then `seguinte` below.

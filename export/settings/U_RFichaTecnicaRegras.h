@@ -26,8 +26,8 @@ struct SecoesLayout {
     bool revisao = false;
     // The section the characteristics follow.
     std::string caracteristicasAbaixoDe;
-    // The packaging photos follow their material list (when that list has rows); else they keep the
-    // position the band handlers give them.
+    // The packaging photos follow their material list; else they keep the position the band handlers
+    // give them.
     bool fotosAbaixoDosMateriais = false;
     // The queries to open, in order.
     std::vector<std::string> consultas;

@@ -61,9 +61,8 @@ Document produce(Report& report) {
     return ReportRunner(report, pangoMeasurer()).run();
 }
 
-void writePdf(const Document& document, const std::filesystem::path& file) {
-    const double w = toPoints(document.setup.width()), h = toPoints(document.setup.height());
-    cairo_surface_t* surface = cairo_pdf_surface_create(file.c_str(), w, h);
+// Draws every page on `surface` (a PDF surface) and finishes it; the surface's status afterwards.
+static cairo_status_t paintPdf(const Document& document, cairo_surface_t* surface) {
     if (!document.title.empty())
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, document.title.c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Orvalis");
@@ -80,9 +79,25 @@ void writePdf(const Document& document, const std::filesystem::path& file) {
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
+    return status;
+}
+
+void writePdf(const Document& document, const std::filesystem::path& file) {
+    const double w = toPoints(document.setup.width()), h = toPoints(document.setup.height());
+    const cairo_status_t status = paintPdf(document, cairo_pdf_surface_create(file.c_str(), w, h));
     if (status != CAIRO_STATUS_SUCCESS)
         throw rtl::Error("The PDF file \"" + file.string() +
                          "\" cannot be written: " + cairo_status_to_string(status));
+}
+
+std::vector<std::uint8_t> renderPdf(const Document& document) {
+    const double w = toPoints(document.setup.width()), h = toPoints(document.setup.height());
+    std::vector<std::uint8_t> bytes;
+    const cairo_status_t status =
+        paintPdf(document, cairo_pdf_surface_create_for_stream(appendBytes, &bytes, w, h));
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw rtl::Error(std::string("The PDF cannot be made: ") + cairo_status_to_string(status));
+    return bytes;
 }
 
 std::vector<std::uint8_t> renderPng(const Document& document, int pageIndex, double dpi) {

@@ -18,6 +18,8 @@ Document produce(Report& report);
 // One PDF page per page (a document without pages gives one blank page). Raises rtl::Error naming the
 // file when it cannot be written.
 void writePdf(const Document& document, const std::filesystem::path& file);
+// The same PDF as bytes, for a caller that writes the file itself. Raises rtl::Error when it cannot be made.
+std::vector<std::uint8_t> renderPdf(const Document& document);
 
 // A page (0-based) as a PNG image at `dpi` (96: screen size); its pixel size is the page's size at
 // that resolution, rounded. Raises rtl::Error when the page does not exist or the file cannot be

@@ -138,6 +138,11 @@ protected:
         campos(qualidade, {"DESCRICAO", "REFERENCIA"});
         for (data::TMemDataSet* ds : {&fotosProduto, &fotosPrimaria, &fotosSecundaria})
             campos(*ds, {"ARQUIVO", "DESCRICAO", "NOME_ARQUIVO"});
+        campos(nutricional, {"DESCRICAO_1", "QUANTIDADE_1", "PERCENTUAL_DIARIO_1", "DESCRICAO_2",
+                             "QUANTIDADE_2", "PERCENTUAL_DIARIO_2"});
+        for (data::TMemDataSet* ds : {&materiaisPrimaria, &materiaisSecundaria})
+            campos(*ds, {"CODIGO_MATERIAL", "NOME"});
+        campos(revisoes, {"NUMERO_REVISAO", "DESCRITIVO"});
     }
 
     void umProduto(const char* caracteristica) {
@@ -160,8 +165,11 @@ protected:
     data::TMemDataSet micro{"Q_PadraoMicrobiologico"}, qualidade{"Q_PadraoQualidade"};
     data::TMemDataSet fotosProduto{"Q_ImagensProduto"}, fotosPrimaria{"Q_ImagensEmbalagemPrimaria"},
         fotosSecundaria{"Q_ImagensEmbalagemSecundaria"};
-    RelatorioFichaTecnica relatorio{
-        {principal, produto, idiomas, micro, qualidade, fotosProduto, fotosPrimaria, fotosSecundaria}};
+    data::TMemDataSet nutricional{"Q_InformacaoNutricional"}, materiaisPrimaria{"Q_EmbalagemPrimaria"},
+        materiaisSecundaria{"Q_EmbalagemSecundaria"}, revisoes{"Q_Revisao"};
+    RelatorioFichaTecnica relatorio{{principal, produto, idiomas, micro, qualidade, fotosProduto,
+                                     fotosPrimaria, fotosSecundaria, nutricional, materiaisPrimaria,
+                                     materiaisSecundaria, revisoes}};
 };
 
 std::vector<const Element*> nomeados(const Page& page, const std::string& name) {
