@@ -162,6 +162,7 @@ void Desk::sync() {
             window->refresh(true);
             // Modality is taken when a window shows; a modal form is modal as it shows.
             window->setWindowModality(form->isModal() ? Qt::ApplicationModal : Qt::NonModal);
+            window->placeOnScreen(ownerWindow(*form));
             // One repaint of the whole window rather than one request per control.
             window->setUpdatesEnabled(false);
             window->show();
@@ -188,6 +189,15 @@ void Desk::sync() {
             runs_.back().loop->quit();
         }
     }
+}
+
+const QWidget* Desk::ownerWindow(const ui::TCustomForm& form) const {
+    for (ui::TComponent* at = form.owner(); at != nullptr; at = at->owner())
+        if (auto* owner = dynamic_cast<ui::TCustomForm*>(at))
+            if (FormWindow* window = windowOf(*owner); window != nullptr && window->isVisible())
+                return window;
+    const std::vector<FormWindow*> shown = windows();
+    return !shown.empty() && shown.front()->form() != &form ? shown.front() : nullptr;
 }
 
 void Desk::runModal(ui::TCustomForm& form) {

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -207,7 +208,59 @@ void FormWindow::refresh(bool everything) {
     if (windowTitle() != title) setWindowTitle(title);
     if (everything) refreshMenus();
     if (refreshPane_) refreshPane_();
+    followBounds();
     syncFocus();
+}
+
+namespace {
+
+QRect formWindowBounds(const ui::TCustomForm& form) {
+    return QRect(form.left(), form.top(), form.width(), form.height());
+}
+
+} // namespace
+
+void FormWindow::placeOnScreen(const QWidget* over) {
+    ui::TCustomForm* form = form_.get();
+    if (form == nullptr) return;
+    placed_ = formWindowBounds(*form);
+    if (form->width() > 0 && form->height() > 0) resize(form->width(), form->height());
+    const QRect screenArea = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1280, 900);
+    QRect frame = frameGeometry();
+    switch (form->position()) {
+    case ui::TPosition::poDesigned:
+        move(form->left(), form->top());
+        break;
+    case ui::TPosition::poDefault:
+        break;
+    case ui::TPosition::poScreenCenter:
+    case ui::TPosition::poDesktopCenter:
+        frame.moveCenter(screenArea.center());
+        move(frame.topLeft());
+        break;
+    case ui::TPosition::poMainFormCenter:
+    case ui::TPosition::poOwnerFormCenter:
+        frame.moveCenter(over != nullptr && over->isVisible() ? over->geometry().center()
+                                                              : screenArea.center());
+        move(frame.topLeft());
+        break;
+    }
+    const Qt::WindowStates state = form->windowState() == ui::TWindowState::wsMaximized ? Qt::WindowMaximized
+                                   : form->windowState() == ui::TWindowState::wsMinimized
+                                       ? Qt::WindowMinimized
+                                       : Qt::WindowNoState;
+    if (windowState() != state) setWindowState(state);
+}
+
+void FormWindow::followBounds() {
+    ui::TCustomForm* form = form_.get();
+    if (form == nullptr || !isVisible()) return;
+    const QRect bounds = formWindowBounds(*form);
+    if (bounds == placed_) return;
+    if (bounds.topLeft() != placed_.topLeft() && form->position() == ui::TPosition::poDesigned)
+        move(bounds.topLeft());
+    if (bounds.size() != placed_.size() && bounds.width() > 0 && bounds.height() > 0) resize(bounds.size());
+    placed_ = bounds;
 }
 
 void FormWindow::syncFocus() {
