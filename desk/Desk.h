@@ -85,6 +85,8 @@ private:
     };
 
     void heard(ui::TComponent& component, std::string_view property);
+    // The window of the form at `owner`; nothing when `owner` is no form of a window.
+    FormWindow* windowOfOwner(const ui::TComponent* owner) const;
     // The window a form owned by another is centred over: its owner's, else the first one shown.
     const QWidget* ownerWindow(const ui::TCustomForm& form) const;
     void scheduleSync();

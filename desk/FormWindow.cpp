@@ -186,13 +186,20 @@ ControlView* FormWindow::viewAt(QObject* widget) const {
 }
 
 void FormWindow::changed(ui::TComponent& component, std::string_view) {
+    // By the model's class names: far cheaper than asking C++ types across the libraries, and
+    // announcements come by the thousand while a window loads. Controls are redrawn as themselves;
+    // a grid's parts redraw their grid.
+    const ui::ClassInfo& kind = component.classInfo();
     const ui::TComponent* shown = &component;
-    if (auto* view = dynamic_cast<ui::TcxGridDBTableView*>(&component))
-        shown = view->site();
-    else if (auto* column = dynamic_cast<ui::TcxGridDBColumn*>(&component))
-        shown = column->gridView() != nullptr ? column->gridView()->site() : nullptr;
-    else if (auto* level = dynamic_cast<ui::TcxGridLevel*>(&component))
-        shown = level->grid();
+    if (kind.inheritsFrom("TControl"))
+        shown = &component;
+    else if (kind.inheritsFrom("TcxGridDBTableView"))
+        shown = static_cast<ui::TcxGridDBTableView&>(component).site();
+    else if (kind.inheritsFrom("TcxGridDBColumn")) {
+        const ui::TcxGridDBTableView* view = static_cast<ui::TcxGridDBColumn&>(component).gridView();
+        shown = view != nullptr ? view->site() : nullptr;
+    } else if (kind.inheritsFrom("TcxGridLevel"))
+        shown = static_cast<ui::TcxGridLevel&>(component).grid();
     if (shown != nullptr) dirty_.insert(shown);
 }
 
@@ -200,9 +207,16 @@ void FormWindow::refresh(bool everything) {
     ui::TCustomForm* form = form_.get();
     if (form == nullptr) return;
     if (!unbuilt_.empty()) buildShownSheets();
-    for (auto& [control, view] : views_)
-        if (view->control() != nullptr && (dirty_.count(control) != 0 || (everything && !view->costly())))
-            view->refresh();
+    if (everything) {
+        for (auto& [control, view] : views_)
+            if (view->control() != nullptr && (!view->costly() || dirty_.count(control) != 0))
+                view->refresh();
+    } else {
+        // Only what was announced: most of a window's controls are as they were.
+        for (const ui::TComponent* control : dirty_)
+            if (ControlView* view = viewOf(*control); view != nullptr && view->control() != nullptr)
+                view->refresh();
+    }
     dirty_.clear();
     const QString title = qText(form->caption());
     if (windowTitle() != title) setWindowTitle(title);
