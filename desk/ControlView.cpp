@@ -32,8 +32,10 @@ void ControlView::refresh() {
     if (!sheet && widget_->isVisibleTo(widget_->parentWidget()) != control->visible())
         widget_->setVisible(control->visible());
     widget_->setEnabled(control->enabled());
-    const QString hint = qText(control->hint());
-    if (widget_->toolTip() != hint) widget_->setToolTip(hint);
+    if (control->hint() != appliedHint_) {
+        appliedHint_ = control->hint();
+        widget_->setToolTip(qText(appliedHint_));
+    }
     // Colours: the style's own until the model sets a plain one.
     if (control->color() != appliedBack_ || control->fontColor() != appliedText_) {
         appliedBack_ = control->color();

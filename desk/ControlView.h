@@ -6,6 +6,7 @@
 #include "platform/ui/Control.h"
 
 #include <memory>
+#include <string>
 
 class QWidget;
 class QObject;
@@ -49,6 +50,7 @@ private:
     // The colours last applied; the style's own at first.
     ui::TColor appliedBack_ = ui::clBtnFace;
     ui::TColor appliedText_ = ui::clWindowText;
+    std::string appliedHint_;
 };
 
 // The view of a control of any kind, its widget made as a child of `parent`.

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QObject>
 #include <QSocketNotifier>
@@ -104,6 +105,12 @@ FormWindow* Desk::windowOf(const ui::TCustomForm& form) const {
     return nullptr;
 }
 
+FormWindow* Desk::windowOfOwner(const ui::TComponent* owner) const {
+    for (const auto& window : windows_)
+        if (window->form() == owner) return window.get();
+    return nullptr;
+}
+
 std::vector<FormWindow*> Desk::windows() const {
     std::vector<FormWindow*> shown;
     for (const auto& window : windows_)
@@ -123,9 +130,11 @@ std::vector<ui::TCustomForm*> Desk::shownForms() const {
 void Desk::heard(ui::TComponent& component, std::string_view property) {
     if (property == "InputSources")
         if (auto* app = dynamic_cast<ui::TApplication*>(&component)) watchInputs(*app);
-    for (ui::TComponent* at = &component; at != nullptr; at = at->owner())
-        if (auto* form = dynamic_cast<ui::TCustomForm*>(at)) {
-            if (FormWindow* window = windowOf(*form)) window->changed(component, property);
+    // The window whose form owns the component (announcements come by the thousand while a window
+    // loads: pointers are compared, no type is asked).
+    for (const ui::TComponent* at = &component; at != nullptr; at = at->owner())
+        if (FormWindow* window = windowOfOwner(at)) {
+            window->changed(component, property);
             break;
         }
     scheduleSync();
@@ -162,10 +171,9 @@ void Desk::sync() {
             window->refresh(true);
             // Modality is taken when a window shows; a modal form is modal as it shows.
             window->setWindowModality(form->isModal() ? Qt::ApplicationModal : Qt::NonModal);
-            // One repaint of the whole window rather than one request per control.
-            window->setUpdatesEnabled(false);
+            window->placeOnScreen(ownerWindow(*form));
+            // A hidden window paints once, when it is exposed.
             window->show();
-            window->setUpdatesEnabled(true);
         }
     }
     for (const auto& window : windows_)
@@ -190,13 +198,25 @@ void Desk::sync() {
     }
 }
 
+const QWidget* Desk::ownerWindow(const ui::TCustomForm& form) const {
+    for (ui::TComponent* at = form.owner(); at != nullptr; at = at->owner())
+        if (auto* owner = dynamic_cast<ui::TCustomForm*>(at))
+            if (FormWindow* window = windowOf(*owner); window != nullptr && window->isVisible())
+                return window;
+    const std::vector<FormWindow*> shown = windows();
+    return !shown.empty() && shown.front()->form() != &form ? shown.front() : nullptr;
+}
+
 void Desk::runModal(ui::TCustomForm& form) {
     if (form.modalEnded()) return; // a result set while it showed
     sync();
     FormWindow* window = windowOf(form);
     if (window != nullptr) {
-        window->raise();
-        window->activateWindow();
+        // The offscreen platform has no stacking or activation of windows (and says so each time).
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            window->raise();
+            window->activateWindow();
+        }
     }
     QEventLoop loop;
     runs_.push_back({ui::ComponentRef<ui::TCustomForm>(&form), &loop, false, false});

@@ -21,6 +21,7 @@ class QSocketNotifier;
 class QTimer;
 class QMessageBox;
 class QFileDialog;
+class QWidget;
 
 namespace desk {
 
@@ -84,6 +85,10 @@ private:
     };
 
     void heard(ui::TComponent& component, std::string_view property);
+    // The window of the form at `owner`; nothing when `owner` is no form of a window.
+    FormWindow* windowOfOwner(const ui::TComponent* owner) const;
+    // The window a form owned by another is centred over: its owner's, else the first one shown.
+    const QWidget* ownerWindow(const ui::TCustomForm& form) const;
     void scheduleSync();
     // Watches the application's input sources (a serial port) on the event loop: a readable one is
     // handed to the application, which reads it on this thread.

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -185,13 +186,20 @@ ControlView* FormWindow::viewAt(QObject* widget) const {
 }
 
 void FormWindow::changed(ui::TComponent& component, std::string_view) {
+    // By the model's class names: far cheaper than asking C++ types across the libraries, and
+    // announcements come by the thousand while a window loads. Controls are redrawn as themselves;
+    // a grid's parts redraw their grid.
+    const ui::ClassInfo& kind = component.classInfo();
     const ui::TComponent* shown = &component;
-    if (auto* view = dynamic_cast<ui::TcxGridDBTableView*>(&component))
-        shown = view->site();
-    else if (auto* column = dynamic_cast<ui::TcxGridDBColumn*>(&component))
-        shown = column->gridView() != nullptr ? column->gridView()->site() : nullptr;
-    else if (auto* level = dynamic_cast<ui::TcxGridLevel*>(&component))
-        shown = level->grid();
+    if (kind.inheritsFrom("TControl"))
+        shown = &component;
+    else if (kind.inheritsFrom("TcxGridDBTableView"))
+        shown = static_cast<ui::TcxGridDBTableView&>(component).site();
+    else if (kind.inheritsFrom("TcxGridDBColumn")) {
+        const ui::TcxGridDBTableView* view = static_cast<ui::TcxGridDBColumn&>(component).gridView();
+        shown = view != nullptr ? view->site() : nullptr;
+    } else if (kind.inheritsFrom("TcxGridLevel"))
+        shown = static_cast<ui::TcxGridLevel&>(component).grid();
     if (shown != nullptr) dirty_.insert(shown);
 }
 
@@ -199,15 +207,74 @@ void FormWindow::refresh(bool everything) {
     ui::TCustomForm* form = form_.get();
     if (form == nullptr) return;
     if (!unbuilt_.empty()) buildShownSheets();
-    for (auto& [control, view] : views_)
-        if (view->control() != nullptr && (dirty_.count(control) != 0 || (everything && !view->costly())))
-            view->refresh();
+    if (everything) {
+        for (auto& [control, view] : views_)
+            if (view->control() != nullptr && (!view->costly() || dirty_.count(control) != 0))
+                view->refresh();
+    } else {
+        // Only what was announced: most of a window's controls are as they were.
+        for (const ui::TComponent* control : dirty_)
+            if (ControlView* view = viewOf(*control); view != nullptr && view->control() != nullptr)
+                view->refresh();
+    }
     dirty_.clear();
     const QString title = qText(form->caption());
     if (windowTitle() != title) setWindowTitle(title);
     if (everything) refreshMenus();
     if (refreshPane_) refreshPane_();
+    followBounds();
     syncFocus();
+}
+
+namespace {
+
+QRect formWindowBounds(const ui::TCustomForm& form) {
+    return QRect(form.left(), form.top(), form.width(), form.height());
+}
+
+} // namespace
+
+void FormWindow::placeOnScreen(const QWidget* over) {
+    ui::TCustomForm* form = form_.get();
+    if (form == nullptr) return;
+    placed_ = formWindowBounds(*form);
+    if (form->width() > 0 && form->height() > 0) resize(form->width(), form->height());
+    const QRect screenArea = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1280, 900);
+    QRect frame = frameGeometry();
+    switch (form->position()) {
+    case ui::TPosition::poDesigned:
+        move(form->left(), form->top());
+        break;
+    case ui::TPosition::poDefault:
+        break;
+    case ui::TPosition::poScreenCenter:
+    case ui::TPosition::poDesktopCenter:
+        frame.moveCenter(screenArea.center());
+        move(frame.topLeft());
+        break;
+    case ui::TPosition::poMainFormCenter:
+    case ui::TPosition::poOwnerFormCenter:
+        frame.moveCenter(over != nullptr && over->isVisible() ? over->geometry().center()
+                                                              : screenArea.center());
+        move(frame.topLeft());
+        break;
+    }
+    const Qt::WindowStates state = form->windowState() == ui::TWindowState::wsMaximized ? Qt::WindowMaximized
+                                   : form->windowState() == ui::TWindowState::wsMinimized
+                                       ? Qt::WindowMinimized
+                                       : Qt::WindowNoState;
+    if (windowState() != state) setWindowState(state);
+}
+
+void FormWindow::followBounds() {
+    ui::TCustomForm* form = form_.get();
+    if (form == nullptr || !isVisible()) return;
+    const QRect bounds = formWindowBounds(*form);
+    if (bounds == placed_) return;
+    if (bounds.topLeft() != placed_.topLeft() && form->position() == ui::TPosition::poDesigned)
+        move(bounds.topLeft());
+    if (bounds.size() != placed_.size() && bounds.width() > 0 && bounds.height() > 0) resize(bounds.size());
+    placed_ = bounds;
 }
 
 void FormWindow::syncFocus() {

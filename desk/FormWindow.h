@@ -7,6 +7,7 @@
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/Form.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -57,6 +58,11 @@ public:
     void input(const std::function<void()>& action);
     void click(ui::TControl& control);
 
+    // Where the model puts the window as it shows: the size it sets, its designed place, or centred
+    // on the screen or over `over` (the window of the form that owns it, or the first window);
+    // maximised when its state says so.
+    void placeOnScreen(const QWidget* over);
+
     // Extra widgets some windows draw that are not controls (a preview's page).
     void addPane(QWidget* pane, std::function<void()> redraw);
 
@@ -76,6 +82,8 @@ private:
     // Runs the popup menu of the control (or of the nearest container that has one) at the point.
     void popUp(ui::TControl& control, const QPoint& at);
     void syncFocus();
+    // Follows the form's bounds when the model changes them while the window shows.
+    void followBounds();
 
     Desk& desk_;
     ui::ComponentRef<ui::TCustomForm> form_;
@@ -89,6 +97,7 @@ private:
     std::function<void()> refreshPane_;
     std::vector<std::pair<ui::ComponentRef<ui::TMenuItem>, QAction*>> menuItems_;
     bool hadInput_ = false;
+    QRect placed_; // the form's bounds when the window was last put where they say
 };
 
 } // namespace desk

@@ -2,13 +2,18 @@
 // expansions and double clicks back to it.
 #include "desk/GridViews.h"
 
+#include "desk/BandStrip.h"
+#include "desk/CellEditor.h"
 #include "desk/FormWindow.h"
 #include "desk/QtModel.h"
 #include "platform/ui/DBCxGrid.h"
+#include "platform/ui/DBCxGridBands.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Form.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -33,13 +38,56 @@ ui::TcxGridDBTableView* gridRootView(ui::TControl* control) {
     return grid->level(0)->gridView();
 }
 
+// Whether the grid is the focused control of its form: only then does its focused cell show its
+// editor.
+bool gridHasFocus(const ui::TControl& grid) {
+    for (const ui::TControl* at = &grid; at != nullptr; at = at->parent())
+        if (const auto* form = dynamic_cast<const ui::TCustomForm*>(at))
+            return form->focusedControl() == &grid;
+    return false;
+}
+
+// The model columns of a view in the order the tree shows them: a banded view's by band (its
+// visible bands only), each band's in the view's order, with the bands they make.
+std::vector<int> gridShownColumns(const ui::TcxGridDBTableView& view, std::vector<GridShape::Band>& bands) {
+    std::vector<int> shown;
+    const auto* banded = dynamic_cast<const ui::TcxGridDBBandedTableView*>(&view);
+    if (banded == nullptr || banded->bandCount() == 0) {
+        for (int c = 0; c < view.columnCount(); ++c)
+            if (view.column(c)->visible()) shown.push_back(c);
+        return shown;
+    }
+    for (int b = 0; b < banded->bandCount(); ++b) {
+        if (!banded->band(b).visible) continue;
+        GridShape::Band band{qText(banded->band(b).caption), static_cast<int>(shown.size()), 0};
+        for (int c = 0; c < view.columnCount(); ++c)
+            if (view.column(c)->visible() && view.column(c)->bandIndex() == b) {
+                shown.push_back(c);
+                ++band.count;
+            }
+        bands.push_back(std::move(band));
+    }
+    return shown;
+}
+
+// The check box look of a check column's cell text.
+std::optional<Qt::CheckState> gridCheckOf(const QString& text) {
+    if (text == QLatin1String("[x]")) return Qt::Checked;
+    if (text == QLatin1String("[ ]")) return Qt::Unchecked;
+    return std::nullopt;
+}
+
 } // namespace
 
 GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
     : ControlView(control, new QWidget(parent)), tree_(new QTreeWidget(widget_)),
       footer_(new QLabel(widget_)) {
+    bands_ = new BandStrip(*tree_, widget_);
+    editor_ = new CellEditor(tree_->viewport());
     auto* layout = new QVBoxLayout(widget_);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bands_);
     layout->addWidget(tree_, 1);
     layout->addWidget(footer_);
     footer_->hide();
@@ -55,6 +103,35 @@ GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
                      [this](QTreeWidgetItem* item) { expansion(item, false); });
     QObject::connect(tree_, &QTreeWidget::itemPressed, tree_,
                      [this](QTreeWidgetItem* item, int column) { pressed(item, column); });
+    // The editor follows its cell as the columns change width and the tree scrolls.
+    const auto follow = [this] {
+        if (editor_->isVisible()) placeEditor(shown_);
+    };
+    QObject::connect(tree_->header(), &QHeaderView::sectionResized, editor_, follow);
+    QObject::connect(tree_->horizontalScrollBar(), &QScrollBar::valueChanged, editor_, follow);
+    QObject::connect(tree_->verticalScrollBar(), &QScrollBar::valueChanged, editor_, follow);
+    editor_->onDropDown = [this] {
+        std::vector<std::string> texts;
+        auto* window = dynamic_cast<FormWindow*>(tree_->window());
+        ui::TcxGridDBTableView* view = nullptr;
+        if (auto* grid = dynamic_cast<ui::TcxGrid*>(control_.get())) view = grid->focusedView();
+        if (window != nullptr && view != nullptr) window->input([&] { texts = view->dropDown(); });
+        return texts;
+    };
+    editor_->onChoose = [this](int index) {
+        auto* window = dynamic_cast<FormWindow*>(tree_->window());
+        auto* grid = dynamic_cast<ui::TcxGrid*>(control_.get());
+        if (window == nullptr || grid == nullptr || grid->focusedView() == nullptr) return;
+        ui::TcxGridDBTableView* view = grid->focusedView();
+        window->input([view, index] { view->chooseItem(index); });
+    };
+    editor_->onButton = [this](int index) {
+        auto* window = dynamic_cast<FormWindow*>(tree_->window());
+        auto* grid = dynamic_cast<ui::TcxGrid*>(control_.get());
+        if (window == nullptr || grid == nullptr || grid->focusedView() == nullptr) return;
+        ui::TcxGridDBTableView* view = grid->focusedView();
+        window->input([view, index] { view->clickEditButton(index); });
+    };
     QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_, [this](QTreeWidgetItem*, int) {
         auto* window = dynamic_cast<FormWindow*>(tree_->window());
         ui::TControl* control = control_.get();
@@ -68,7 +145,11 @@ GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
 }
 
 QWidget* GridTreeView::focusTarget() const {
-    return tree_;
+    return shown_.editor.row >= 0 ? editor_->focusTarget() : tree_;
+}
+
+CellEditor* GridTreeView::cellEditor() const {
+    return shown_.editor.row >= 0 ? editor_ : nullptr;
 }
 
 QTreeWidgetItem* GridTreeView::itemOfRow(int row) const {
@@ -91,43 +172,95 @@ void GridTreeView::refresh() {
     GridShape shape = gridRootView(control_.get()) != nullptr ? shapeCx() : shapePlain();
     if (shape == shown_) return;
     filling_ = true;
-    if (shape.titles != shown_.titles || shape.rows != shown_.rows) {
-        tree_->clear();
-        items_.clear();
-        tree_->setHeaderLabels(shape.titles);
-        tree_->setRootIsDecorated(shape.decorated);
-        for (const GridShape::Row& row : shape.rows) {
-            QTreeWidgetItem* parent =
-                row.parent >= 0 ? items_[static_cast<std::size_t>(row.parent)] : nullptr;
-            auto* item = parent != nullptr ? new QTreeWidgetItem(parent, row.texts)
-                                           : new QTreeWidgetItem(tree_, row.texts);
-            item->setData(0, gridRowRole, static_cast<int>(items_.size()));
-            if (row.spanned) item->setFirstColumnSpanned(true);
-            if (row.indicator) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-            items_.push_back(item);
-        }
-        // Expansion after the children exist: Qt shows an item's children only once they are there.
-        for (std::size_t r = 0; r < shape.rows.size(); ++r)
-            if (shape.rows[r].expanded) items_[r]->setExpanded(true);
-    }
+    if (shape.titles != shown_.titles || shape.rows != shown_.rows || shape.checks != shown_.checks)
+        fill(shape);
+    bands_->setBands(shape.bands);
     if (QTreeWidgetItem* current = itemOfRow(shape.current); current != tree_->currentItem())
         tree_->setCurrentItem(current);
     footer_->setText(shape.footer);
     footer_->setVisible(!shape.footer.isEmpty());
+    placeEditor(shape);
     filling_ = false;
     shown_ = std::move(shape);
+}
+
+void GridTreeView::fill(const GridShape& shape) {
+    // Rows that keep their places (a typed character, a changed value) only change their texts.
+    bool samePlaces = shape.titles == shown_.titles && shape.rows.size() == shown_.rows.size() &&
+                      items_.size() == shape.rows.size();
+    for (std::size_t r = 0; samePlaces && r < shape.rows.size(); ++r) {
+        const GridShape::Row& now = shape.rows[r];
+        const GridShape::Row& was = shown_.rows[r];
+        samePlaces = now.parent == was.parent && now.spanned == was.spanned &&
+                     now.indicator == was.indicator && now.expanded == was.expanded &&
+                     now.texts.size() == was.texts.size();
+    }
+    if (samePlaces) {
+        for (std::size_t r = 0; r < shape.rows.size(); ++r)
+            if (shape.rows[r] != shown_.rows[r] || shape.checks != shown_.checks)
+                setCells(*items_[r], shape.rows[r], shape.checks);
+        return;
+    }
+    tree_->clear();
+    items_.clear();
+    tree_->setHeaderLabels(shape.titles);
+    tree_->setRootIsDecorated(shape.decorated);
+    for (const GridShape::Row& row : shape.rows) {
+        QTreeWidgetItem* parent = row.parent >= 0 ? items_[static_cast<std::size_t>(row.parent)] : nullptr;
+        auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+        // The model toggles check cells; the tree only draws them.
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        setCells(*item, row, shape.checks);
+        item->setData(0, gridRowRole, static_cast<int>(items_.size()));
+        if (row.spanned) item->setFirstColumnSpanned(true);
+        if (row.indicator) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        items_.push_back(item);
+    }
+    // Expansion after the children exist: Qt shows an item's children only once they are there.
+    for (std::size_t r = 0; r < shape.rows.size(); ++r)
+        if (shape.rows[r].expanded) items_[r]->setExpanded(true);
+}
+
+void GridTreeView::setCells(QTreeWidgetItem& item, const GridShape::Row& row,
+                            const std::vector<bool>& checks) {
+    for (int c = 0; c < row.texts.size(); ++c) {
+        const QString& text = row.texts[c];
+        const std::optional<Qt::CheckState> check =
+            !row.spanned && static_cast<std::size_t>(c) < checks.size() && checks[static_cast<std::size_t>(c)]
+                ? gridCheckOf(text)
+                : std::nullopt;
+        if (check) {
+            if (!item.text(c).isEmpty()) item.setText(c, QString());
+            if (item.data(c, Qt::CheckStateRole) != QVariant(*check)) item.setCheckState(c, *check);
+        } else {
+            if (item.text(c) != text) item.setText(c, text);
+            if (item.data(c, Qt::CheckStateRole).isValid()) item.setData(c, Qt::CheckStateRole, QVariant());
+        }
+    }
+}
+
+void GridTreeView::placeEditor(const GridShape& shape) {
+    QTreeWidgetItem* item = itemOfRow(shape.editor.row);
+    if (item == nullptr || shape.editor.column < 0 || shape.editor.column >= tree_->columnCount()) {
+        editor_->hide();
+        return;
+    }
+    const QHeaderView* header = tree_->header();
+    const QRect row = tree_->visualItemRect(item);
+    const QRect cell(header->sectionViewportPosition(shape.editor.column), row.top(),
+                     header->sectionSize(shape.editor.column), row.height());
+    editor_->showAt(shape.editor, cell);
 }
 
 GridShape GridTreeView::shapeCx() {
     ui::TcxGridDBTableView* root = gridRootView(control_.get());
     auto* grid = dynamic_cast<ui::TcxGrid*>(control_.get());
     GridShape shape;
-    columns_.clear();
-    for (int c = 0; c < root->columnCount(); ++c)
-        if (root->column(c)->visible()) {
-            shape.titles << qText(root->column(c)->caption());
-            columns_.push_back(c);
-        }
+    columns_ = gridShownColumns(*root, shape.bands);
+    for (int c : columns_) {
+        shape.titles << qText(root->column(c)->caption());
+        shape.checks.push_back(root->column(c)->isCheckBox());
+    }
     const bool hasDetails = !root->detailViews().empty();
     std::vector<int> parents; // the last row at each level
     ui::TcxGridDBTableView* focused = grid->focusedView();
@@ -141,9 +274,14 @@ GridShape GridTreeView::shapeCx() {
             made.spanned = true;
         } else {
             // A detail row shows its own view's columns in the same places.
-            for (int c = 0; c < row.view->columnCount(); ++c)
-                if (row.view->column(c)->visible())
-                    made.texts << qText(row.view->core().cellText(row.record, c));
+            if (row.view == root) {
+                for (int c : columns_)
+                    made.texts << qText(root->core().cellText(row.record, c));
+            } else {
+                for (int c = 0; c < row.view->columnCount(); ++c)
+                    if (row.view->column(c)->visible())
+                        made.texts << qText(row.view->core().cellText(row.record, c));
+            }
             made.indicator = row.view == root && hasDetails;
             if (row.view == focused && row.record == focused->focusedRecordIndex())
                 shape.current = static_cast<int>(shape.rows.size());
@@ -157,6 +295,37 @@ GridShape GridTreeView::shapeCx() {
         for (std::size_t i = 0; i < root->footerSummaryItems().size(); ++i)
             footer << qText(root->footerSummaryText(static_cast<int>(i)));
     shape.footer = footer.join("   ");
+    if (focused != nullptr && shape.current >= 0 && gridHasFocus(*grid)) {
+        ui::TcxGridDBColumn* column = focused->focusedColumn();
+        int treeColumn = -1;
+        for (int c = 0, shown = 0; column != nullptr && c < focused->columnCount(); ++c) {
+            if (!focused->column(c)->visible()) continue;
+            if (focused->column(c) == column) {
+                treeColumn =
+                    focused == root
+                        ? static_cast<int>(std::find(columns_.begin(), columns_.end(), c) - columns_.begin())
+                        : shown;
+                if (focused == root && treeColumn >= static_cast<int>(columns_.size())) treeColumn = -1;
+                GridShape::Editor& editor = shape.editor;
+                editor.typing = focused->core().editorMode();
+                const ui::TcxEditorKind kind = column->properties().kind();
+                editor.list =
+                    kind == ui::TcxEditorKind::ComboBox || kind == ui::TcxEditorKind::LookupComboBox;
+                editor.buttons =
+                    kind == ui::TcxEditorKind::ButtonEdit ? column->properties().buttonCount() : 0;
+                if (treeColumn >= 0 && (editor.typing || ((editor.list || editor.buttons > 0) &&
+                                                          focused->core().canEditCell()))) {
+                    editor.row = shape.current;
+                    editor.column = treeColumn;
+                    editor.text = qText(focused->core().cellText(focused->focusedRecordIndex(), c));
+                } else {
+                    editor = {};
+                }
+                break;
+            }
+            ++shown;
+        }
+    }
     return shape;
 }
 
@@ -178,6 +347,16 @@ GridShape GridTreeView::shapePlain() {
         shape.rows.push_back(std::move(row));
     }
     shape.current = grid->row();
+    for (int column : columns_)
+        shape.checks.push_back(grid->columns()[column].isCheckBox());
+    // Only typing shows an editor in a plain grid's cell.
+    const auto at = std::find(columns_.begin(), columns_.end(), grid->selectedIndex());
+    if (grid->editorMode() && shape.current >= 0 && at != columns_.end() && gridHasFocus(*grid)) {
+        shape.editor.row = shape.current;
+        shape.editor.column = static_cast<int>(at - columns_.begin());
+        shape.editor.typing = true;
+        shape.editor.text = qText(grid->cellText(shape.current, grid->selectedIndex()));
+    }
     return shape;
 }
 

@@ -14,6 +14,9 @@ class QTreeWidgetItem;
 
 namespace desk {
 
+class BandStrip;
+class CellEditor;
+
 // What the tree shows, compared with what it shows now so that an unchanged grid is left as it is.
 struct GridShape {
     struct Row {
@@ -24,7 +27,28 @@ struct GridShape {
         bool expanded = false;
         bool operator==(const Row&) const = default;
     };
+    // A band of a banded view over tree columns [first, first + count).
+    struct Band {
+        QString caption;
+        int first = 0;
+        int count = 0;
+        bool operator==(const Band&) const = default;
+    };
+    // The focused cell's editor: shown while the grid has the focus and the cell is being typed
+    // into, or offers a list or buttons of its own.
+    struct Editor {
+        int row = -1;    // the tree row (an index into the rows); -1: no editor
+        int column = -1; // the tree column
+        QString text;
+        bool typing = false; // the text is being typed (else the cell's text shows as it is)
+        bool list = false;   // a drop-down list to choose from
+        int buttons = 0;     // a button edit's buttons
+        bool operator==(const Editor&) const = default;
+    };
     QStringList titles;
+    std::vector<Band> bands;
+    Editor editor;
+    std::vector<bool> checks; // by tree column: a check box column (its cells "[x]" or "[ ]")
     std::vector<Row> rows;
     int current = -1;
     bool decorated = true;
@@ -37,6 +61,10 @@ public:
     GridTreeView(ui::TControl& control, QWidget* parent);
 
     QWidget* focusTarget() const override;
+    // The in-cell editor while the focused cell shows one (typing into it, or a list or button
+    // kind of editor); nothing otherwise.
+    CellEditor* cellEditor() const;
+    BandStrip* bandStrip() const { return bands_; }
     bool costly() const override { return true; }
     void refresh() override;
     bool press(QObject* target, QMouseEvent& event, FormWindow& window) override;
@@ -49,10 +77,17 @@ public:
 private:
     GridShape shapeCx();
     GridShape shapePlain();
+    // Rebuilds the tree, or only rewrites the cells' texts when its rows keep their places.
+    void fill(const GridShape& shape);
+    void setCells(QTreeWidgetItem& item, const GridShape::Row& row, const std::vector<bool>& checks);
+    // Where the focused cell's editor goes, and what it shows, as the model has it now.
+    void placeEditor(const GridShape& shape);
     void expansion(QTreeWidgetItem* item, bool expanded);
     void pressed(QTreeWidgetItem* item, int column);
 
+    BandStrip* bands_;
     QTreeWidget* tree_;
+    CellEditor* editor_;
     QLabel* footer_;
     std::vector<QTreeWidgetItem*> items_; // by row
     std::vector<int> columns_;            // the model column of each tree column

@@ -30,7 +30,8 @@ std::string plainCaption(const std::string& caption) {
 }
 
 LabelView::LabelView(ui::TControl& control, QWidget* parent)
-    : ControlView(control, new QLabel(parent)), label_(static_cast<QLabel*>(widget_)) {
+    : ControlView(control, new QLabel(parent)), label_(static_cast<QLabel*>(widget_)),
+      statusBar_(control.inheritsFrom("TCustomStatusBar")) {
     label_->setTextFormat(Qt::PlainText);
 }
 
@@ -38,9 +39,11 @@ void LabelView::refresh() {
     ControlView::refresh();
     ui::TControl* control = control_.get();
     if (control == nullptr) return;
-    const auto* bar = dynamic_cast<const ui::TCustomStatusBar*>(control);
-    const QString text = qText(bar != nullptr ? bar->simpleText() : plainCaption(control->caption()));
-    if (label_->text() != text) label_->setText(text);
+    const std::string& text =
+        statusBar_ ? static_cast<const ui::TCustomStatusBar&>(*control).simpleText() : control->caption();
+    if (text == appliedText_) return;
+    appliedText_ = text;
+    label_->setText(qText(statusBar_ ? text : plainCaption(text)));
 }
 
 namespace {
@@ -61,21 +64,42 @@ QAbstractButton* simpleViewButton(ui::TControl& control, QWidget* parent) {
     return new QPushButton(parent);
 }
 
+// Which check a button's kind has, found once by the model's class names (asking C++ types across
+// the libraries at every redraw costs more than the redraw).
+enum class SimpleViewCheckKind { None, CheckBox, CxCheckBox, Radio, Speed };
+
+SimpleViewCheckKind simpleViewCheckKind(const ui::TControl& control) {
+    const ui::ClassInfo& kind = control.classInfo();
+    if (kind.inheritsFrom("TCustomCheckBox")) return SimpleViewCheckKind::CheckBox;
+    if (kind.inheritsFrom("TcxCustomCheckBox")) return SimpleViewCheckKind::CxCheckBox;
+    if (kind.inheritsFrom("TRadioButton")) return SimpleViewCheckKind::Radio;
+    if (kind.inheritsFrom("TSpeedButton")) return SimpleViewCheckKind::Speed;
+    return SimpleViewCheckKind::None;
+}
+
 // Checked, unchecked or grayed, for the kinds that have a check; nothing for the others.
-std::optional<Qt::CheckState> simpleViewCheck(const ui::TControl& control) {
-    if (const auto* box = dynamic_cast<const ui::TCustomCheckBox*>(&control))
-        return box->state() == ui::TCheckBoxState::cbGrayed ? Qt::PartiallyChecked
-               : box->checked()                             ? Qt::Checked
-                                                            : Qt::Unchecked;
-    if (const auto* box = dynamic_cast<const ui::TcxCustomCheckBox*>(&control))
-        return box->state() == ui::TcxCheckBoxState::cbsGrayed ? Qt::PartiallyChecked
-               : box->checked()                                ? Qt::Checked
-                                                               : Qt::Unchecked;
-    if (const auto* radio = dynamic_cast<const ui::TRadioButton*>(&control))
-        return radio->checked() ? Qt::Checked : Qt::Unchecked;
-    if (const auto* speed = dynamic_cast<const ui::TSpeedButton*>(&control);
-        speed != nullptr && speed->down())
-        return Qt::Checked;
+std::optional<Qt::CheckState> simpleViewCheck(const ui::TControl& control, SimpleViewCheckKind kind) {
+    switch (kind) {
+    case SimpleViewCheckKind::CheckBox: {
+        const auto& box = static_cast<const ui::TCustomCheckBox&>(control);
+        return box.state() == ui::TCheckBoxState::cbGrayed ? Qt::PartiallyChecked
+               : box.checked()                             ? Qt::Checked
+                                                           : Qt::Unchecked;
+    }
+    case SimpleViewCheckKind::CxCheckBox: {
+        const auto& box = static_cast<const ui::TcxCustomCheckBox&>(control);
+        return box.state() == ui::TcxCheckBoxState::cbsGrayed ? Qt::PartiallyChecked
+               : box.checked()                                ? Qt::Checked
+                                                              : Qt::Unchecked;
+    }
+    case SimpleViewCheckKind::Radio:
+        return static_cast<const ui::TRadioButton&>(control).checked() ? Qt::Checked : Qt::Unchecked;
+    case SimpleViewCheckKind::Speed:
+        if (static_cast<const ui::TSpeedButton&>(control).down()) return Qt::Checked;
+        return std::nullopt;
+    case SimpleViewCheckKind::None:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -83,7 +107,9 @@ std::optional<Qt::CheckState> simpleViewCheck(const ui::TControl& control) {
 
 ButtonView::ButtonView(ui::TControl& control, QWidget* parent)
     : ControlView(control, simpleViewButton(control, parent)),
-      button_(static_cast<QAbstractButton*>(widget_)) {
+      button_(static_cast<QAbstractButton*>(widget_)),
+      checkKind_(static_cast<int>(simpleViewCheckKind(control))),
+      speed_(control.inheritsFrom("TSpeedButton")) {
     button_->setFocusPolicy(control.isWindowed() ? Qt::ClickFocus : Qt::NoFocus);
 }
 
@@ -92,22 +118,26 @@ void ButtonView::refresh() {
     ui::TControl* control = control_.get();
     if (control == nullptr) return;
     // Buttons take the mnemonic as the model does ("&Grava"); the hint names a caption-less one.
-    QString text = qText(control->caption());
-    if (text.isEmpty() && control->inheritsFrom("TSpeedButton")) text = qText(control->hint());
-    if (button_->text() != text) button_->setText(text);
+    const std::string& caption = control->caption().empty() && speed_ ? control->hint() : control->caption();
+    if (caption != appliedText_) {
+        appliedText_ = caption;
+        button_->setText(qText(caption));
+    }
+    const auto kind = static_cast<SimpleViewCheckKind>(checkKind_);
     if (auto* check = qobject_cast<QCheckBox*>(button_)) {
         check->setTristate(true);
-        const Qt::CheckState state = simpleViewCheck(*control).value_or(Qt::Unchecked);
+        const Qt::CheckState state = simpleViewCheck(*control, kind).value_or(Qt::Unchecked);
         if (check->checkState() != state) check->setCheckState(state);
         return;
     }
-    const std::optional<Qt::CheckState> state = simpleViewCheck(*control);
+    const std::optional<Qt::CheckState> state = simpleViewCheck(*control, kind);
     button_->setCheckable(state.has_value() || qobject_cast<QRadioButton*>(button_) != nullptr);
     button_->setChecked(state == Qt::Checked);
 }
 
 EditView::EditView(ui::TControl& control, QWidget* parent)
-    : ControlView(control, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(widget_)) {
+    : ControlView(control, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(widget_)),
+      plainEdit_(control.inheritsFrom("TCustomEdit")) {
     edit_->setFocusPolicy(Qt::ClickFocus);
     edit_->setContextMenuPolicy(Qt::NoContextMenu); // editing goes through the model alone
 }
@@ -116,15 +146,19 @@ void EditView::refresh() {
     ControlView::refresh();
     ui::TControl* control = control_.get();
     if (control == nullptr) return;
-    const QString text = qText(control->text());
-    if (edit_->text() != text) edit_->setText(text);
+    const std::string text = control->text();
+    if (text != appliedText_) {
+        appliedText_ = text;
+        edit_->setText(qText(text));
+    }
     edit_->setReadOnly(control->isReadOnly());
-    if (const auto* edit = dynamic_cast<const ui::TCustomEdit*>(control)) {
-        edit_->setEchoMode(edit->passwordChar() != 0 ? QLineEdit::Password : QLineEdit::Normal);
-        if (edit->selLength() > 0)
-            edit_->setSelection(edit->selStart(), edit->selLength());
+    if (plainEdit_) {
+        const auto& edit = static_cast<const ui::TCustomEdit&>(*control);
+        edit_->setEchoMode(edit.passwordChar() != 0 ? QLineEdit::Password : QLineEdit::Normal);
+        if (edit.selLength() > 0)
+            edit_->setSelection(edit.selStart(), edit.selLength());
         else
-            edit_->setCursorPosition(edit->selStart());
+            edit_->setCursorPosition(edit.selStart());
     }
 }
 

@@ -28,6 +28,8 @@ public:
 
 private:
     QLabel* label_;
+    bool statusBar_;
+    std::string appliedText_; // the model's text last shown
 };
 
 // Buttons, speed buttons, check boxes and radio buttons: the model toggles and clicks them.
@@ -38,6 +40,9 @@ public:
 
 private:
     QAbstractButton* button_;
+    int checkKind_; // which check the model's kind has
+    bool speed_;    // a speed button: the hint names it when it has no caption
+    std::string appliedText_;
 };
 
 // Single-line edits of every kind (plain, masked, numeric, date, the data-aware ones).
@@ -48,6 +53,8 @@ public:
 
 private:
     QLineEdit* edit_;
+    bool plainEdit_; // a plain edit: its selection and password character show too
+    std::string appliedText_;
 };
 
 class MemoView final : public ControlView {
