@@ -9,24 +9,35 @@ namespace mail {
 
 namespace {
 
-std::unique_ptr<VentrelLibrary> ventrelBound;
-std::string ventrelUnboundReason = "the mail library was not loaded";
+// Made on first use: the plug-in binds from its start-up, which may run before this file's globals
+// would have been constructed.
+struct VentrelBindingState {
+    std::unique_ptr<VentrelLibrary> library;
+    std::string unboundReason = "the mail library was not loaded";
+};
+
+VentrelBindingState& ventrelBinding() {
+    static VentrelBindingState state;
+    return state;
+}
 
 } // namespace
 
 void BindVentrel(const std::string& name) {
-    ventrelBound.reset();
+    VentrelBindingState& binding = ventrelBinding();
+    binding.library.reset();
     try {
-        ventrelBound = std::make_unique<VentrelLibrary>(name);
-        ventrelUnboundReason.clear();
+        binding.library = std::make_unique<VentrelLibrary>(name);
+        binding.unboundReason.clear();
     } catch (const std::exception& error) {
-        ventrelUnboundReason = error.what();
+        binding.unboundReason = error.what();
     }
 }
 
 const VentrelLibrary& BoundVentrel() {
-    if (ventrelBound == nullptr) throw rtl::Error(ventrelUnboundReason);
-    return *ventrelBound;
+    const VentrelBindingState& binding = ventrelBinding();
+    if (binding.library == nullptr) throw rtl::Error(binding.unboundReason);
+    return *binding.library;
 }
 
 } // namespace mail
