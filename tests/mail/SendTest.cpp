@@ -2,6 +2,7 @@
 #include "tests/mail/MailServer.h"
 
 #include "mail/VentrelAbi.h"
+#include "mail/VentrelBinding.h"
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -214,6 +215,19 @@ TEST(MailLoader, MissingLibraryIsNamed) {
     } catch (const rtl::Error& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/libVentrel.so"), std::string::npos) << e.what();
     }
+}
+
+// A plug-in starts without its mail library: binding keeps the reason, which each use raises.
+TEST(MailLoader, AMissingLibraryIsBoundAsItsReason) {
+    EXPECT_NO_THROW(mail::BindVentrel("/nonexistent/libVentrel.so"));
+    try {
+        mail::BoundVentrel();
+        FAIL() << "bound";
+    } catch (const rtl::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/libVentrel.so"), std::string::npos) << e.what();
+    }
+    mail::BindVentrel(ORVALIS_VENTREL_PATH);
+    EXPECT_EQ(mail::BoundVentrel().encrypt(""), "");
 }
 
 } // namespace
