@@ -27,6 +27,15 @@ int Enviar(const VentrelShortString* hostPop3, int portaPop3, const VentrelShort
            const VentrelShortString* anexo, const wchar_t* corpo, int usaAutenticacao, int conexaoSegura,
            const VentrelShortString* tipoConteudo, int reservado1, int reservado2);
 
+// Enviar with every text whole: the same 19 arguments, each text (the body included) NUL-terminated
+// UTF-8 of any length; a null pointer is an empty text. What callers use when a subject or a path may
+// be longer than a short string holds.
+int EnviarTexto(const char* hostPop3, int portaPop3, const char* usuarioPop3, const char* senhaPop3,
+                const char* hostSmtp, int portaSmtp, const char* usuarioSmtp, const char* senhaSmtp,
+                const char* remetente, const char* nomeRemetente, const char* destinatario,
+                const char* assunto, const char* anexo, const char* corpo, int usaAutenticacao,
+                int conexaoSegura, const char* tipoConteudo, int reservado1, int reservado2);
+
 // Enciphers a password for storage; empty for an empty password and on failure.
 VentrelShortString Encrypt(const VentrelShortString* texto);
 // The password `Encrypt` enciphered; empty for an empty text and on failure (an altered text, another

@@ -12,7 +12,7 @@ namespace mail {
 
 namespace {
 
-using EnviarCall = decltype(&::Enviar);
+using EnviarTextoCall = decltype(&::EnviarTexto);
 using CipherCall = VentrelShortString (*)(const VentrelShortString*);
 using UltimoErroCall = const char* (*)();
 
@@ -21,25 +21,6 @@ VentrelShortString ventrelLoaderShort(const std::string& text) {
     VentrelShortString out{};
     out.length = static_cast<unsigned char>(cut.size());
     std::copy(cut.begin(), cut.end(), out.text);
-    return out;
-}
-
-// UTF-8 to the platform's wide characters; a broken sequence becomes U+FFFD.
-std::wstring ventrelLoaderWide(const std::string& text) {
-    std::wstring out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        char32_t code = extra == 0 ? c : c & (0x3F >> extra);
-        bool good = c < 0x80 || (c >= 0xC2 && c < 0xF5);
-        for (std::size_t k = 1; good && k <= extra; ++k) {
-            good = i + k < text.size() && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-            if (good) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        out += good ? static_cast<wchar_t>(code) : L'\uFFFD';
-        i += good ? extra + 1 : 1;
-    }
     return out;
 }
 
@@ -78,7 +59,7 @@ VentrelLibrary::VentrelLibrary(const std::string& name) {
                          " cannot be loaded: " + (why != nullptr ? why : "unknown reason"));
     }
     try {
-        enviar_ = symbol("Enviar");
+        enviarTexto_ = symbol("EnviarTexto");
         encrypt_ = symbol("Encrypt");
         decrypt_ = symbol("Decrypt");
         ultimoErro_ = symbol("UltimoErro");
@@ -98,27 +79,15 @@ void* VentrelLibrary::symbol(const char* name) const {
     return address;
 }
 
+// Every text goes whole through EnviarTexto: a short string would cut long subjects and paths.
 MailResult VentrelLibrary::send(const MailSend& mail) const {
-    const VentrelShortString hostPop3 = ventrelLoaderShort(mail.hostPop3);
-    const VentrelShortString userPop3 = ventrelLoaderShort(mail.userPop3);
-    VentrelShortString passwordPop3 = ventrelLoaderShort(mail.passwordPop3);
-    const VentrelShortString hostSmtp = ventrelLoaderShort(mail.hostSmtp);
-    const VentrelShortString userSmtp = ventrelLoaderShort(mail.userSmtp);
-    VentrelShortString passwordSmtp = ventrelLoaderShort(mail.passwordSmtp);
-    const VentrelShortString sender = ventrelLoaderShort(mail.sender);
-    const VentrelShortString senderName = ventrelLoaderShort(mail.senderName);
-    const VentrelShortString recipient = ventrelLoaderShort(mail.recipient);
-    const VentrelShortString subject = ventrelLoaderShort(mail.subject);
-    const VentrelShortString attachment = ventrelLoaderShort(mail.attachment);
-    const VentrelShortString contentType = ventrelLoaderShort(mail.contentType);
-    const std::wstring body = ventrelLoaderWide(mail.body);
     MailResult out;
-    out.result = reinterpret_cast<EnviarCall>(enviar_)(
-        &hostPop3, mail.portPop3, &userPop3, &passwordPop3, &hostSmtp, mail.portSmtp, &userSmtp,
-        &passwordSmtp, &sender, &senderName, &recipient, &subject, &attachment, body.c_str(),
-        mail.authenticate, mail.secure, &contentType, mail.reserved1, mail.reserved2);
-    std::fill(std::begin(passwordPop3.text), std::end(passwordPop3.text), '\0');
-    std::fill(std::begin(passwordSmtp.text), std::end(passwordSmtp.text), '\0');
+    out.result = reinterpret_cast<EnviarTextoCall>(enviarTexto_)(
+        mail.hostPop3.c_str(), mail.portPop3, mail.userPop3.c_str(), mail.passwordPop3.c_str(),
+        mail.hostSmtp.c_str(), mail.portSmtp, mail.userSmtp.c_str(), mail.passwordSmtp.c_str(),
+        mail.sender.c_str(), mail.senderName.c_str(), mail.recipient.c_str(), mail.subject.c_str(),
+        mail.attachment.c_str(), mail.body.c_str(), mail.authenticate, mail.secure, mail.contentType.c_str(),
+        mail.reserved1, mail.reserved2);
     if (!out.sent()) out.error = reinterpret_cast<UltimoErroCall>(ultimoErro_)();
     return out;
 }

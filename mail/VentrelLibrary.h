@@ -5,8 +5,7 @@
 
 namespace mail {
 
-// What one e-mail is sent with; the texts in UTF-8. Texts the library takes as short strings are cut
-// to 255 bytes (at a character boundary); the body is passed whole.
+// What one e-mail is sent with; the texts in UTF-8, each passed whole (a text holding a NUL ends there).
 struct MailSend {
     std::string hostPop3;
     int portPop3 = 0;
@@ -56,13 +55,13 @@ private:
     std::string cipherCall(const char* name, void* call, const std::string& text) const;
 
     void* handle_ = nullptr;
-    void* enviar_ = nullptr;
+    void* enviarTexto_ = nullptr;
     void* encrypt_ = nullptr;
     void* decrypt_ = nullptr;
     void* ultimoErro_ = nullptr;
 };
 
-// The text cut to at most 255 bytes without splitting a UTF-8 character.
+// The text cut to at most 255 bytes without splitting a UTF-8 character: what a short string holds.
 std::string shortStringText(const std::string& text);
 
 } // namespace mail

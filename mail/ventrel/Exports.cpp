@@ -25,6 +25,10 @@ VentrelShortString ventrelShort(const std::string& text) {
     return out;
 }
 
+std::string ventrelText(const char* s) {
+    return s == nullptr ? std::string() : std::string(s);
+}
+
 // Code points above U+10FFFF and lone surrogates become U+FFFD.
 std::string ventrelUtf8(const wchar_t* wide) {
     std::string out;
@@ -68,18 +72,16 @@ struct VentrelSecret {
     ~VentrelSecret() { ::sodium_memzero(text.data(), text.size()); }
 };
 
-} // namespace
+// The body of EnviarTexto is UTF-8 already.
+std::string ventrelUtf8(const char* text) {
+    return ventrelText(text);
+}
 
-extern "C" {
-
-__attribute__((visibility("default"))) int
-Enviar(const VentrelShortString* /*hostPop3*/, int /*portaPop3*/, const VentrelShortString* /*usuarioPop3*/,
-       const VentrelShortString* /*senhaPop3*/, const VentrelShortString* hostSmtp, int portaSmtp,
-       const VentrelShortString* usuarioSmtp, const VentrelShortString* senhaSmtp,
-       const VentrelShortString* remetente, const VentrelShortString* nomeRemetente,
-       const VentrelShortString* destinatario, const VentrelShortString* assunto,
-       const VentrelShortString* anexo, const wchar_t* corpo, int usaAutenticacao, int conexaoSegura,
-       const VentrelShortString* tipoConteudo, int /*reservado1*/, int /*reservado2*/) {
+// Both send calls: the texts of either kind made into one message and sent; 1 when the server took it.
+template <class Text, class Body>
+int ventrelSend(Text hostSmtp, int portaSmtp, Text usuarioSmtp, Text senhaSmtp, Text remetente,
+                Text nomeRemetente, Text destinatario, Text assunto, Text anexo, Body corpo,
+                int usaAutenticacao, int conexaoSegura, Text tipoConteudo) {
     ventrelLastError.clear();
     try {
         ventrel::SmtpSettings settings;
@@ -110,6 +112,32 @@ Enviar(const VentrelShortString* /*hostPop3*/, int /*portaPop3*/, const VentrelS
         ventrelLastError = "the e-mail was not sent: unknown failure";
     }
     return 0;
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) int
+Enviar(const VentrelShortString* /*hostPop3*/, int /*portaPop3*/, const VentrelShortString* /*usuarioPop3*/,
+       const VentrelShortString* /*senhaPop3*/, const VentrelShortString* hostSmtp, int portaSmtp,
+       const VentrelShortString* usuarioSmtp, const VentrelShortString* senhaSmtp,
+       const VentrelShortString* remetente, const VentrelShortString* nomeRemetente,
+       const VentrelShortString* destinatario, const VentrelShortString* assunto,
+       const VentrelShortString* anexo, const wchar_t* corpo, int usaAutenticacao, int conexaoSegura,
+       const VentrelShortString* tipoConteudo, int /*reservado1*/, int /*reservado2*/) {
+    return ventrelSend(hostSmtp, portaSmtp, usuarioSmtp, senhaSmtp, remetente, nomeRemetente, destinatario,
+                       assunto, anexo, corpo, usaAutenticacao, conexaoSegura, tipoConteudo);
+}
+
+__attribute__((visibility("default"))) int
+EnviarTexto(const char* /*hostPop3*/, int /*portaPop3*/, const char* /*usuarioPop3*/,
+            const char* /*senhaPop3*/, const char* hostSmtp, int portaSmtp, const char* usuarioSmtp,
+            const char* senhaSmtp, const char* remetente, const char* nomeRemetente, const char* destinatario,
+            const char* assunto, const char* anexo, const char* corpo, int usaAutenticacao, int conexaoSegura,
+            const char* tipoConteudo, int /*reservado1*/, int /*reservado2*/) {
+    return ventrelSend(hostSmtp, portaSmtp, usuarioSmtp, senhaSmtp, remetente, nomeRemetente, destinatario,
+                       assunto, anexo, corpo, usaAutenticacao, conexaoSegura, tipoConteudo);
 }
 
 __attribute__((visibility("default"))) VentrelShortString Encrypt(const VentrelShortString* texto) {

@@ -9,6 +9,7 @@
 #include "frame/DataModule_Library.h"
 #include "frame/ExibeFormulario.h"
 #include "frame/Exports.h"
+#include "mail/VentrelBinding.h"
 #include "platform/rtl/FormatSettings.h"
 
 #include <iostream>
@@ -16,7 +17,8 @@
 namespace {
 
 // The objects of the start-up, owned by the application object in this order: the search windows
-// (F_PesquisaGlobal5, F_PesquisaGlobalXE), F_Erro, DataModule_Library. No database work happens here.
+// (F_PesquisaGlobal5, F_PesquisaGlobalXE), F_Erro, DataModule_Library; then the mail library is bound.
+// No database work happens here.
 void InicializaBiblioteca() {
     frame::LibraryEntry entrada;
     ui::TApplication& application = frame::CreateLibraryApplication("Orvalis");
@@ -25,6 +27,8 @@ void InicializaBiblioteca() {
     application.createForm(forms::F_Erro);
     frame::CreateDataModule(application, frame::DataModule_Library);
     rtl::formatSettings().ShortDateFormat = "dd/mm/yyyy";
+    // The mail library beside this one; without it the plug-in still starts and only a send fails.
+    mail::BindVentrel();
 }
 
 // Runs as the library is loaded; nothing may escape into the loader.

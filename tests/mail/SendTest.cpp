@@ -1,7 +1,11 @@
 // Sending through the mail library to a real SMTP server: what arrives, and what is refused.
 #include "tests/mail/MailServer.h"
 
+#include "mail/VentrelAbi.h"
+#include "mail/VentrelBinding.h"
+
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -108,6 +112,33 @@ TEST_F(MailSend, ImplicitTlsOnPort465) {
     EXPECT_NE(server.envelope(1).find("login vendas@frigorifico.test\n"), std::string::npos);
 }
 
+// The call with the short strings of the original interface still sends; a caller cuts its texts to
+// 255 bytes.
+TEST_F(MailSend, ShortStringCallDelivers) {
+    SmtpTestServer server(ServerMode::Plain, "", "");
+    ASSERT_TRUE(server.started());
+    void* library = ::dlopen(ORVALIS_VENTREL_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    ASSERT_NE(library, nullptr);
+    const auto enviar = reinterpret_cast<decltype(&::Enviar)>(::dlsym(library, "Enviar"));
+    ASSERT_NE(enviar, nullptr);
+    const auto curta = [](const std::string& text) {
+        VentrelShortString s{};
+        s.length = static_cast<unsigned char>(text.size());
+        std::copy(text.begin(), text.end(), s.text);
+        return s;
+    };
+    const VentrelShortString vazio = curta(""), host = curta("127.0.0.1"),
+                             de = curta("vendas@frigorifico.test"), para = curta("cliente@importador.test"),
+                             assunto = curta("Documentos nº 7"), tipo = curta("text/plain");
+    const int result = enviar(&vazio, 0, &vazio, &vazio, &host, server.port(), &de, &vazio, &de, &vazio,
+                              &para, &assunto, &vazio, L"Corpo ção", 0, 0, &tipo, 0, 1);
+    ::dlclose(library);
+    ASSERT_EQ(result, 1);
+    ASSERT_EQ(server.received(), 1);
+    EXPECT_EQ(mailtest::decodedPart(server.message(1), "Content-Type: text/plain; charset=UTF-8"),
+              "Corpo ção");
+}
+
 struct Refusal {
     const char* name;
     ServerMode mode;
@@ -184,6 +215,19 @@ TEST(MailLoader, MissingLibraryIsNamed) {
     } catch (const rtl::Error& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/libVentrel.so"), std::string::npos) << e.what();
     }
+}
+
+// A plug-in starts without its mail library: binding keeps the reason, which each use raises.
+TEST(MailLoader, AMissingLibraryIsBoundAsItsReason) {
+    EXPECT_NO_THROW(mail::BindVentrel("/nonexistent/libVentrel.so"));
+    try {
+        mail::BoundVentrel();
+        FAIL() << "bound";
+    } catch (const rtl::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/libVentrel.so"), std::string::npos) << e.what();
+    }
+    mail::BindVentrel(ORVALIS_VENTREL_PATH);
+    EXPECT_EQ(mail::BoundVentrel().encrypt(""), "");
 }
 
 } // namespace
