@@ -122,6 +122,27 @@ protected:
         return falhas;
     }
 
+    // Deletes the current row of `q` through `botao` (answering Yes) with each statement failing in
+    // turn: the row comes back each time with nothing stored changed; then the delete goes through.
+    void excluiFalhandoCadaComando(TF_OrdemVendaExportacaoDetalhe& d, ui::TSpeedButton& botao,
+                                   data::TQuery& q, const std::function<std::string()>& armazenado) {
+        const std::string antes = armazenado();
+        const int contagem = q.RecordCount();
+        EXPECT_GE(falhaCadaComando(
+                      [&] {
+                          script.box(ui::BoxKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
+                          d.clickControl(botao);
+                          return !errors.empty();
+                      },
+                      [&] {
+                          EXPECT_EQ(errors, db::Connection::kInjectedFailure);
+                          EXPECT_EQ(armazenado(), antes);
+                          EXPECT_EQ(q.RecordCount(), contagem);
+                      }),
+                  2);
+        EXPECT_EQ(q.RecordCount(), contagem - 1);
+    }
+
     testfiles::TempFolder pasta{"anexos-ordem-"};
     os::EnvOverride runtime{"XDG_RUNTIME_DIR", pasta.path().string()};
     os::ProgramRecorder programas;

@@ -181,18 +181,7 @@ TEST_F(OrdemVendaAnexosJanela, EachStatementOfAChangeAndOfTheDeleteFailsInTurn) 
         script.box(BoxKind::Confirmation, "Deseja excluir registro?", ui::mrNo);
         d.clickControl(*d.btnExcluirDoc);
         EXPECT_EQ(documentos(), depois);
-        EXPECT_GE(falhaCadaComando(
-                      [&] {
-                          script.box(BoxKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
-                          d.clickControl(*d.btnExcluirDoc);
-                          return !errors.empty();
-                      },
-                      [&] {
-                          EXPECT_EQ(errors, db::Connection::kInjectedFailure);
-                          EXPECT_EQ(documentos(), depois);
-                          EXPECT_EQ(d.qryDocsAnexos->RecordCount(), 1);
-                      }),
-                  2);
+        excluiFalhandoCadaComando(d, *d.btnExcluirDoc, *d.qryDocsAnexos, [&] { return documentos(); });
         EXPECT_EQ(documentos(), "");
     });
     EXPECT_EQ(errors, "");

@@ -204,19 +204,7 @@ TEST_F(OrdemVendaAnexos, EachStatementOfAPostAndOfADeleteFailsInTurn) {
                   1);
         EXPECT_EQ(anexos(), "800|11|rótulo novo|rotulo.jpg|JPG-800");
 
-        const std::string depois = anexos();
-        EXPECT_GE(falhaCadaComando(
-                      [&] {
-                          script.box(BoxKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
-                          d.clickControl(*d.SpeedButton7);
-                          return !errors.empty();
-                      },
-                      [&] {
-                          EXPECT_EQ(errors, db::Connection::kInjectedFailure);
-                          EXPECT_EQ(anexos(), depois);
-                          EXPECT_EQ(d.Q_Anexos->RecordCount(), 1);
-                      }),
-                  2);
+        excluiFalhandoCadaComando(d, *d.SpeedButton7, *d.Q_Anexos, [&] { return anexos(); });
         EXPECT_EQ(anexos(), "");
     });
     EXPECT_EQ(errors, "");
@@ -348,19 +336,8 @@ TEST_F(OrdemVendaAnexos, EachStatementOfAModelPostAndDeleteFailsInTurn) {
                       }),
                   1);
         EXPECT_EQ(modelos(), "1|11|2;900|11|4");
-        const std::string depois = modelos();
-        EXPECT_GE(falhaCadaComando(
-                      [&] {
-                          script.box(BoxKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
-                          d.clickControl(*d.B_ExcluiDocumento);
-                          return !errors.empty();
-                      },
-                      [&] {
-                          EXPECT_EQ(errors, db::Connection::kInjectedFailure);
-                          EXPECT_EQ(modelos(), depois);
-                          EXPECT_EQ(q.RecordCount(), 2);
-                      }),
-                  2);
+        excluiFalhandoCadaComando(d, *d.B_ExcluiDocumento, *d.Q_OrdemVendaDocumento,
+                                  [&] { return modelos(); });
         EXPECT_EQ(modelos(), "900|11|4");
     });
     EXPECT_EQ(errors, "");
