@@ -87,12 +87,6 @@ std::string SelectProduto() {
            " ORDER BY P.CODIGO_PRODUTO, OI.ID_ORDEM_VENDA_ITEM";
 }
 
-std::string SelectAnexos() {
-    return "SELECT ID_ORDEM_VENDA_ANEXO, ID_ORDEM_VENDA, DESCRICAO, NOME_ARQUIVO\n"
-           "  FROM NOVRA_VEN.ORDEM_VENDA_ANEXO WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA\n"
-           " ORDER BY ID_ORDEM_VENDA_ANEXO";
-}
-
 std::string SelectContraMarca() {
     return "SELECT CM.ID_ORDEM_VENDA_CONTRA_MARCA, CM.ID_ORDEM_VENDA, CM.CONTRA_MARCA,\n"
            "       CM.CONTRA_MARCA DESC_CONTRA_MARCA, CM.QUANTIDADE_MAXIMA_VOLUME, "
@@ -151,21 +145,6 @@ std::string SelectInvoice() {
            "   AND I.ID_ORDEM_VENDA = :id_ordem_venda\n"
            "   AND (:id_invoice IS NULL OR I.ID_INVOICE = :id_invoice)\n"
            " ORDER BY I.ID_INVOICE";
-}
-
-std::string SelectOrdemVendaDocumento() {
-    return "SELECT D.ID_ORDEM_VENDA_DOCUMENTO, D.ID_ORDEM_VENDA, D.ID_MODELO_DOCUMENTO,"
-           " M.DESCRICAO DESCRICAO_MODELO,\n"
-           "       DECODE(M.TIPO, 'R', 'Relatório', 'D', 'Documento') DESCRICAO_TIPO\n"
-           "  FROM NOVRA_VEN.ORDEM_VENDA_DOCUMENTO D, NOVRA.MODELO_DOCUMENTO M\n"
-           " WHERE M.ID_MODELO_DOCUMENTO(+) = D.ID_MODELO_DOCUMENTO AND D.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\n"
-           " ORDER BY D.ID_ORDEM_VENDA_DOCUMENTO";
-}
-
-std::string SelectDocsAnexos() {
-    return "SELECT ID_ORDEM_VENDA_DOCUMENTO_ANEXO, ID_ORDEM_VENDA, DESCRICAO, NOME_ARQUIVO, ANEXO\n"
-           "  FROM NOVRA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA\n"
-           " ORDER BY ID_ORDEM_VENDA_DOCUMENTO_ANEXO";
 }
 
 std::string SelectAdiantamentoFormaPagamento() {

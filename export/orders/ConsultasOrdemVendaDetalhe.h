@@ -24,14 +24,11 @@ std::string SelectTipoExportacao();
 
 // Q_Produto: items with product code and description and TOTAL_ADIANTAMENTO; :id_ordem_venda.
 std::string SelectProduto();
-std::string SelectAnexos();
 std::string SelectContraMarca();
 // Q_Invoice: every invoice column, its totals from its containers (VALOR_FRETE, VALOR_MOEDA_VENDA,
 // VALOR_MOEDA_NACIONAL) and its lookups' descriptions; :id_ordem_venda, :utiliza_valor_base_fob (1
 // carries freight per container item), :id_invoice (null lists every invoice).
 std::string SelectInvoice();
-std::string SelectOrdemVendaDocumento();
-std::string SelectDocsAnexos();
 
 // Q_LocalizaFormaPagamento: PERCENTUAL_ADIANTAMENTO of the payment form :codigo_forma_pagamento.
 std::string SelectAdiantamentoFormaPagamento();

@@ -1017,6 +1017,100 @@ public:
     // their grids and buttons, the attachment window and the shipping documents window.
     void ligaAnexos();
 
+    // The "Produtos" tab's image attachments: each post and delete is written at once; a loaded file's
+    // name and content are stored in one transaction.
+    std::unique_ptr<data::TUpdateSQL> Upd_Anexos = std::make_unique<data::TUpdateSQL>("Upd_Anexos");
+    std::unique_ptr<data::TDataSource> DS_Anexos = std::make_unique<data::TDataSource>(*Q_Anexos);
+    std::unique_ptr<data::TQuery> Q_LocalizaAnexo = consulta<data::TQuery>("Q_LocalizaAnexo");
+    ui::TGroupBox* GroupBoxAnexos = cria<ui::TGroupBox>(TabProdutos, "GroupBoxAnexos");
+    ui::TcxGrid* cxGrid5 = cria<ui::TcxGrid>(GroupBoxAnexos, "cxGrid5");
+    Grade* cxGrid5DBTableView1 = ui::create<Grade>(*this, "cxGrid5DBTableView1");
+    Coluna* cxGrid5DBTableView1DESCRICAO = cxGrid5DBTableView1->createColumn("cxGrid5DBTableView1DESCRICAO");
+    Coluna* cxGrid5DBTableView1NOME_ARQUIVO =
+        cxGrid5DBTableView1->createColumn("cxGrid5DBTableView1NOME_ARQUIVO");
+    Busca* SpeedButton6 = cria<Busca>(GroupBoxAnexos, "SpeedButton6");
+    Busca* SpeedButton7 = cria<Busca>(GroupBoxAnexos, "SpeedButton7");
+    Busca* SpeedButton5 = cria<Busca>(GroupBoxAnexos, "SpeedButton5");
+    void SpeedButton6Click(ui::TComponent* sender);
+    // Asks first; Yes deletes the focused attachment in one transaction (a failure brings it back).
+    void SpeedButton7Click(ui::TComponent* sender);
+    // Writes the current attachment's stored content into the user's private folder and opens it.
+    void SpeedButton5Click(ui::TComponent* sender);
+    // Loads a .bmp or .jpg file into the current attachment: its name posted and its content written in
+    // one transaction; the attachment is left in edit in every case.
+    void CarregaArquivoAnexo();
+    void Q_AnexosBeforeInsert(data::TDataSet& DataSet);
+    void Q_AnexosAfterInsert(data::TDataSet& DataSet);
+    void Q_AnexosAfterPost(data::TDataSet& DataSet);
+
+    // The "Documentos" tab's document models: each post and delete is written at once.
+    std::unique_ptr<data::TUpdateSQL> Upd_OrdemVendaDocumento =
+        std::make_unique<data::TUpdateSQL>("Upd_OrdemVendaDocumento");
+    std::unique_ptr<data::TDataSource> DS_OrdemVendaDocumento =
+        std::make_unique<data::TDataSource>(*Q_OrdemVendaDocumento);
+    ui::TcxGrid* cxGrid6 = cria<ui::TcxGrid>(TabDocumento, "cxGrid6");
+    Grade* cxGrid6DBTableView1 = ui::create<Grade>(*this, "cxGrid6DBTableView1");
+    Coluna* cxGrid6DBTableView1ID_MODELO_DOCUMENTO =
+        cxGrid6DBTableView1->createColumn("cxGrid6DBTableView1ID_MODELO_DOCUMENTO");
+    Coluna* cxGrid6DBTableView1MODELO = cxGrid6DBTableView1->createColumn("cxGrid6DBTableView1MODELO");
+    Coluna* cxGrid6DBTableView1TIPO = cxGrid6DBTableView1->createColumn("cxGrid6DBTableView1TIPO");
+    Busca* B_AdicionaDocumento = cria<Busca>(TabDocumento, "B_AdicionaDocumento");
+    Busca* B_ExcluiDocumento = cria<Busca>(TabDocumento, "B_ExcluiDocumento");
+    ui::TPopupMenu* PopupMenuDocumento = ui::create<ui::TPopupMenu>(*this, "PopupMenuDocumento");
+    ui::TMenuItem* Adiciona1Documento = ui::addMenuItem(
+        *this, PopupMenuDocumento->items(), "Adiciona1Documento", "Adiciona", ui::shortCut(ui::VK_INSERT));
+    ui::TMenuItem* Exclui1Documento = ui::addMenuItem(*this, PopupMenuDocumento->items(), "Exclui1Documento",
+                                                      "Exclui", ui::shortCut(ui::VK_DELETE, ui::Ctrl));
+    // Does nothing.
+    ui::TMenuItem* ImprimeDocumento1 =
+        ui::addMenuItem(*this, PopupMenuDocumento->items(), "ImprimeDocumento1", "Imprime Documento");
+    void B_AdicionaDocumentoClick(ui::TComponent* sender);
+    void B_ExcluiDocumentoClick(ui::TComponent* sender);
+    // The shipping documents window, owned by this window, shown modally and released, also when it
+    // fails.
+    void B_ImprimeDocumentoClick(ui::TComponent* sender);
+    // The model search: the models of the groups granted to the user not yet chosen for the order; the
+    // choice is written into the row with its description and type.
+    void PesquisaModeloDocumento();
+    // A typed code passes the search's tests: an unknown, ungranted or already chosen model is refused
+    // with a warning and not written; an accepted one brings its description and type.
+    void ValidaModeloDocumento(rtl::Variant& valor);
+    void Q_OrdemVendaDocumentoBeforeInsert(data::TDataSet& DataSet);
+    void Q_OrdemVendaDocumentoAfterInsert(data::TDataSet& DataSet);
+    void Q_OrdemVendaDocumentoAfterPost(data::TDataSet& DataSet);
+
+    // The "Documentos Anexos" tab: documents of any type, added and changed in the attachment window
+    // (its save writes them), deleted with the detail base's question.
+    std::unique_ptr<data::TUpdateSQL> updDocsAnexos = std::make_unique<data::TUpdateSQL>("updDocsAnexos");
+    Grade* grdDocsAnexos = ui::create<Grade>(*this, "grdDocsAnexos");
+    Coluna* grdDocsAnexosNOME_ARQUIVO = grdDocsAnexos->createColumn("grdDocsAnexosNOME_ARQUIVO");
+    Coluna* grdDocsAnexosOBSERVACAO = grdDocsAnexos->createColumn("grdDocsAnexosOBSERVACAO");
+    Busca* btnAdicionarDoc = cria<Busca>(TabDocsAnexos, "btnAdicionarDoc");
+    Busca* btnAlterarDoc = cria<Busca>(TabDocsAnexos, "btnAlterarDoc");
+    Busca* btnExcluirDoc = cria<Busca>(TabDocsAnexos, "btnExcluirDoc");
+    // The attachment window, made with this window and owned by it.
+    class TF_OrdemVendaExportacaoDetalheDocsAnexos* F_OrdemVendaExportacaoDetalheDocsAnexos = nullptr;
+    void btnAdicionarDocClick(ui::TComponent* sender);
+    void btnAlterarDocClick(ui::TComponent* sender);
+    void btnExcluirDocClick(ui::TComponent* sender);
+    void qryDocsAnexosAfterInsert(data::TDataSet& DataSet);
+    // A document without a file name is refused with its error box.
+    void qryDocsAnexosBeforePost(data::TDataSet& DataSet);
+
+private:
+    void ligaAnexosImagem();
+    void ligaModelosDocumento();
+    void ligaDocsAnexos();
+    // Writes the query's change at once; a failed write leaves the row in edit with its values.
+    void gravaLinhaAgora(data::TQuery& consulta);
+    // Asks "Deseja excluir registro?"; Yes deletes the current row in one transaction.
+    void excluiLinhaAgora(data::TQuery& consulta);
+    // The attachment window on a new or the current document, then the list read again.
+    void abreJanelaDocAnexo(bool novo);
+    // Set while a loaded file's name and content are saved together: the post writes nothing itself.
+    bool gravandoArquivoAnexo = false;
+
+public:
 public:
     // --- Order print: the print query, the two contract layouts and the print window.
     void ligaImpressao();

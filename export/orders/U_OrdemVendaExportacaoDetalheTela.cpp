@@ -194,10 +194,7 @@ void TF_OrdemVendaExportacaoDetalhe::montaConsultas() {
         {Q_ParametroMatriz.get(), SelectParametroMatriz()},
         {Q_Integracao_OSGT.get(), SelectIntegracao()},
         {Q_TipoExportacao.get(), SelectTipoExportacao()},
-        {Q_Anexos.get(), SelectAnexos()},
         {Q_Invoice.get(), SelectInvoice()},
-        {Q_OrdemVendaDocumento.get(), SelectOrdemVendaDocumento()},
-        {qryDocsAnexos.get(), SelectDocsAnexos()},
     };
     for (const auto& [q, sql] : sqls)
         q->SQL().setText(sql);
