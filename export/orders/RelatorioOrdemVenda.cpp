@@ -4,6 +4,8 @@
 #include "export/orders/RelatorioOrdemVendaItens.h"
 #include "platform/report/Band.h"
 
+#include <utility>
+
 namespace exportorders {
 
 using namespace contrato;
@@ -46,18 +48,15 @@ void RelatorioOrdemVenda::montaCabecalho(report::Band& band) {
 
     rotulo(band, "Exporter", 0, 21, 40, 9, true);
     campo(band, pipeline, "empresa_razao", 0, 25.5, kLarguraParteContrato, 8, true);
-    rotulo(band, "RUC", 0, 30, 14);
-    rotulo(band, ":", 14, 30, 2);
-    campo(band, pipeline, "empresa_cnpj", 17, 30, 76);
-    rotulo(band, "Address", 0, 34, 14);
-    rotulo(band, ":", 14, 34, 2);
-    campo(band, pipeline, "empresa_endereco_simplificado", 17, 34, 76);
-    rotulo(band, "City", 0, 38, 14);
-    rotulo(band, ":", 14, 38, 2);
-    campo(band, pipeline, "empresa_cidade", 17, 38, 76);
-    rotulo(band, "Country", 0, 42, 14);
-    rotulo(band, ":", 14, 42, 2);
-    campo(band, pipeline, "empresa_pais", 17, 42, 76);
+    const std::pair<const char*, const char*> exportador[] = {{"RUC", "empresa_cnpj"},
+                                                              {"Address", "empresa_endereco_simplificado"},
+                                                              {"City", "empresa_cidade"},
+                                                              {"Country", "empresa_pais"}};
+    double y = 30;
+    for (const auto& [caption, field] : exportador) {
+        linhaRotulada(band, pipeline, caption, field, 0, y, 76);
+        y += 4;
+    }
 
     const double fim =
         montaParte(band, "Buyer", "importer_", "nome", "endereco_cliente", kColunaDireitaContrato, 21);
@@ -88,43 +87,40 @@ void RelatorioOrdemVenda::montaCabecalho(report::Band& band) {
 double RelatorioOrdemVenda::montaParte(report::Band& band, const char* titulo, const std::string& prefixo,
                                        const std::string& nome, const std::string& enderecoLivre, double left,
                                        double top) {
-    rotulo(band, titulo, left, top, 40, 9, true);
-    campo(band, pipeline, prefixo + nome, left, top + 4.5, kLarguraParteContrato, 8, true);
     Parte parte;
     parte.campoEnderecoLivre = enderecoLivre;
     parte.memo = &memo(band, pipeline, enderecoLivre, left, top + 9, kLarguraParteContrato, 4 * 4);
     parte.memo->stretch = false;
-    const char* captions[] = {"Address", "City", "Country", "Tel.", "eMail"};
-    const char* colunas[] = {"endereco", "cidade", "pais", "fone", "email"};
-    double y = top + 9;
-    for (int i = 0; i < 5; ++i, y += 4) {
-        parte.linhas.push_back(&rotulo(band, captions[i], left, y, 14));
-        parte.linhas.push_back(&rotulo(band, ":", left + 14, y, 2));
-        if (i == 0) {
-            // The district follows the street on the address line.
-            parte.linhas.push_back(&campo(band, pipeline, prefixo + "endereco", left + 17, y, 48));
-            parte.linhas.push_back(&campo(band, pipeline, prefixo + "bairro", left + 66, y, 27));
-        } else {
-            parte.linhas.push_back(&campo(band, pipeline, prefixo + colunas[i], left + 17, y, 76));
-        }
-    }
+    double fim = 0;
+    parte.linhas = blocoParte(band, titulo, prefixo, nome, 5, left, top, fim);
     partes.push_back(std::move(parte));
-    return y;
+    return fim;
 }
 
 double RelatorioOrdemVenda::montaTrader(report::Band& band, double top) {
-    rotulo(band, "Trader", 0, top, 40, 9, true);
-    campo(band, pipeline, "trader_nome", 0, top + 4.5, kLarguraParteContrato, 8, true);
-    const char* captions[] = {"Address", "City", "Country", "Tel."};
-    const char* colunas[] = {"trader_endereco", "trader_cidade", "trader_pais", "trader_fone"};
-    double y = top + 9;
-    for (int i = 0; i < 4; ++i, y += 4) {
-        rotulo(band, captions[i], 0, y, 14);
-        rotulo(band, ":", 14, y, 2);
-        campo(band, pipeline, colunas[i], 17, y, i == 0 ? 48 : 76);
-        if (i == 0) campo(band, pipeline, "trader_bairro", 66, y, 27);
+    double fim = 0;
+    blocoParte(band, "Trader", "trader_", "nome", 4, 0, top, fim);
+    return fim;
+}
+
+std::vector<report::Item*> RelatorioOrdemVenda::blocoParte(report::Band& band, const char* titulo,
+                                                           const std::string& prefixo,
+                                                           const std::string& nome, int quantas, double left,
+                                                           double top, double& fim) {
+    rotulo(band, titulo, left, top, 40, 9, true);
+    campo(band, pipeline, prefixo + nome, left, top + 4.5, kLarguraParteContrato, 8, true);
+    const char* captions[] = {"Address", "City", "Country", "Tel.", "eMail"};
+    const char* colunas[] = {"endereco", "cidade", "pais", "fone", "email"};
+    std::vector<report::Item*> linhas;
+    fim = top + 9;
+    for (int i = 0; i < quantas; ++i, fim += 4) {
+        for (report::Item* item :
+             linhaRotulada(band, pipeline, captions[i], prefixo + colunas[i], left, fim, i == 0 ? 48 : 76))
+            linhas.push_back(item);
+        // The district follows the street on the address line.
+        if (i == 0) linhas.push_back(&campo(band, pipeline, prefixo + "bairro", left + 66, fim, 27));
     }
-    return y;
+    return linhas;
 }
 
 void RelatorioOrdemVenda::montaItens(report::Band& band) {

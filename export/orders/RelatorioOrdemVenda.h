@@ -62,6 +62,11 @@ private:
     double montaParte(report::Band& band, const char* titulo, const std::string& prefixo,
                       const std::string& nome, const std::string& enderecoLivre, double left, double top);
     double montaTrader(report::Band& band, double top);
+    // A party's title, name and first `quantas` structured lines (Address with the district, City,
+    // Country, Tel., eMail); returns the lines' items and sets `fim` to where they end.
+    std::vector<report::Item*> blocoParte(report::Band& band, const char* titulo, const std::string& prefixo,
+                                          const std::string& nome, int quantas, double left, double top,
+                                          double& fim);
     void montaItens(report::Band& band);
     void montaTotais(report::Band& band);
     void montaRodape(report::Band& band);

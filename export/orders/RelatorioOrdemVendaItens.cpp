@@ -1,16 +1,19 @@
 // The printables of the sales contract layouts.
 #include "export/orders/RelatorioOrdemVendaItens.h"
 
+#include <utility>
+
 namespace exportorders::contrato {
 
 namespace {
 
-report::Font arialContrato(double size, bool bold) {
-    report::Font font;
-    font.family = "Arial";
-    font.size = size;
-    font.bold = bold;
-    return font;
+// A text item of the band in Arial, one line high.
+report::Item& textoContrato(report::Band& band, report::ItemKind kind, std::string name, double left,
+                            double top, double width, double size, bool bold) {
+    report::Item& item = band.add(kind, std::move(name), report::mm(left), report::mm(top), report::mm(width),
+                                  report::mm(alturaLinha(size)));
+    item.font = {.family = "Arial", .size = size, .bold = bold};
+    return item;
 }
 
 } // namespace
@@ -21,21 +24,25 @@ double alturaLinha(double size) {
 
 report::Item& rotulo(report::Band& band, const std::string& texto, double left, double top, double width,
                      double size, bool bold) {
-    report::Item& item = band.add(report::ItemKind::label, "lbl" + texto, report::mm(left), report::mm(top),
-                                  report::mm(width), report::mm(alturaLinha(size)));
+    report::Item& item =
+        textoContrato(band, report::ItemKind::label, "lbl" + texto, left, top, width, size, bold);
     item.text = texto;
-    item.font = arialContrato(size, bold);
     return item;
 }
 
 report::Item& campo(report::Band& band, report::Pipeline& pipeline, const std::string& field, double left,
                     double top, double width, double size, bool bold) {
-    report::Item& item = band.add(report::ItemKind::dbText, field, report::mm(left), report::mm(top),
-                                  report::mm(width), report::mm(alturaLinha(size)));
+    report::Item& item = textoContrato(band, report::ItemKind::dbText, field, left, top, width, size, bold);
     item.pipeline = &pipeline;
     item.field = field;
-    item.font = arialContrato(size, bold);
     return item;
+}
+
+std::array<report::Item*, 3> linhaRotulada(report::Band& band, report::Pipeline& pipeline,
+                                           const std::string& caption, const std::string& field, double left,
+                                           double top, double width) {
+    return {&rotulo(band, caption, left, top, 14), &rotulo(band, ":", left + 14, top, 2),
+            &campo(band, pipeline, field, left + 17, top, width)};
 }
 
 report::Item& memo(report::Band& band, report::Pipeline& pipeline, const std::string& field, double left,
@@ -44,7 +51,7 @@ report::Item& memo(report::Band& band, report::Pipeline& pipeline, const std::st
                                   report::mm(width), report::mm(height));
     item.pipeline = &pipeline;
     item.field = field;
-    item.font = arialContrato(size, false);
+    item.font = {.family = "Arial", .size = size};
     item.wordWrap = true;
     item.stretch = true;
     return item;
@@ -52,12 +59,10 @@ report::Item& memo(report::Band& band, report::Pipeline& pipeline, const std::st
 
 report::Item& soma(report::Band& band, report::Pipeline& pipeline, const std::string& name,
                    const std::string& field, double left, double top, double width, const char* format) {
-    report::Item& item = band.add(report::ItemKind::calc, name, report::mm(left), report::mm(top),
-                                  report::mm(width), report::mm(alturaLinha(8)));
+    report::Item& item = textoContrato(band, report::ItemKind::calc, name, left, top, width, 8, true);
     item.pipeline = &pipeline;
     item.field = field;
     item.calc = report::CalcKind::sum;
-    item.font = arialContrato(8, true);
     return direita(item, format);
 }
 

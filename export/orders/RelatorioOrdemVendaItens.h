@@ -5,6 +5,7 @@
 #include "platform/report/Band.h"
 #include "platform/report/Pipeline.h"
 
+#include <array>
 #include <string>
 
 namespace exportorders::contrato {
@@ -16,6 +17,10 @@ report::Item& rotulo(report::Band& band, const std::string& texto, double left, 
 // A one-line field named after its field.
 report::Item& campo(report::Band& band, report::Pipeline& pipeline, const std::string& field, double left,
                     double top, double width, double size = 8, bool bold = false);
+// A caption, its ":" and a field `width` wide on one line from `left`: the three items in that order.
+std::array<report::Item*, 3> linhaRotulada(report::Band& band, report::Pipeline& pipeline,
+                                           const std::string& caption, const std::string& field, double left,
+                                           double top, double width);
 // A field that wraps at its width and grows downwards.
 report::Item& memo(report::Band& band, report::Pipeline& pipeline, const std::string& field, double left,
                    double top, double width, double height, double size = 8);

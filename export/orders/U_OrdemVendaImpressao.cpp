@@ -1,9 +1,8 @@
 // The order print window.
 #include "export/orders/U_OrdemVendaImpressao.h"
 
+#include "export/orders/FichaTecnicaOrdem.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
-#include "export/settings/U_RFichaTecnica.h"
-#include "frame/Application.h"
 #include "frame/RotinasBanco.h"
 #include "platform/data/Field.h"
 
@@ -40,23 +39,11 @@ void TF_OrdemVendaImpressao::imprimeFichasTecnicas(bool visualiza) {
         itens.Open();
     }
     itens.First();
-    ui::ComponentRef<exportsettings::TF_RFichaTecnica> ficha(
-        ui::createForm<exportsettings::TF_RFichaTecnica>(frame::Application()));
-    struct Libera {
-        ui::ComponentRef<exportsettings::TF_RFichaTecnica>& janela;
-        ~Libera() {
-            if (janela) ui::freeComponent(janela.get());
-        }
-    } libera{ficha};
-    frame::LimpaClausulaIn(1);
     const rtl::Variant codigo = itens.IsEmpty() ? rtl::Variant(0) : itens.FieldValues("CODIGO_PRODUTO");
-    ficha->edtProduto->setValue(codigo.isNull() ? 0 : codigo.asDouble());
-    ficha->edtProdutoExit(ficha->edtProduto);
-    for (; !itens.Eof(); itens.Next())
-        frame::InsereClausulaIn(1, itens.FieldValues("SEQUENCIAL_PRODUTO"));
-    ficha->ckbLayoutComercial->setChecked(false);
-    ficha->ckbLayoutExportacao->setChecked(true);
-    ficha->B_VisualizaClick(visualiza ? ficha->B_Visualiza : ficha->B_Imprime);
+    ExecutaFichaTecnicaExportacao(codigo, visualiza, [&itens] {
+        for (; !itens.Eof(); itens.Next())
+            frame::InsereClausulaIn(1, itens.FieldValues("SEQUENCIAL_PRODUTO"));
+    });
 }
 
 } // namespace exportorders

@@ -9,8 +9,8 @@
 #include "forms/base/U_Preview.h"
 #include "platform/data/Database.h"
 #include "platform/report/Devices.h"
+#include "tests/report/OutputFixture.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -271,20 +271,8 @@ TEST_F(OrdemVendaImpressao, AnOrderWithoutItemsPrintsAnEmptyContractAndTheSheetA
     EXPECT_EQ(errors, "");
 }
 
-std::string textoPdf(const std::filesystem::path& pdf) {
-    std::string texto;
-    if (FILE* saida = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
-        char bloco[4096];
-        std::size_t n;
-        while ((n = fread(bloco, 1, sizeof bloco, saida)) > 0)
-            texto.append(bloco, n);
-        pclose(saida);
-    }
-    return texto;
-}
-
 TEST_F(OrdemVendaImpressao, TheContractsPdfReadsTheOrder) {
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
+    if (!reporttest::haveTool("pdftotext")) GTEST_SKIP() << "poppler-utils not installed";
     exec("UPDATE NOVRA_VEN.FORMA_PAGAMENTO_EXPORTACAO SET PERCENTUAL_ADIANTAMENTO = 30 "
          "WHERE ID_FORMA_PAGAMENTO_EXPORTACAO = 2");
     exec("UPDATE NOVRA_FIS.PAIS SET DESCRICAO = 'Brasil' WHERE ID_PAIS = 55");
@@ -298,7 +286,7 @@ TEST_F(OrdemVendaImpressao, TheContractsPdfReadsTheOrder) {
         r.textFileName = pdf;
         report::print(r);
     });
-    const std::string texto = textoPdf(pdf);
+    const std::string texto = reporttest::capture("pdftotext -layout '" + pdf.string() + "' -");
     std::filesystem::remove(pdf);
     for (const char* esperado : {"REFERENCE:",
                                  "KFI-2024-31",
