@@ -3,6 +3,7 @@
 // company and the enabling rules they drive, and the small operations the order's sub-windows call.
 #pragma once
 
+#include "export/orders/RelatorioOrdemVenda.h"
 #include "forms/base/C_DetailGrid5.h"
 #include "forms/base/PesquisaGlobal.h"
 #include "platform/data/DataSource.h"
@@ -1114,7 +1115,24 @@ public:
 public:
     // --- Order print: the print query, the two contract layouts and the print window.
     void ligaImpressao();
+    // Saves a header being edited or inserted (posted, its cached changes written at once, back in
+    // edit), then shows the print window modally and releases it.
     void B_ImprimirClick(ui::TComponent* sender);
+    std::unique_ptr<data::TQuery> Q_Relatorio = consulta<data::TQuery>("Q_Relatorio");
+    // Layout 'A' (A4, with the trader block) and every other layout (Letter, without it).
+    RelatorioOrdemVenda RB_Relatorio{*Q_Relatorio, LayoutOrdemVenda::A};
+    RelatorioOrdemVenda ppRep_LayoutB{*Q_Relatorio, LayoutOrdemVenda::B};
+    // The logo takes the current company's (none when it has none); the parties' free addresses and
+    // the insurance block follow the current row.
+    void RB_RelatorioBeforePrint();
+    void ppRep_LayoutBBeforePrint();
+    void ppHeaderBand1BeforePrint();
+    void ppHeaderBand3BeforePrint();
+    void ppGroupFooterBand1BeforePrint();
+    void ppGroupFooterBand3BeforePrint();
+
+private:
+    void carregaLogoContrato(RelatorioOrdemVenda& layout);
 
 public:
     // --- End of the parts' sections.

@@ -2,9 +2,9 @@
 // item whose window accepted it), the print image's view and the technical sheet's preview.
 #include "export/orders/CamposBusca.h"
 #include "export/orders/ConsultasProdutoJanela.h"
+#include "export/orders/FichaTecnicaOrdem.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalheProduto.h"
-#include "export/settings/U_RFichaTecnica.h"
 
 #include "forms/base/FluxoRegistro.h"
 #include "frame/Application.h"
@@ -15,7 +15,6 @@
 #include "platform/os/UserFiles.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/TextCase.h"
-#include "platform/ui/ComponentRef.h"
 
 #include <memory>
 
@@ -170,23 +169,8 @@ void TF_OrdemVendaExportacaoDetalheProduto::SpeedButton5Click(ui::TComponent*) {
 }
 
 void TF_OrdemVendaExportacaoDetalheProduto::lblVisualizarFichaTecnicaClick(ui::TComponent*) {
-    frame::LimpaClausulaIn(1);
-    // Held by the library's application only while this runs: released when it ends, also when a
-    // step fails.
-    ui::ComponentRef<exportsettings::TF_RFichaTecnica> ficha(
-        ui::createForm<exportsettings::TF_RFichaTecnica>(frame::Application()));
-    struct Libera {
-        ui::ComponentRef<exportsettings::TF_RFichaTecnica>& janela;
-        ~Libera() {
-            if (janela) ui::freeComponent(janela.get());
-        }
-    } libera{ficha};
     const rtl::Variant codigo = item().FieldValues("CODIGO_PRODUTO");
-    ficha->edtProduto->setValue(cabcampos::vazio(codigo) ? 0 : codigo.asDouble());
-    ficha->edtProdutoExit(ficha->edtProduto);
-    ficha->ckbLayoutComercial->setChecked(false);
-    ficha->ckbLayoutExportacao->setChecked(true);
-    ficha->B_VisualizaClick(ficha->B_Visualiza);
+    ExecutaFichaTecnicaExportacao(cabcampos::vazio(codigo) ? rtl::Variant(0) : codigo, true);
 }
 
 } // namespace exportorders
