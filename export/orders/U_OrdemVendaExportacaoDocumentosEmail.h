@@ -15,6 +15,8 @@ public:
 
     // The full name of the attachment file; set by the caller before the dialog is shown.
     std::string arquivo;
+    // Whether the mail library reported the e-mail sent; read by the caller after the dialog closes.
+    bool Enviou = false;
 };
 
 } // namespace exportorders
