@@ -1,4 +1,5 @@
 // Creating the reference database and loading its demo data.
+#include "refdb/DemoDocumentos.h"
 #include "refdb/DemoLogo.h"
 #include "refdb/RefDb.h"
 #include "refdb/Script.h"
@@ -41,6 +42,10 @@ void loadDemo(db::Connection& connection) {
                 "UPDATE NOVRA_FIS.EMPRESA SET LOGOTIPO = :LOGOTIPO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
                 params);
         }
+        db::Params carta{{"MODELO", db::Value(demoCartaEmbarque())}, {"ID_MODELO_DOCUMENTO", db::Value(72)}};
+        connection.execute("UPDATE NOVRA.MODELO_DOCUMENTO SET MODELO = :MODELO"
+                           " WHERE ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO",
+                           carta);
     });
 }
 
