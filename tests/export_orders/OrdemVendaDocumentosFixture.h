@@ -13,6 +13,7 @@
 #include "platform/os/Environment.h"
 #include "platform/os/PrivateFolder.h"
 #include "platform/os/Registry.h"
+#include "refdb/DemoDocumentos.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,26 +40,6 @@ struct PastaTemporariaDocumentos {
         std::filesystem::remove_all(path, ignorado);
     }
 };
-
-// A small OpenDocument text whose paragraphs are `paragrafos` (placeholders written as "<<X>>").
-inline std::string odtDocumentos(const std::vector<std::string>& paragrafos) {
-    std::string corpo;
-    for (std::string p : paragrafos) {
-        for (auto [de, para] : {std::pair<std::string, std::string>{"<<", "&lt;&lt;"}, {">>", "&gt;&gt;"}})
-            for (std::size_t at = p.find(de); at != std::string::npos; at = p.find(de, at + para.size()))
-                p.replace(at, de.size(), para);
-        corpo += "<text:p>" + p + "</text:p>";
-    }
-    office::ZipPackage zip;
-    zip.entries.push_back({"mimetype", "application/vnd.oasis.opendocument.text", 0});
-    zip.entries.push_back(
-        {"content.xml",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
-         "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-         "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:text>" +
-             corpo + "</office:text></office:body></office:document-content>"});
-    return zip.write();
-}
 
 // The text of the paragraphs of an OpenDocument text, one per line.
 inline std::string textoOdtDocumentos(const std::string& bytes) {
@@ -124,8 +105,9 @@ protected:
                 "ID_MODELO_DOCUMENTO) VALUES (5, 14, 4)",
             })
             exec(linha);
-        guardaModelo(2, odtDocumentos({"Invoice <<NUMERO_INVOICE>> da ordem <<Ordem>>",
-                                       "<<NUMERO_INVOICE>> / <<NUMERO_INVOICE>>", "<<SEM_COLUNA>> fica"}));
+        guardaModelo(
+            2, refdb::openDocumentText({"Invoice <<NUMERO_INVOICE>> da ordem <<Ordem>>",
+                                        "<<NUMERO_INVOICE>> / <<NUMERO_INVOICE>>", "<<SEM_COLUNA>> fica"}));
         std::filesystem::create_directories(pasta.path + "/bin");
         editor = pasta.path + "/bin/editor";
         std::ofstream(editor) << "#!/bin/sh\n";
@@ -140,8 +122,8 @@ protected:
 
     db::Connection& conexao() { return frame::DataModule_Library->Database1().connection(); }
 
-    void guardaModelo(int id, const std::string& bytes) {
-        db::Params p{{"m", db::Value(db::Bytes(bytes.begin(), bytes.end()))}, {"id", db::Value(id)}};
+    void guardaModelo(int id, const db::Bytes& bytes) {
+        db::Params p{{"m", db::Value(bytes)}, {"id", db::Value(id)}};
         connection->execute("UPDATE NOVRA.MODELO_DOCUMENTO SET MODELO = :m WHERE ID_MODELO_DOCUMENTO = :id",
                             p);
     }
