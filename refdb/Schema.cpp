@@ -42,10 +42,12 @@ void loadDemo(db::Connection& connection) {
                 "UPDATE NOVRA_FIS.EMPRESA SET LOGOTIPO = :LOGOTIPO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
                 params);
         }
-        db::Params carta{{"MODELO", db::Value(demoCartaEmbarque())}, {"ID_MODELO_DOCUMENTO", db::Value(72)}};
-        connection.execute("UPDATE NOVRA.MODELO_DOCUMENTO SET MODELO = :MODELO"
-                           " WHERE ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO",
-                           carta);
+        for (auto [modelo, id] : {std::pair{demoPackingList(), 71}, std::pair{demoCartaEmbarque(), 72}}) {
+            db::Params params{{"MODELO", db::Value(modelo)}, {"ID_MODELO_DOCUMENTO", db::Value(id)}};
+            connection.execute("UPDATE NOVRA.MODELO_DOCUMENTO SET MODELO = :MODELO"
+                               " WHERE ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO",
+                               params);
+        }
     });
 }
 

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace exportorders {
 
@@ -148,6 +149,8 @@ private:
     std::map<std::string, std::unique_ptr<data::TQuery>> consultasRelatorio_;
     std::map<std::string, std::unique_ptr<data::TDataSource>> fontesRelatorio_;
     std::map<std::string, std::unique_ptr<report::DataSetPipeline>> pipelinesRelatorio_;
+    // The query names ("NOME") whose components were made for each model, in creation order.
+    std::map<double, std::vector<std::string>> consultasCriadas_;
 };
 
 } // namespace exportorders

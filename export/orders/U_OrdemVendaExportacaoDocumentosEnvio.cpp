@@ -27,14 +27,7 @@ void TF_OrdemVendaExportacaoDocumentos::B_EnviarClick(ui::TComponent*) {
         TF_OrdemVendaExportacaoDocumentos& janela;
         ~FimEnvio() {
             janela.executando = false;
-            janela.CurrentReport.reset();
-            if (janela.CurrentReportID > 0) {
-                try {
-                    janela.DestroyReportDataSource(janela.CurrentReportID);
-                } catch (const rtl::Error&) {
-                    // The components stay until the next report or the window's end frees them.
-                }
-            }
+            janela.DestroyReportDataSource(janela.CurrentReportID);
         }
     } fim{*this};
     executando = true;

@@ -121,6 +121,7 @@ void TF_OrdemVendaExportacaoDocumentos::CreateReportDataSource(double idModelo) 
         }
         data::TQuery& q = *consulta;
         documentosrelatorio::insereComponente(consultasRelatorio_, "rbq_" + nome, std::move(consulta));
+        consultasCriadas_[idModelo].push_back(nome);
         auto fonte = std::make_unique<data::TDataSource>(q);
         data::TDataSource& f = *fonte;
         documentosrelatorio::insereComponente(fontesRelatorio_, "rbds_" + nome, std::move(fonte));
@@ -155,7 +156,10 @@ void TF_OrdemVendaExportacaoDocumentos::AssignParameters(double idModelo) {
 
 void TF_OrdemVendaExportacaoDocumentos::DestroyReportDataSource(double idModelo) {
     CurrentReport.reset();
-    const std::vector<std::string> nomes = nomesConsultas(idModelo);
+    const auto criados = consultasCriadas_.find(idModelo);
+    if (criados == consultasCriadas_.end()) return;
+    const std::vector<std::string> nomes = std::move(criados->second);
+    consultasCriadas_.erase(criados);
     // Details first: a detail's link to its master's source goes before the source.
     for (auto nome = nomes.rbegin(); nome != nomes.rend(); ++nome) {
         pipelinesRelatorio_.erase("rbpl_" + *nome);

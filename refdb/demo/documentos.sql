@@ -1,8 +1,8 @@
 -- The demo's shipping documents: the folder "DOCUMENTOS DE EMBARQUE" of the group "EXPORTAÇÃO",
 -- granted to the demo user NOVRA, holding a report model (the packing list of an invoice: the invoice
 -- as master, its containers as detail, a typed title) and a word-processor letter filled from the
--- invoice and its order (its OpenDocument template is stored by the demo loader); both chosen for the
--- demo order 801.
+-- invoice and its order; both chosen for the demo order 801. The demo loader stores both templates
+-- (the report's text and the letter's OpenDocument file).
 INSERT INTO NOVRA.GRUPO_DOCUMENTO (ID_GRUPO_DOCUMENTO, DESCRICAO) VALUES (71, 'EXPORTAÇÃO')
 /
 INSERT INTO NOVRA.GRUPO_DOCUMENTO_PASTA (ID_GRUPO_DOCUMENTO_PASTA, ID_GRUPO_DOCUMENTO, DESCRICAO)
