@@ -62,7 +62,13 @@ inline std::string leArquivoDocumentos(const std::string& path) {
 
 class OrdemVendaDocumentosFixture : public OrdemVendaFixture {
 protected:
-    OrdemVendaDocumentosFixture() {
+    // With `demo`, on the reference demo data (order 801) instead of these rows.
+    explicit OrdemVendaDocumentosFixture(bool demo = false) : OrdemVendaFixture(demo) {
+        std::filesystem::create_directories(pasta.path + "/bin");
+        editor = pasta.path + "/bin/editor";
+        std::ofstream(editor) << "#!/bin/sh\n";
+        std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+        if (demo) return;
         for (
             const char* linha : {
                 "INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (101, "
@@ -101,17 +107,11 @@ protected:
                 "ID_MODELO_DOCUMENTO) VALUES (3, 11, 3)",
                 "INSERT INTO NOVRA_VEN.ORDEM_VENDA_DOCUMENTO (ID_ORDEM_VENDA_DOCUMENTO, ID_ORDEM_VENDA, "
                 "ID_MODELO_DOCUMENTO) VALUES (4, 11, 4)",
-                "INSERT INTO NOVRA_VEN.ORDEM_VENDA_DOCUMENTO (ID_ORDEM_VENDA_DOCUMENTO, ID_ORDEM_VENDA, "
-                "ID_MODELO_DOCUMENTO) VALUES (5, 14, 4)",
             })
             exec(linha);
         guardaModelo(
             2, refdb::openDocumentText({"Invoice <<NUMERO_INVOICE>> da ordem <<Ordem>>",
                                         "<<NUMERO_INVOICE>> / <<NUMERO_INVOICE>>", "<<SEM_COLUNA>> fica"}));
-        std::filesystem::create_directories(pasta.path + "/bin");
-        editor = pasta.path + "/bin/editor";
-        std::ofstream(editor) << "#!/bin/sh\n";
-        std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
     }
     ~OrdemVendaDocumentosFixture() override {
         conexao().clearStatementFailure();

@@ -132,4 +132,28 @@ TEST_F(OrdemVendaDocumentosRelatorio, PrintingPreviewsTheReportAndLogsIt) {
     EXPECT_FALSE(std::filesystem::exists(pastaArquivos() + "relatorio.pdf"));
 }
 
+class OrdemVendaDocumentosDemo : public OrdemVendaDocumentosFixture {
+protected:
+    OrdemVendaDocumentosDemo() : OrdemVendaDocumentosFixture(true) {}
+};
+
+TEST_F(OrdemVendaDocumentosDemo, TheDemoOrdersPackingListAndLetterAreProducedForItsInvoice) {
+    janela(801, [&](TF_OrdemVendaExportacaoDocumentos& w) {
+        EXPECT_EQ(invoices(w), "EX-2024/017=1");
+        w.ComboBox1->selectItem(1);
+        emailDialogo(false);
+        emailDialogo(false);
+        w.clickControl(*w.B_Enviar);
+        EXPECT_EQ(errors, "");
+    });
+    ASSERT_EQ(anexos.size(), 2u);
+    EXPECT_EQ(anexos[0], pastaArquivos() + "relatorio.pdf");
+    EXPECT_EQ(orderstest::leArquivoDocumentos(anexos[0]).substr(0, 5), "%PDF-");
+    EXPECT_EQ(anexos[1], pastaArquivos() + "carta-embarque.odt");
+    const std::string carta = orderstest::textoOdtDocumentos(orderstest::leArquivoDocumentos(anexos[1]));
+    EXPECT_NE(carta.find("Invoice EX-2024/017 da ordem CT-2024/118."), std::string::npos) << carta;
+    EXPECT_NE(carta.find("Navio MV NORDMAR AURORA, reserva NDM-BK-558120."), std::string::npos) << carta;
+    EXPECT_EQ(logs(), "");
+}
+
 } // namespace
