@@ -1,4 +1,5 @@
 // Creating the reference database and loading its demo data.
+#include "refdb/DemoDocumentos.h"
 #include "refdb/DemoLogo.h"
 #include "refdb/RefDb.h"
 #include "refdb/Script.h"
@@ -40,6 +41,12 @@ void loadDemo(db::Connection& connection) {
             connection.execute(
                 "UPDATE NOVRA_FIS.EMPRESA SET LOGOTIPO = :LOGOTIPO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
                 params);
+        }
+        for (auto [modelo, id] : {std::pair{demoPackingList(), 71}, std::pair{demoCartaEmbarque(), 72}}) {
+            db::Params params{{"MODELO", db::Value(modelo)}, {"ID_MODELO_DOCUMENTO", db::Value(id)}};
+            connection.execute("UPDATE NOVRA.MODELO_DOCUMENTO SET MODELO = :MODELO"
+                               " WHERE ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO",
+                               params);
         }
     });
 }
