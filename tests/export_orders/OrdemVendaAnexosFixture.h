@@ -59,6 +59,7 @@ protected:
     }
     ~OrdemVendaAnexosFixture() override {
         conexao().clearStatementFailure();
+        exportorders::F_OrdemVendaExportacao = nullptr;
         if (lista != nullptr) ui::freeComponent(lista);
         lista = nullptr;
         frame::FreeGlobal(forms::F_PesquisaGlobal5);
@@ -70,6 +71,9 @@ protected:
     void abreOrdem(ui::TTabSheet* TF_OrdemVendaExportacaoDetalhe::*aba,
                    const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& acao) {
         if (lista == nullptr) abre();
+        // The windows the order window opens find the list through its global, as the library's
+        // export sets it.
+        exportorders::F_OrdemVendaExportacao = lista;
         ASSERT_TRUE(tabela().Locate("ID_ORDEM_VENDA", 11));
         script.window("TF_OrdemVendaExportacaoDetalhe", [&](ui::TCustomForm& f) {
             auto& d = dynamic_cast<TF_OrdemVendaExportacaoDetalhe&>(f);
