@@ -3,10 +3,12 @@
 #include "host/PlugIn.h"
 #include "tests/host/HostRunFixture.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -132,6 +134,11 @@ TEST_F(HostProgram, TheOrderInvoiceContainerAndProductionDemoSessionsRunInTurn) 
                                                                                   : 0);
     }
     ::unsetenv("ClientName");
+    // The order print writes its contract and sheets where no printer takes them.
+    ::setenv("ORVALIS_PRINT_DIR", (folder + "/out").c_str(), 1);
+    const HostRun impressao = runProgram(database + " " + kSource + "/host/demo-impressao.host");
+    ::unsetenv("ORVALIS_PRINT_DIR");
+    EXPECT_EQ(impressao.status, 0) << impressao.err << impressao.out;
     // Three boxes by count, one read and a pallet of four read through one of its boxes.
     const std::string conta =
         kBuild + "/bin/orvalis-db sql " + database +
@@ -151,6 +158,41 @@ TEST_F(HostProgram, TheScriptsFolderComesBeforeTheLibrariesFolder) {
                               "/libOrvalisTeste.so cannot be loaded"),
               0u)
         << result.err;
+}
+
+// The shipping documents session: both models of order 801 produced for its invoice into the private
+// folder, the first e-mailed through a mail server of the mail tests on 127.0.0.1 and logged as sent.
+TEST_F(HostProgram, TheDocumentsDemoSessionProducesBothDocumentsAndMailsOne) {
+    const std::string mail = folder + "/mail";
+    std::filesystem::create_directories(mail);
+    const std::string servidor = "/usr/bin/python3 " + kSource + "/tests/mail/smtp_server.py " + mail +
+                                 " plain 0 > /dev/null 2>&1 & echo $! > " + folder + "/smtp.pid";
+    ASSERT_EQ(std::system(servidor.c_str()), 0);
+    for (int i = 0; i < 100 && !std::filesystem::exists(mail + "/port"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string porta = hosttest::readFile(mail + "/port");
+    ASSERT_FALSE(porta.empty());
+    const std::string ajusta = kBuild + "/bin/orvalis-db sql " + database +
+                               " -e \"UPDATE NOVRA_FIS.EMPRESA SET PORTA = " + porta + "\" > /dev/null";
+    ASSERT_EQ(std::system(ajusta.c_str()), 0);
+    ::setenv("XDG_RUNTIME_DIR", (folder + "/documentos").c_str(), 1);
+    const HostRun result = runProgram(database + " " + kSource + "/host/demo-documentos.host");
+    ::unsetenv("XDG_RUNTIME_DIR");
+    std::system(("kill $(cat " + folder + "/smtp.pid)").c_str());
+    EXPECT_EQ(result.status, 0) << result.err << result.out;
+    const std::string arquivos = folder + "/documentos/orvalis/files/";
+    EXPECT_TRUE(std::filesystem::exists(arquivos + "relatorio.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(arquivos + "carta-embarque.odt"));
+    const std::string mensagem = hosttest::readFile(mail + "/1.eml");
+    EXPECT_NE(mensagem.find("Subject: Packing list EX-2024/017"), std::string::npos);
+    EXPECT_NE(mensagem.find("filename=\"relatorio.pdf\""), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(mail + "/2.eml"));
+    const std::string log =
+        kBuild + "/bin/orvalis-db sql " + database +
+        " -e \"SELECT ID_INVOICE, FORMA_ENVIO FROM NOVRA_VEN.LOG_IMPRESSAO_DOC_INVOICE\" > " + folder +
+        "/log.txt";
+    ASSERT_EQ(std::system(log.c_str()), 0);
+    EXPECT_EQ(hosttest::readFile(folder + "/log.txt"), "ID_INVOICE\tFORMA_ENVIO\n901\tE\n");
 }
 
 } // namespace
