@@ -114,9 +114,10 @@ TEST_F(HostProgram, ATranscriptThatCannotBeWrittenFailsTheRun) {
               "orvalis-host: the standard output cannot be written\n");
 }
 
-// The demo's order session, then its invoice and container sessions, each on what the one before
-// stored: every step of each runs as written (a refused step ends a run with status 1).
-TEST_F(HostProgram, TheOrderInvoiceContainerAndProductionDemoSessionsRunInTurn) {
+// The demo's order session, then its invoice, container, production, order print and shipping
+// documents sessions, each on what the one before stored: every step of each runs as written (a refused step
+// ends a run with status 1).
+TEST_F(HostProgram, TheOrderInvoiceContainerProductionPrintAndDocumentsDemoSessionsRunInTurn) {
     for (const char* sql : {"demo-order.sql", "demo-producao.sql"}) {
         const std::string prepara =
             kBuild + "/bin/orvalis-db sql " + database + " < " + kSource + "/host/" + sql + " > /dev/null";
@@ -139,30 +140,9 @@ TEST_F(HostProgram, TheOrderInvoiceContainerAndProductionDemoSessionsRunInTurn) 
     const HostRun impressao = runProgram(database + " " + kSource + "/host/demo-impressao.host");
     ::unsetenv("ORVALIS_PRINT_DIR");
     EXPECT_EQ(impressao.status, 0) << impressao.err << impressao.out;
-    // Three boxes by count, one read and a pallet of four read through one of its boxes.
-    const std::string conta =
-        kBuild + "/bin/orvalis-db sql " + database +
-        " -e \"SELECT COUNT(*) N FROM NOVRA_PCP.LOTE_ENTRADA WHERE ID_ORDEM_VENDA = 802\" > " + folder +
-        "/caixas.txt";
-    ASSERT_EQ(std::system(conta.c_str()), 0);
-    EXPECT_EQ(hosttest::readFile(folder + "/caixas.txt"), "N\n8\n");
-}
-
-// A file of the name in the script's folder is taken before the built library.
-TEST_F(HostProgram, TheScriptsFolderComesBeforeTheLibrariesFolder) {
-    std::ofstream(folder + "/libOrvalisTeste.so") << "not a library";
-    std::ofstream(folder + "/load.host") << "load libOrvalisTeste.so\n";
-    const HostRun result = runProgram(database + " " + folder + "/load.host", "/");
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err.find("orvalis-host: line 1: the library " + folder +
-                              "/libOrvalisTeste.so cannot be loaded"),
-              0u)
-        << result.err;
-}
-
-// The shipping documents session: both models of order 801 produced for its invoice into the private
-// folder, the first e-mailed through a mail server of the mail tests on 127.0.0.1 and logged as sent.
-TEST_F(HostProgram, TheDocumentsDemoSessionProducesBothDocumentsAndMailsOne) {
+    // The shipping documents session: both models of order 801 produced for its invoices into the
+    // private folder, the first e-mailed through a mail server of the mail tests on 127.0.0.1 and
+    // logged as sent.
     const std::string mail = folder + "/mail";
     std::filesystem::create_directories(mail);
     const std::string servidor = "/usr/bin/python3 " + kSource + "/tests/mail/smtp_server.py " + mail +
@@ -193,6 +173,25 @@ TEST_F(HostProgram, TheDocumentsDemoSessionProducesBothDocumentsAndMailsOne) {
         "/log.txt";
     ASSERT_EQ(std::system(log.c_str()), 0);
     EXPECT_EQ(hosttest::readFile(folder + "/log.txt"), "ID_INVOICE\tFORMA_ENVIO\n901\tE\n");
+    // Three boxes by count, one read and a pallet of four read through one of its boxes.
+    const std::string conta =
+        kBuild + "/bin/orvalis-db sql " + database +
+        " -e \"SELECT COUNT(*) N FROM NOVRA_PCP.LOTE_ENTRADA WHERE ID_ORDEM_VENDA = 802\" > " + folder +
+        "/caixas.txt";
+    ASSERT_EQ(std::system(conta.c_str()), 0);
+    EXPECT_EQ(hosttest::readFile(folder + "/caixas.txt"), "N\n8\n");
+}
+
+// A file of the name in the script's folder is taken before the built library.
+TEST_F(HostProgram, TheScriptsFolderComesBeforeTheLibrariesFolder) {
+    std::ofstream(folder + "/libOrvalisTeste.so") << "not a library";
+    std::ofstream(folder + "/load.host") << "load libOrvalisTeste.so\n";
+    const HostRun result = runProgram(database + " " + folder + "/load.host", "/");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err.find("orvalis-host: line 1: the library " + folder +
+                              "/libOrvalisTeste.so cannot be loaded"),
+              0u)
+        << result.err;
 }
 
 } // namespace
