@@ -30,16 +30,6 @@ std::string replaceTemporaryName(const std::string& name) {
     return "." + name + "." + suffix + ".tmp";
 }
 
-bool replaceWriteAll(int fd, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 } // namespace
 
 void replaceFileAt(int folderFd, const std::string& name, std::string_view content,
@@ -54,7 +44,7 @@ void replaceFileAt(int folderFd, const std::string& name, std::string_view conte
     }
     if (fd < 0) throw rtl::Error(replaceFailure("create", shownPath, errno));
     UniqueFd owned(fd);
-    const bool written = replaceWriteAll(fd, content) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
     const int writeError = errno;
     if (!written || ::renameat(folderFd, temporary.c_str(), folderFd, name.c_str()) != 0) {
         const int error = written ? errno : writeError;
@@ -92,6 +82,16 @@ bool readWholeFile(const std::string& path, std::string& content) {
         if (got == 0) return true;
         content.append(buffer, static_cast<std::size_t>(got));
     }
+}
+
+bool writeAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 } // namespace os

@@ -17,6 +17,9 @@ void replaceFileAt(int folderFd, const std::string& name, std::string_view conte
 // The same for a path: its folder is opened as it stands and the last component is written there.
 void replaceFile(const std::string& path, std::string_view content);
 
+// Writes all of `content` to the open descriptor, again after an interrupted write; false on an error.
+bool writeAll(int fd, std::string_view content);
+
 // The whole content of a regular file; nothing when it does not exist. Raises rtl::Error when it
 // exists but cannot be read or is not a regular file.
 bool readWholeFile(const std::string& path, std::string& content);

@@ -1,6 +1,7 @@
 // Exclusive creation of a new file under a free name.
 #include "platform/os/NewFile.h"
 
+#include "platform/os/FileReplace.h"
 #include "platform/os/UniqueFd.h"
 #include "platform/os/UserFiles.h"
 #include "platform/rtl/Error.h"
@@ -24,16 +25,6 @@ std::string newFileCandidate(const std::string& name, int n) {
     return stem + " (" + std::to_string(n) + ")" + extension;
 }
 
-bool newFileWriteAll(int fd, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 } // namespace
 
 std::string createNewFile(const PrivateFolder& folder, std::string_view storedName,
@@ -50,7 +41,7 @@ std::string createNewFile(const PrivateFolder& folder, std::string_view storedNa
             throw rtl::Error("Cannot create " + path + ": " + std::strerror(errno));
         }
         UniqueFd owned(fd);
-        if (!newFileWriteAll(fd, content)) {
+        if (!writeAll(fd, content)) {
             const int error = errno;
             ::unlinkat(folder.fd(), candidate.c_str(), 0);
             throw rtl::Error("Cannot write " + path + ": " + std::strerror(error));
