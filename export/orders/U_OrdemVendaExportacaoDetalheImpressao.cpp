@@ -3,6 +3,7 @@
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "export/orders/U_OrdemVendaImpressao.h"
 #include "forms/base/FluxoRegistro.h"
+#include "forms/base/LogotipoRelatorio.h"
 #include "frame/Application.h"
 #include "frame/RotinasBanco.h"
 #include "platform/ui/Graphics.h"
@@ -51,8 +52,7 @@ void TF_OrdemVendaExportacaoDetalhe::B_ImprimirClick(ui::TComponent*) {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::carregaLogoContrato(RelatorioOrdemVenda& layout) {
-    std::unique_ptr<ui::TPicture> imagem = frame::LogotipoEmpresa();
-    layout.logo->picture = imagem ? report::makePicture(std::move(imagem->data)) : nullptr;
+    layout.logo->picture = forms::LogotipoRelatorio();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::RB_RelatorioBeforePrint() {

@@ -2,6 +2,7 @@
 #include "export/settings/U_RFichaTecnica.h"
 
 #include "export/settings/U_RFichaTecnicaRegras.h"
+#include "forms/base/LogotipoRelatorio.h"
 #include "forms/base/U_Preview.h"
 #include "frame/Application.h"
 #include "frame/RotinasBanco.h"
@@ -149,25 +150,13 @@ void TF_RFichaTecnica::produz(report::Report& relatorio_, ui::TComponent* sender
     ProduzRelatorio(relatorio_, sender);
 }
 
-void TF_RFichaTecnica::carregaLogo(report::Item& logo) {
-    if (!logo.visible || logo.tag != 0) return;
-    logo.tag = 1;
-    try {
-        std::unique_ptr<ui::TPicture> imagem = frame::LogotipoEmpresa();
-        logo.picture = imagem ? report::makePicture(std::move(imagem->data)) : nullptr;
-    } catch (...) {
-        // No logo: the header prints without one.
-        logo.picture = nullptr;
-    }
-}
-
 void TF_RFichaTecnica::ppRelatorioBeforePrint() {
-    carregaLogo(*relatorio.ppImage1);
+    forms::CarregaLogotipoUmaVez(*relatorio.ppImage1);
     relatorio.ppNomeUsuario->text = "Usuário: " + frame::UsuarioBanco();
 }
 
 void TF_RFichaTecnica::ppReportFiscalBeforePrint() {
-    carregaLogo(*relatorioFiscal.ppImage2);
+    forms::CarregaLogotipoUmaVez(*relatorioFiscal.ppImage2);
     relatorioFiscal.ppLblNomeUsuarioFiscal->text = "Usuário: " + frame::UsuarioBanco();
 }
 

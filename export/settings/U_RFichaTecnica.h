@@ -83,8 +83,6 @@ private:
     void produz(report::Report& relatorio, ui::TComponent* sender);
     // The chosen product's main rows (with key 1 of the buffer) or, for 'I', its fiscal row.
     void abreProdutos(const std::string& codigo);
-    // The company logo into `logo` once per window; a logo that cannot be loaded leaves it empty.
-    static void carregaLogo(report::Item& logo);
 };
 
 } // namespace exportsettings

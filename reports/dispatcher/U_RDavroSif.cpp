@@ -1,6 +1,7 @@
 // The dispatcher report window.
 #include "reports/dispatcher/U_RDavroSif.h"
 
+#include "forms/base/LogotipoRelatorio.h"
 #include "forms/base/U_PesquisaGlobal5.h"
 #include "forms/base/U_Preview.h"
 #include "frame/RotinasBanco.h"
@@ -143,16 +144,7 @@ void TF_RDavroSif::B_VisualizaClick(ui::TComponent* sender) {
 }
 
 void TF_RDavroSif::ppRelatorioBeforePrint() {
-    report::Item& logo = *relatorio.ppLogo;
-    if (!logo.visible || logo.tag != 0) return;
-    logo.tag = 1;
-    try {
-        std::unique_ptr<ui::TPicture> imagem = frame::LogotipoEmpresa();
-        logo.picture = imagem ? report::makePicture(std::move(imagem->data)) : nullptr;
-    } catch (...) {
-        // No logo: the header prints without one.
-        logo.picture = nullptr;
-    }
+    forms::CarregaLogotipoUmaVez(*relatorio.ppLogo);
 }
 
 void TF_RDavroSif::ppGroupFooterBand1BeforePrint() {
