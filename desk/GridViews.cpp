@@ -11,8 +11,11 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 
+#include <QBrush>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -172,7 +175,8 @@ void GridTreeView::refresh() {
     GridShape shape = gridRootView(control_.get()) != nullptr ? shapeCx() : shapePlain();
     if (shape == shown_) return;
     filling_ = true;
-    if (shape.titles != shown_.titles || shape.rows != shown_.rows || shape.checks != shown_.checks)
+    if (shape.titles != shown_.titles || shape.rows != shown_.rows || shape.checks != shown_.checks ||
+        shape.links != shown_.links)
         fill(shape);
     bands_->setBands(shape.bands);
     if (QTreeWidgetItem* current = itemOfRow(shape.current); current != tree_->currentItem())
@@ -197,8 +201,9 @@ void GridTreeView::fill(const GridShape& shape) {
     }
     if (samePlaces) {
         for (std::size_t r = 0; r < shape.rows.size(); ++r)
-            if (shape.rows[r] != shown_.rows[r] || shape.checks != shown_.checks)
-                setCells(*items_[r], shape.rows[r], shape.checks);
+            if (shape.rows[r] != shown_.rows[r] || shape.checks != shown_.checks ||
+                shape.links != shown_.links)
+                setCells(*items_[r], shape.rows[r], shape);
         return;
     }
     tree_->clear();
@@ -210,7 +215,7 @@ void GridTreeView::fill(const GridShape& shape) {
         auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
         // The model toggles check cells; the tree only draws them.
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-        setCells(*item, row, shape.checks);
+        setCells(*item, row, shape);
         item->setData(0, gridRowRole, static_cast<int>(items_.size()));
         if (row.spanned) item->setFirstColumnSpanned(true);
         if (row.indicator) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
@@ -221,8 +226,8 @@ void GridTreeView::fill(const GridShape& shape) {
         if (shape.rows[r].expanded) items_[r]->setExpanded(true);
 }
 
-void GridTreeView::setCells(QTreeWidgetItem& item, const GridShape::Row& row,
-                            const std::vector<bool>& checks) {
+void GridTreeView::setCells(QTreeWidgetItem& item, const GridShape::Row& row, const GridShape& shape) {
+    const std::vector<bool>& checks = shape.checks;
     for (int c = 0; c < row.texts.size(); ++c) {
         const QString& text = row.texts[c];
         const std::optional<Qt::CheckState> check =
@@ -235,6 +240,15 @@ void GridTreeView::setCells(QTreeWidgetItem& item, const GridShape::Row& row,
         } else {
             if (item.text(c) != text) item.setText(c, text);
             if (item.data(c, Qt::CheckStateRole).isValid()) item.setData(c, Qt::CheckStateRole, QVariant());
+        }
+        // A link's cell reads as one: the link colour, underlined.
+        const bool link = !row.spanned && static_cast<std::size_t>(c) < shape.links.size() &&
+                          shape.links[static_cast<std::size_t>(c)];
+        if (link != item.font(c).underline()) {
+            QFont font = item.font(c);
+            font.setUnderline(link);
+            item.setFont(c, font);
+            item.setForeground(c, link ? tree_->palette().brush(QPalette::Link) : QBrush());
         }
     }
 }
@@ -260,6 +274,7 @@ GridShape GridTreeView::shapeCx() {
     for (int c : columns_) {
         shape.titles << qText(root->column(c)->caption());
         shape.checks.push_back(root->column(c)->isCheckBox());
+        shape.links.push_back(root->column(c)->properties().kind() == ui::TcxEditorKind::HyperLink);
     }
     const bool hasDetails = !root->detailViews().empty();
     std::vector<int> parents; // the last row at each level

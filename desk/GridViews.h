@@ -49,6 +49,7 @@ struct GridShape {
     std::vector<Band> bands;
     Editor editor;
     std::vector<bool> checks; // by tree column: a check box column (its cells "[x]" or "[ ]")
+    std::vector<bool> links;  // by tree column: a link column (a click on a cell opens it)
     std::vector<Row> rows;
     int current = -1;
     bool decorated = true;
@@ -79,7 +80,7 @@ private:
     GridShape shapePlain();
     // Rebuilds the tree, or only rewrites the cells' texts when its rows keep their places.
     void fill(const GridShape& shape);
-    void setCells(QTreeWidgetItem& item, const GridShape::Row& row, const std::vector<bool>& checks);
+    void setCells(QTreeWidgetItem& item, const GridShape::Row& row, const GridShape& shape);
     // Where the focused cell's editor goes, and what it shows, as the model has it now.
     void placeEditor(const GridShape& shape);
     void expansion(QTreeWidgetItem* item, bool expanded);

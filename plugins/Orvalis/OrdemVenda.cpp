@@ -2,6 +2,7 @@
 #include "export/orders/U_OrdemVendaExportacao.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "export/orders/U_OrdemVendaLocalizaInvoice.h"
+#include "export/settings/U_OrdemCompraDiretaDetalhe.h"
 #include "frame/Application.h"
 #include "frame/ExibeFormulario.h"
 
@@ -16,6 +17,9 @@ void Ex_F_OrdemVendaExportacao(void*, bool modal) {
     // The list's record window is the order detail window; its advanced search is the invoice locator.
     exportorders::InstalaOrdemVendaExportacaoDetalhe();
     exportorders::InstalaOrdemVendaLocalizaInvoice();
+    // The order's purchase tab opens the purchase list, whose record window is the purchase detail
+    // window; without it the tab's buttons would have nothing to show.
+    exportsettings::InstalaOrdemCompraDiretaDetalhe();
     frame::Application().createForm(exportorders::F_OrdemVendaExportacao);
     frame::ExibeFormulario(exportorders::F_OrdemVendaExportacao, modal);
 }

@@ -2,6 +2,18 @@
 // (a widget per control, agreeing with the model) and goes with its close button.
 #include "tests/desk/DeskFixture.h"
 
+#include "desk/GridViews.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Programs.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <fstream>
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTabBar>
@@ -52,6 +64,9 @@ protected:
         });
         clickOn(orders, "B_Altera");
         closeWindow(orders);
+    }
+    static QTreeWidget& tree(const desk::FormWindow& window, const std::string& grid) {
+        return *dynamic_cast<desk::GridTreeView&>(*window.viewOf(control(window, grid))).tree();
     }
     // The windows that showed unasked for, or were waited for and never showed (boxes aside: the
     // questions of leaving are answered whether asked or not).
@@ -132,6 +147,163 @@ TEST_F(OrderTourDesk, TheWindowsTheSheetsOpenShowDrawnAndClose) {
         expected.push_back(sub.window);
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(windowProblems(), std::vector<std::string>{});
+}
+
+// A purchase-backed order whose purchase orders are made here: the purchase tab's button opens the
+// purchase detail window on a connection of its own; without the role password that connection needs,
+// the library's own message says so.
+TEST_F(OrderTourDesk, ThePurchaseTabOpensThePurchaseWindowOrSaysWhyNot) {
+    const std::string purchasesMadeHere =
+        "UPDATE NOVRA_VEN.PARAMETRO_EXPORTACAO SET INFORMAR_ORDEM_COMPRA = 0 WHERE CODIGO_EMPRESA = 1";
+    theDesk().connection().execute(purchasesMadeHere);
+    const auto purchaseOrders = [&] {
+        return theDesk()
+            .connection()
+            .execute("SELECT COUNT(*) FROM NOVRA_MAT.ORDEM_COMPRA WHERE ID_ORDEM_VENDA = 801")
+            .rows.at(0)
+            .at(0)
+            .asText();
+    };
+    const std::string before = purchaseOrders();
+    const auto clickInclude = [&](const char* window, const std::function<void(desk::FormWindow&)>& act) {
+        bool shown = false;
+        inOrder801(orderKindSql[1], [&](desk::FormWindow& detail) {
+            ASSERT_TRUE(chooseSheet(detail, control<ui::TTabSheet>(detail, "tabOrdemCompra")));
+            ASSERT_TRUE(control(detail, "b_IncluirOrdemCompra").enabled());
+            modal().window(window, [&](desk::FormWindow& opened) {
+                shown = true;
+                act(opened);
+            });
+            clickOn(detail, "b_IncluirOrdemCompra");
+        });
+        EXPECT_TRUE(shown) << window;
+    };
+    {
+        os::EnvOverride password("ORVALIS_ROLE_PASSWORD", "SEGREDO1");
+        clickInclude("TF_OrdemCompraDiretaDetalhe", [&](desk::FormWindow& purchase) {
+            EXPECT_EQ(desktest::disagreements(purchase), "");
+            EXPECT_GT(purchase.width(), 200);
+            leave(purchase);
+        });
+    }
+    {
+        os::EnvOverride noPassword("ORVALIS_ROLE_PASSWORD", std::nullopt);
+        os::EnvOverride noSettings("ORVALIS_SETTINGS", folder + "/no-settings.ini");
+        clickInclude("TF_Erro", [&](desk::FormWindow& message) {
+            EXPECT_NE(control(message, "Memo1").text().find("The role password is not set"),
+                      std::string::npos)
+                << control(message, "Memo1").text();
+            clickOn(message, "SpeedButton1");
+        });
+    }
+    EXPECT_EQ(purchaseOrders(), before) << "the new purchase order was left unstored";
+    EXPECT_EQ(windowProblems(), std::vector<std::string>{});
+}
+
+// The shipping documents' windows: the documents window with its grouped check box grids and its
+// destination list, the e-mail dialog it opens for each document; the attached documents' window with
+// its file dialog, and the names' links; the images attached to the products; the order print window.
+TEST_F(OrderTourDesk, TheDocumentWindowsShowDrawnAndWork) {
+    os::EnvOverride runtime("XDG_RUNTIME_DIR", folder);
+    os::ProgramRecorder programs;
+    const std::string attached = folder + "/packing list.pdf";
+    std::ofstream(attached) << "PDF-TOUR";
+    theDesk().onDialogShown = [&](QFileDialog& files) {
+        QTimer::singleShot(0, &files, [&files, &attached] {
+            files.selectFile(desk::qText(attached));
+            static_cast<QDialog&>(files).accept();
+        });
+    };
+    // Every e-mail dialog, one a document, is looked at and cancelled; other windows go to the script.
+    int mails = 0;
+    std::vector<std::string> previews;
+    modal();
+    const std::function<void(desk::FormWindow&)> scripted = theDesk().onModalShown;
+    theDesk().onModalShown = [&](desk::FormWindow& shown) {
+        const std::string kind = shown.form() != nullptr ? shown.form()->className() : "";
+        if (kind == "TF_Preview") {
+            previews.push_back(shown.windowTitle().toStdString());
+            EXPECT_EQ(desktest::disagreements(shown), "");
+            QTimer::singleShot(0, &shown, [&shown] { clickOn(shown, "B_Sair"); });
+            return;
+        }
+        if (kind != "TF_OrdemVendaExportacaoDocumentosEmail") return scripted(shown);
+        ++mails;
+        EXPECT_EQ(desktest::disagreements(shown), "");
+        QTimer::singleShot(0, &shown, [&shown] { clickOn(shown, "SpeedButton1"); });
+    };
+    inOrder801("", [&](desk::FormWindow& detail) {
+        ASSERT_TRUE(chooseSheet(detail, control<ui::TTabSheet>(detail, "TabDocumento")));
+        EXPECT_GT(tree(detail, "cxGrid6").topLevelItemCount(), 0);
+        modal().window("TF_OrdemVendaExportacaoDocumentos", [&](desk::FormWindow& documents) {
+            [&] {
+                EXPECT_EQ(desktest::disagreements(documents), "");
+                // The documents grid is grouped by folder; a folder opened shows its documents,
+                // each with its check box.
+                QTreeWidget& models = tree(documents, "cxGrid2");
+                ASSERT_GT(models.topLevelItemCount(), 0);
+                QTreeWidgetItem* group = models.topLevelItem(0);
+                if (!group->isExpanded()) models.expandItem(group);
+                QApplication::processEvents();
+                group = models.topLevelItem(0);
+                ASSERT_GT(group->childCount(), 0) << desk::modelText(group->text(0));
+                EXPECT_TRUE(group->child(0)->data(models.columnCount() - 1, Qt::CheckStateRole).isValid());
+                EXPECT_GT(tree(documents, "cxGrid1").topLevelItemCount(), 0);
+                auto* destination = qobject_cast<QComboBox*>(&widget(documents, "ComboBox1"));
+                ASSERT_NE(destination, nullptr);
+                ASSERT_EQ(destination->count(), 2);
+                Q_EMIT destination->activated(1);
+                EXPECT_EQ(control(documents, "ComboBox1").text(), "E-mail");
+                clickOn(documents, "B_Enviar");
+            }();
+            leave(documents);
+        });
+        clickOn(detail, "B_ImprimeDocumento");
+
+        ASSERT_TRUE(chooseSheet(detail, control<ui::TTabSheet>(detail, "TabDocsAnexos")));
+        QTreeWidget& docs = tree(detail, "cxGrdDocsAnexos");
+        ASSERT_EQ(docs.topLevelItemCount(), 1);
+        EXPECT_TRUE(docs.topLevelItem(0)->font(0).underline()) << "the name is a link";
+        modal().window("TF_OrdemVendaExportacaoDetalheDocsAnexos", [&](desk::FormWindow& attachment) {
+            EXPECT_EQ(desktest::disagreements(attachment), "");
+            clickOn(attachment, "btnAnexarDocumento");
+            EXPECT_EQ(control(attachment, "edtArquivo").text(), "packing list.pdf");
+            clickOn(attachment, "B_Grava");
+        });
+        clickOn(detail, "btnAdicionarDoc");
+        ASSERT_EQ(docs.topLevelItemCount(), 2);
+        // The name's link opens the document with the desktop's program.
+        QTreeWidgetItem* first = docs.topLevelItem(0);
+        const QPoint name(docs.header()->sectionViewportPosition(0) + 8,
+                          docs.visualItemRect(first).center().y());
+        QTest::mouseClick(docs.viewport(), Qt::LeftButton, {}, name);
+        EXPECT_EQ(programs.calls().size(), 1u);
+
+        ASSERT_TRUE(chooseSheet(detail, control<ui::TTabSheet>(detail, "TabProdutos")));
+        EXPECT_EQ(tree(detail, "cxGrid5").topLevelItemCount(), 1);
+
+        modal().window("TF_OrdemVendaImpressao", [&](desk::FormWindow& print) {
+            EXPECT_EQ(desktest::disagreements(print), "");
+            EXPECT_GT(print.width(), 200);
+            // The contract's preview, then the technical sheet of the order's products.
+            clickOn(print, "chkImpressaoFichaTecnica");
+            clickOn(print, "B_Visualiza");
+            leave(print);
+        });
+        clickOn(detail, "B_Imprimir");
+    });
+    EXPECT_GT(mails, 0);
+    EXPECT_GE(previews.size(), 2u) << testing::PrintToString(previews);
+    EXPECT_EQ(
+        theDesk()
+            .connection()
+            .execute("SELECT NOME_ARQUIVO FROM NOVRA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO WHERE ID_ORDEM_VENDA = "
+                     "801 ORDER BY NOME_ARQUIVO")
+            .rows.size(),
+        2u);
+    EXPECT_EQ(windowProblems(), std::vector<std::string>{});
+    theDesk().onModalShown = scripted;
+    theDesk().onDialogShown = nullptr;
 }
 
 } // namespace
