@@ -122,6 +122,29 @@ TEST_F(Connections, AWrongRolePasswordFailsWithoutShowingIt) {
     EXPECT_THROW(frame::UsuarioBancoXE(), rtl::Error);
 }
 
+// The password reaches the server whole as a quoted name, whatever it holds; one that cannot be quoted
+// is refused before anything is sent.
+TEST_F(Connections, TheRolePasswordIsSentQuotedAndOneThatCannotBeIsRefused) {
+    const std::string aceita = serverState().acceptedSecret;
+    serverState().acceptedSecret = "papel secreto-2; x";
+    {
+        os::EnvOverride senha("ORVALIS_ROLE_PASSWORD", serverState().acceptedSecret);
+        frame::CriaGlobalLibrary(app, file.path(), "NOVRA", "senha", "1");
+        frame::LiberaGlobalLibrary();
+    }
+    serverState().acceptedSecret = aceita;
+    EXPECT_EQ(serverState().roles, std::vector<std::string>{"NOVRA_USER/papel secreto-2; x"});
+    serverState().roles.clear();
+    for (const char* senha : {"com\"aspas", "com\nquebra"}) {
+        os::EnvOverride errada("ORVALIS_ROLE_PASSWORD", senha);
+        const std::string error =
+            errorOf([&] { frame::CriaGlobalLibrary(app, file.path(), "NOVRA", "senha", "1"); });
+        EXPECT_EQ(error, "The role password cannot hold a double quote or a control character.");
+        EXPECT_EQ(frame::Global_Library, nullptr);
+    }
+    EXPECT_TRUE(serverState().roles.empty());
+}
+
 TEST_F(Connections, Database1RunsTheConnectStatementsOnlyOnAConnectionOfItsOwn) {
     data::TDatabase& database = frame::DataModule_Library->Database1();
     EXPECT_TRUE(serverState().roles.empty()); // the host's attached connection ran nothing
