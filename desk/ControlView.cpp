@@ -3,6 +3,7 @@
 
 #include "desk/FormWindow.h"
 #include "desk/GridViews.h"
+#include "desk/PaintedLabel.h"
 #include "desk/QtModel.h"
 #include "desk/ViewKinds.h"
 #include "platform/ui/Buttons.h"
@@ -23,6 +24,10 @@
 #include <QWidget>
 
 namespace desk {
+
+void ControlView::setBounds(const QRect& bounds) {
+    widget_->setGeometry(bounds);
+}
 
 void ControlView::refresh() {
     ui::TControl* control = control_.get();
@@ -76,8 +81,8 @@ std::unique_ptr<ControlView> makeControlView(ui::TControl& control, QWidget* par
     if (control.inheritsFrom("TButtonControl") || control.inheritsFrom("TSpeedButton") ||
         control.inheritsFrom("TcxCustomCheckBox"))
         return std::make_unique<ButtonView>(control, parent);
-    if (control.inheritsFrom("TCustomLabel") || control.inheritsFrom("TCustomStatusBar"))
-        return std::make_unique<LabelView>(control, parent);
+    if (control.inheritsFrom("TCustomLabel")) return std::make_unique<PaintedLabelView>(control, parent);
+    if (control.inheritsFrom("TCustomStatusBar")) return std::make_unique<LabelView>(control, parent);
     return std::make_unique<ContainerView>(control, parent);
 }
 

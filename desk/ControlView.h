@@ -11,6 +11,8 @@
 class QWidget;
 class QObject;
 class QMouseEvent;
+class QLayoutItem;
+class QRect;
 
 namespace desk {
 
@@ -25,6 +27,7 @@ public:
 
     // Nothing once the control is freed.
     ui::TControl* control() const { return control_.get(); }
+    // Nothing for a control its container paints itself (a label).
     QWidget* widget() const { return widget_; }
     // The widget that holds the keyboard focus while the control has it.
     virtual QWidget* focusTarget() const { return widget_; }
@@ -35,6 +38,11 @@ public:
     virtual bool adopt(ControlView&) { return false; }
     // Costly views (grids, pages of a preview) are redrawn only when they announce a change.
     virtual bool costly() const { return false; }
+    // What a layout places for a view without a widget of its own; nothing for the others, whose
+    // widget is placed.
+    virtual QLayoutItem* takeLayoutItem() { return nullptr; }
+    // Puts the view at the bounds the model gives it in its container.
+    virtual void setBounds(const QRect& bounds);
 
     // Redraws every property from the model: the common ones here, the kind's own in overrides.
     virtual void refresh();

@@ -3,6 +3,7 @@
 #include "desk/FormWindow.h"
 
 #include "desk/Desk.h"
+#include "desk/PaintedLabel.h"
 #include "desk/QtModel.h"
 #include "desk/TreeLayout.h"
 #include "desk/ViewKinds.h"
@@ -16,7 +17,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -52,7 +55,10 @@ FormWindow::~FormWindow() = default;
 void FormWindow::build(ui::TControl& control, QWidget* parent, ControlView* parentView) {
     std::unique_ptr<ControlView> made = makeControlView(control, parent);
     ControlView* view = made.get();
-    byWidget_[view->widget()] = view;
+    if (auto* painted = dynamic_cast<PaintedLabelView*>(view))
+        painted_[painted->area()].push_back(painted);
+    else
+        byWidget_[view->widget()] = view;
     views_[&control] = std::move(made);
     if (parentView != nullptr) parentView->adopt(*view);
     // A sheet not shown yet gets its controls when it first shows: most of a window's controls are on
@@ -73,7 +79,8 @@ void FormWindow::buildChildren(ui::TControl& control, ControlView& view) {
     for (ui::TControl* child : windowed->controls()) {
         build(*child, area, &view);
         ControlView* childView = views_.at(child).get();
-        if (childView->widget()->parentWidget() == area) placed.push_back(childView);
+        if (childView->widget() == nullptr || childView->widget()->parentWidget() == area)
+            placed.push_back(childView);
     }
     layOutChildren(*area, control, placed);
 }
@@ -175,6 +182,23 @@ ControlView* FormWindow::viewOf(const ui::TComponent& control) const {
 QWidget* FormWindow::widgetOf(const ui::TComponent& control) const {
     ControlView* view = viewOf(control);
     return view != nullptr ? view->widget() : nullptr;
+}
+
+PaintedLabelView* FormWindow::paintedLabelAt(const QObject* widget, const QPoint& at) const {
+    auto it = painted_.find(widget);
+    if (it == painted_.end()) return nullptr;
+    // The last painted is the one on top.
+    for (auto label = it->second.rbegin(); label != it->second.rend(); ++label)
+        if ((*label)->control() != nullptr && (*label)->contains(at)) return *label;
+    return nullptr;
+}
+
+void FormWindow::paintLabels(QWidget& area) const {
+    auto it = painted_.find(&area);
+    if (it == painted_.end()) return;
+    QPainter painter(&area);
+    for (const PaintedLabelView* label : it->second)
+        if (label->control() != nullptr) label->paint(painter);
 }
 
 ControlView* FormWindow::viewAt(QObject* widget) const {
@@ -327,16 +351,33 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::MouseButtonPress: {
             auto& mouse = static_cast<QMouseEvent&>(*event);
+            PaintedLabelView* label = paintedLabelAt(watched, mouse.position().toPoint());
             if (mouse.button() == Qt::RightButton) {
                 // The control's popup menu, or its container's.
-                if (ControlView* view = viewAt(watched); view != nullptr && view->control() != nullptr)
+                ControlView* view = label != nullptr ? label : viewAt(watched);
+                if (view != nullptr && view->control() != nullptr)
                     popUp(*view->control(), mouse.globalPosition().toPoint());
                 return true;
             }
             if (mouse.button() != Qt::LeftButton) return true;
             hadInput_ = true;
-            ControlView* view = viewAt(watched);
+            ControlView* view = label != nullptr ? label : viewAt(watched);
             return view != nullptr && view->press(watched, mouse, *this);
+        }
+        case QEvent::Paint:
+            // The container's own drawing follows; its frame does not cover its labels.
+            if (watched->isWidgetType()) paintLabels(*static_cast<QWidget*>(watched));
+            return false;
+        case QEvent::ToolTip: {
+            const auto& help = static_cast<const QHelpEvent&>(*event);
+            PaintedLabelView* label = paintedLabelAt(watched, help.pos());
+            if (label == nullptr) return false;
+            if (label->hint().empty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help.globalPos(), qText(label->hint()), static_cast<QWidget*>(watched),
+                                   label->rect());
+            return true;
         }
         case QEvent::MouseButtonDblClick: {
             ControlView* view = viewAt(watched);

@@ -17,12 +17,20 @@ bool treeLayoutHasBounds(const ui::TControl& control) {
     return control.width() > 0 && control.height() > 0;
 }
 
+// The view's widget, or the item of a view painted by its container.
+void treeLayoutAdd(QBoxLayout& layout, ControlView& view, int stretch = 0) {
+    if (QLayoutItem* item = view.takeLayoutItem())
+        layout.addItem(item);
+    else
+        layout.addWidget(view.widget(), stretch);
+}
+
 void treeLayoutPlaceByBounds(QWidget& area, const std::vector<ControlView*>& children) {
     int right = 0;
     int bottom = 0;
     for (ControlView* view : children) {
         const ui::TControl& c = *view->control();
-        view->widget()->setGeometry(c.left(), c.top(), c.width(), c.height());
+        view->setBounds(QRect(c.left(), c.top(), c.width(), c.height()));
         right = std::max(right, c.left() + c.width());
         bottom = std::max(bottom, c.top() + c.height());
     }
@@ -46,7 +54,7 @@ void treeLayoutFlow(QVBoxLayout& flow, const std::vector<ControlView*>& children
         } else {
             rowIsLabel = false;
         }
-        row->addWidget(view->widget(), c.isWindowed() && !c.inheritsFrom("TButtonControl") ? 1 : 0);
+        treeLayoutAdd(*row, *view, c.isWindowed() && !c.inheritsFrom("TButtonControl") ? 1 : 0);
     }
     if (row != nullptr) row->addStretch(1);
 }
@@ -65,7 +73,7 @@ void layOutChildren(QWidget& area, const ui::TControl& container, const std::vec
         auto* bar = new QHBoxLayout(&area);
         bar->setContentsMargins(2, 2, 2, 2);
         for (ControlView* view : children)
-            bar->addWidget(view->widget());
+            treeLayoutAdd(*bar, *view);
         bar->addStretch(1);
         return;
     }
@@ -76,7 +84,7 @@ void layOutChildren(QWidget& area, const ui::TControl& container, const std::vec
     for (ControlView* view : children) {
         switch (view->control()->align()) {
         case ui::TAlign::alTop:
-            bands->addWidget(view->widget());
+            treeLayoutAdd(*bands, *view);
             break;
         case ui::TAlign::alBottom:
             bottom.push_back(view);
@@ -101,20 +109,20 @@ void layOutChildren(QWidget& area, const ui::TControl& container, const std::vec
     auto* middle = new QHBoxLayout();
     bands->addLayout(middle, 1);
     for (ControlView* view : left)
-        middle->addWidget(view->widget());
+        treeLayoutAdd(*middle, *view);
     auto* center = new QVBoxLayout();
     middle->addLayout(center, 1);
     auto* rows = new QVBoxLayout();
     center->addLayout(rows);
     treeLayoutFlow(*rows, flow);
     if (client != nullptr)
-        center->addWidget(client->widget(), 1);
+        treeLayoutAdd(*center, *client, 1);
     else
         center->addStretch(1);
     for (auto it = right.rbegin(); it != right.rend(); ++it)
-        middle->addWidget((*it)->widget());
+        treeLayoutAdd(*middle, **it);
     for (auto it = bottom.rbegin(); it != bottom.rend(); ++it)
-        bands->addWidget((*it)->widget());
+        treeLayoutAdd(*bands, **it);
 }
 
 } // namespace desk

@@ -6,6 +6,7 @@
 #include "desk/Desk.h"
 #include "desk/FormWindow.h"
 #include "desk/ModalScript.h"
+#include "desk/PaintedLabel.h"
 #include "desk/QtModel.h"
 #include "desk/ViewKinds.h"
 #include "platform/ui/Application.h"
@@ -13,7 +14,6 @@
 #include "refdb/RefDb.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -47,6 +47,13 @@ inline std::string disagreements(const desk::FormWindow& window) {
             out += control.displayName() + ": no widget\n";
             return;
         }
+        if (const auto* painted = dynamic_cast<const desk::PaintedLabelView*>(view)) {
+            if (painted->shown() != control.visible()) out += control.displayName() + ": visible\n";
+            if (painted->drawnEnabled() != control.enabled()) out += control.displayName() + ": enabled\n";
+            if (desk::modelText(painted->text()) != desk::plainCaption(control.caption()))
+                out += control.displayName() + ": caption\n";
+            return;
+        }
         QWidget* widget = view->widget();
         if (!control.inheritsFrom("TTabSheet") &&
             widget->isVisibleTo(widget->parentWidget()) != control.visible())
@@ -56,10 +63,6 @@ inline std::string disagreements(const desk::FormWindow& window) {
         if (auto* edit = qobject_cast<QLineEdit*>(widget);
             edit != nullptr && desk::modelText(edit->text()) != control.text())
             out += control.displayName() + ": text \"" + desk::modelText(edit->text()) + "\"\n";
-        if (auto* label = qobject_cast<QLabel*>(widget);
-            label != nullptr && control.inheritsFrom("TCustomLabel") &&
-            desk::modelText(label->text()) != desk::plainCaption(control.caption()))
-            out += control.displayName() + ": caption\n";
         // A sheet not shown yet has no controls on the screen.
         if (const auto* sheet = dynamic_cast<const ui::TTabSheet*>(&control);
             sheet != nullptr && sheet->pageControl() != nullptr &&
@@ -128,7 +131,15 @@ protected:
         return *found;
     }
     static QWidget& widget(const desk::FormWindow& window, const std::string& name) {
-        return *window.viewOf(control(window, name))->focusTarget();
+        QWidget* target = window.viewOf(control(window, name))->focusTarget();
+        if (target == nullptr) throw std::runtime_error(name + " has no widget of its own");
+        return *target;
+    }
+    // A label its container paints.
+    static desk::PaintedLabelView& paintedLabel(const desk::FormWindow& window, const std::string& name) {
+        auto* label = dynamic_cast<desk::PaintedLabelView*>(window.viewOf(control(window, name)));
+        if (label == nullptr) throw std::runtime_error(name + " is not a painted label");
+        return *label;
     }
     // A person's click on the control's widget.
     static void clickOn(const desk::FormWindow& window, const std::string& name) {

@@ -11,6 +11,7 @@
 #include "platform/ui/DBCxGridBands.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeWidget>
 
 namespace {
