@@ -126,6 +126,8 @@ BENCHMARK(BM_OrderWindowsFirstOpeningDesk)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The event loop orvalis-desk runs on.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     QApplication application(argc, argv);
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("orvalis-desk-bench-" + std::to_string(::getpid()));

@@ -44,12 +44,14 @@ JobWindow::JobWindow(std::unique_ptr<dotmatrix::PrintJob> job, const std::string
     pages_->setRange(job_->pageCount() > 0 ? 1 : 0, job_->pageCount());
     QObject::connect(pages_, &QSpinBox::valueChanged, this, [this](int page) { showPage(page); });
     QObject::connect(pdf, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, "Save as PDF", {}, "PDF (*.pdf)");
+        const QString path = QFileDialog::getSaveFileName(this, "Save as PDF", {}, "PDF (*.pdf)", nullptr,
+                                                          QFileDialog::DontUseNativeDialog);
         if (!path.isEmpty()) writePdf(path);
     });
     QObject::connect(bytes, &QPushButton::clicked, this, [this] {
         const QString path =
-            QFileDialog::getSaveFileName(this, "Save printer bytes", {}, "Printer bytes (*.prn)");
+            QFileDialog::getSaveFileName(this, "Save printer bytes", {}, "Printer bytes (*.prn)", nullptr,
+                                         QFileDialog::DontUseNativeDialog);
         if (!path.isEmpty()) writePrinterBytes(path);
     });
     showPage(job_->pageCount() > 0 ? 1 : 0);

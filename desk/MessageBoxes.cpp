@@ -94,6 +94,7 @@ bool showOpenDialog(ui::TOpenDialog& dialog, const std::function<void(QFileDialo
                       qtFileFilter(dialog.filter()));
     files.setFileMode(QFileDialog::ExistingFile);
     files.setAcceptMode(QFileDialog::AcceptOpen);
+    files.setOption(QFileDialog::DontUseNativeDialog); // the same dialog on every platform theme
     if (!dialog.defaultExt().empty()) files.setDefaultSuffix(qText(dialog.defaultExt()));
     if (!dialog.fileName().empty()) files.selectFile(qText(dialog.fileName()));
     if (shown) shown(files);

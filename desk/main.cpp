@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
                "of the windows without one\n";
         return 2;
     }
+    // Qt's own event loop: each widget a window shows wakes the loop once, and under GLib's loop that
+    // wake costs a write; nothing of the desk needs GLib (its file dialogs are Qt's own).
+    if (std::getenv("QT_NO_GLIB") == nullptr) qputenv("QT_NO_GLIB", "1");
     QApplication application(argc, argv);
     try {
         desk::Desk desk(options);

@@ -31,6 +31,8 @@ inline QApplication& qtApplication() {
     static char name[] = "test_desk";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The event loop orvalis-desk runs on.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     static QApplication* application = new QApplication(argc, argv);
     return *application;
 }
