@@ -3,7 +3,7 @@
 
 #include "desk/FormWindow.h"
 #include "desk/GridViews.h"
-#include "desk/PaintedLabel.h"
+#include "desk/PaintedControl.h"
 #include "desk/QtModel.h"
 #include "desk/ViewKinds.h"
 #include "platform/ui/Buttons.h"
@@ -78,10 +78,11 @@ std::unique_ptr<ControlView> makeControlView(ui::TControl& control, QWidget* par
         return std::make_unique<MemoView>(control, parent);
     if (control.inheritsFrom("TCustomEdit") || control.inheritsFrom("TcxCustomEdit"))
         return std::make_unique<EditView>(control, parent);
-    if (control.inheritsFrom("TButtonControl") || control.inheritsFrom("TSpeedButton") ||
-        control.inheritsFrom("TcxCustomCheckBox"))
+    if (control.inheritsFrom("TButtonControl") || control.inheritsFrom("TcxCustomCheckBox"))
         return std::make_unique<ButtonView>(control, parent);
-    if (control.inheritsFrom("TCustomLabel")) return std::make_unique<PaintedLabelView>(control, parent);
+    // Graphic controls with something to show are painted by their container.
+    if (control.inheritsFrom("TCustomLabel") || control.inheritsFrom("TSpeedButton"))
+        return std::make_unique<PaintedView>(control, parent);
     if (control.inheritsFrom("TCustomStatusBar")) return std::make_unique<LabelView>(control, parent);
     return std::make_unique<ContainerView>(control, parent);
 }

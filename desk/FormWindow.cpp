@@ -3,7 +3,7 @@
 #include "desk/FormWindow.h"
 
 #include "desk/Desk.h"
-#include "desk/PaintedLabel.h"
+#include "desk/PaintedControl.h"
 #include "desk/QtModel.h"
 #include "desk/TreeLayout.h"
 #include "desk/ViewKinds.h"
@@ -55,7 +55,7 @@ FormWindow::~FormWindow() = default;
 void FormWindow::build(ui::TControl& control, QWidget* parent, ControlView* parentView) {
     std::unique_ptr<ControlView> made = makeControlView(control, parent);
     ControlView* view = made.get();
-    if (auto* painted = dynamic_cast<PaintedLabelView*>(view))
+    if (auto* painted = dynamic_cast<PaintedView*>(view))
         painted_[painted->area()].push_back(painted);
     else
         byWidget_[view->widget()] = view;
@@ -184,21 +184,21 @@ QWidget* FormWindow::widgetOf(const ui::TComponent& control) const {
     return view != nullptr ? view->widget() : nullptr;
 }
 
-PaintedLabelView* FormWindow::paintedLabelAt(const QObject* widget, const QPoint& at) const {
+PaintedView* FormWindow::paintedAt(const QObject* widget, const QPoint& at) const {
     auto it = painted_.find(widget);
     if (it == painted_.end()) return nullptr;
     // The last painted is the one on top.
-    for (auto label = it->second.rbegin(); label != it->second.rend(); ++label)
-        if ((*label)->control() != nullptr && (*label)->contains(at)) return *label;
+    for (auto painted = it->second.rbegin(); painted != it->second.rend(); ++painted)
+        if ((*painted)->control() != nullptr && (*painted)->contains(at)) return *painted;
     return nullptr;
 }
 
-void FormWindow::paintLabels(QWidget& area) const {
+void FormWindow::paintControls(QWidget& area) const {
     auto it = painted_.find(&area);
     if (it == painted_.end()) return;
     QPainter painter(&area);
-    for (const PaintedLabelView* label : it->second)
-        if (label->control() != nullptr) label->paint(painter);
+    for (const PaintedView* painted : it->second)
+        if (painted->control() != nullptr) painted->paint(painter);
 }
 
 ControlView* FormWindow::viewAt(QObject* widget) const {
@@ -351,32 +351,32 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::MouseButtonPress: {
             auto& mouse = static_cast<QMouseEvent&>(*event);
-            PaintedLabelView* label = paintedLabelAt(watched, mouse.position().toPoint());
+            PaintedView* painted = paintedAt(watched, mouse.position().toPoint());
             if (mouse.button() == Qt::RightButton) {
                 // The control's popup menu, or its container's.
-                ControlView* view = label != nullptr ? label : viewAt(watched);
+                ControlView* view = painted != nullptr ? painted : viewAt(watched);
                 if (view != nullptr && view->control() != nullptr)
                     popUp(*view->control(), mouse.globalPosition().toPoint());
                 return true;
             }
             if (mouse.button() != Qt::LeftButton) return true;
             hadInput_ = true;
-            ControlView* view = label != nullptr ? label : viewAt(watched);
+            ControlView* view = painted != nullptr ? painted : viewAt(watched);
             return view != nullptr && view->press(watched, mouse, *this);
         }
         case QEvent::Paint:
-            // The container's own drawing follows; its frame does not cover its labels.
-            if (watched->isWidgetType()) paintLabels(*static_cast<QWidget*>(watched));
+            // The container's own drawing follows; its frame does not cover what it paints.
+            if (watched->isWidgetType()) paintControls(*static_cast<QWidget*>(watched));
             return false;
         case QEvent::ToolTip: {
             const auto& help = static_cast<const QHelpEvent&>(*event);
-            PaintedLabelView* label = paintedLabelAt(watched, help.pos());
-            if (label == nullptr) return false;
-            if (label->hint().empty())
+            PaintedView* painted = paintedAt(watched, help.pos());
+            if (painted == nullptr) return false;
+            if (painted->hint().empty())
                 QToolTip::hideText();
             else
-                QToolTip::showText(help.globalPos(), qText(label->hint()), static_cast<QWidget*>(watched),
-                                   label->rect());
+                QToolTip::showText(help.globalPos(), qText(painted->hint()), static_cast<QWidget*>(watched),
+                                   painted->rect());
             return true;
         }
         case QEvent::MouseButtonDblClick: {

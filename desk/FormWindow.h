@@ -31,7 +31,7 @@ class QVBoxLayout;
 namespace desk {
 
 class Desk;
-class PaintedLabelView;
+class PaintedView;
 
 class FormWindow final : public QWidget {
 public:
@@ -45,8 +45,8 @@ public:
     QWidget* widgetOf(const ui::TComponent& control) const;
     // The model control a widget (or a part of it) shows.
     ControlView* viewAt(QObject* widget) const;
-    // The label painted on the widget at the point, if any.
-    PaintedLabelView* paintedLabelAt(const QObject* widget, const QPoint& at) const;
+    // The graphic control (label, speed button) painted on the widget at the point, if any.
+    PaintedView* paintedAt(const QObject* widget, const QPoint& at) const;
 
     // A change the model announced: the control is redrawn at the next refresh.
     void changed(ui::TComponent& component, std::string_view property);
@@ -79,7 +79,7 @@ private:
     // The controls of the sheets that became active since the window was made.
     void buildShownSheets();
     void watch(QWidget* widget);
-    void paintLabels(QWidget& area) const;
+    void paintControls(QWidget& area) const;
     void buildMenu();
     void fillMenu(QMenu& into, ui::TMenuItem& parent);
     void refreshMenus();
@@ -96,8 +96,8 @@ private:
     QWidget* client_;
     std::map<const ui::TComponent*, std::unique_ptr<ControlView>> views_;
     std::map<const QObject*, ControlView*> byWidget_;
-    // The labels each container paints, in the order of the tree.
-    std::map<const QObject*, std::vector<PaintedLabelView*>> painted_;
+    // The graphic controls each container paints, in the order of the tree.
+    std::map<const QObject*, std::vector<PaintedView*>> painted_;
     std::set<const ui::TComponent*> dirty_;
     std::set<const ui::TComponent*> unbuilt_; // tab sheets whose controls are not made yet
     std::function<void()> refreshPane_;

@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 
 namespace desk {
 
@@ -56,24 +55,18 @@ QAbstractButton* simpleViewButton(ui::TControl& control, QWidget* parent) {
     }
     if (control.inheritsFrom("TCustomCheckBox") || control.inheritsFrom("TcxCustomCheckBox"))
         return new QCheckBox(parent);
-    if (control.inheritsFrom("TSpeedButton")) {
-        auto* tool = new QToolButton(parent);
-        tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return tool;
-    }
     return new QPushButton(parent);
 }
 
 // Which check a button's kind has, found once by the model's class names (asking C++ types across
 // the libraries at every redraw costs more than the redraw).
-enum class SimpleViewCheckKind { None, CheckBox, CxCheckBox, Radio, Speed };
+enum class SimpleViewCheckKind { None, CheckBox, CxCheckBox, Radio };
 
 SimpleViewCheckKind simpleViewCheckKind(const ui::TControl& control) {
     const ui::ClassInfo& kind = control.classInfo();
     if (kind.inheritsFrom("TCustomCheckBox")) return SimpleViewCheckKind::CheckBox;
     if (kind.inheritsFrom("TcxCustomCheckBox")) return SimpleViewCheckKind::CxCheckBox;
     if (kind.inheritsFrom("TRadioButton")) return SimpleViewCheckKind::Radio;
-    if (kind.inheritsFrom("TSpeedButton")) return SimpleViewCheckKind::Speed;
     return SimpleViewCheckKind::None;
 }
 
@@ -94,9 +87,6 @@ std::optional<Qt::CheckState> simpleViewCheck(const ui::TControl& control, Simpl
     }
     case SimpleViewCheckKind::Radio:
         return static_cast<const ui::TRadioButton&>(control).checked() ? Qt::Checked : Qt::Unchecked;
-    case SimpleViewCheckKind::Speed:
-        if (static_cast<const ui::TSpeedButton&>(control).down()) return Qt::Checked;
-        return std::nullopt;
     case SimpleViewCheckKind::None:
         break;
     }
@@ -108,8 +98,7 @@ std::optional<Qt::CheckState> simpleViewCheck(const ui::TControl& control, Simpl
 ButtonView::ButtonView(ui::TControl& control, QWidget* parent)
     : ControlView(control, simpleViewButton(control, parent)),
       button_(static_cast<QAbstractButton*>(widget_)),
-      checkKind_(static_cast<int>(simpleViewCheckKind(control))),
-      speed_(control.inheritsFrom("TSpeedButton")) {
+      checkKind_(static_cast<int>(simpleViewCheckKind(control))) {
     button_->setFocusPolicy(control.isWindowed() ? Qt::ClickFocus : Qt::NoFocus);
 }
 
@@ -117,8 +106,8 @@ void ButtonView::refresh() {
     ControlView::refresh();
     ui::TControl* control = control_.get();
     if (control == nullptr) return;
-    // Buttons take the mnemonic as the model does ("&Grava"); the hint names a caption-less one.
-    const std::string& caption = control->caption().empty() && speed_ ? control->hint() : control->caption();
+    // Buttons take the mnemonic as the model does ("&Grava").
+    const std::string& caption = control->caption();
     if (caption != appliedText_) {
         appliedText_ = caption;
         button_->setText(qText(caption));

@@ -32,7 +32,7 @@ private:
     std::string appliedText_; // the model's text last shown
 };
 
-// Buttons, speed buttons, check boxes and radio buttons: the model toggles and clicks them.
+// Buttons, check boxes and radio buttons: the model toggles and clicks them.
 class ButtonView final : public ControlView {
 public:
     ButtonView(ui::TControl& control, QWidget* parent);
@@ -41,7 +41,6 @@ public:
 private:
     QAbstractButton* button_;
     int checkKind_; // which check the model's kind has
-    bool speed_;    // a speed button: the hint names it when it has no caption
     std::string appliedText_;
 };
 

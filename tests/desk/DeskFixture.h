@@ -6,10 +6,11 @@
 #include "desk/Desk.h"
 #include "desk/FormWindow.h"
 #include "desk/ModalScript.h"
-#include "desk/PaintedLabel.h"
+#include "desk/PaintedControl.h"
 #include "desk/QtModel.h"
 #include "desk/ViewKinds.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/PageControl.h"
 #include "refdb/RefDb.h"
 
@@ -49,11 +50,18 @@ inline std::string disagreements(const desk::FormWindow& window) {
             out += control.displayName() + ": no widget\n";
             return;
         }
-        if (const auto* painted = dynamic_cast<const desk::PaintedLabelView*>(view)) {
+        if (const auto* painted = dynamic_cast<const desk::PaintedView*>(view)) {
             if (painted->shown() != control.visible()) out += control.displayName() + ": visible\n";
             if (painted->drawnEnabled() != control.enabled()) out += control.displayName() + ": enabled\n";
-            if (desk::modelText(painted->text()) != desk::plainCaption(control.caption()))
+            if (painted->kind() == desk::PaintedView::Kind::Label) {
+                if (desk::modelText(painted->text()) != desk::plainCaption(control.caption()))
+                    out += control.displayName() + ": caption\n";
+                return;
+            }
+            const auto& button = static_cast<const ui::TSpeedButton&>(control);
+            if (desk::modelText(painted->text()) != (button.caption().empty() ? button.hint() : button.caption()))
                 out += control.displayName() + ": caption\n";
+            if (painted->drawnDown() != button.down()) out += control.displayName() + ": down\n";
             return;
         }
         QWidget* widget = view->widget();
@@ -137,14 +145,20 @@ protected:
         if (target == nullptr) throw std::runtime_error(name + " has no widget of its own");
         return *target;
     }
-    // A label its container paints.
-    static desk::PaintedLabelView& paintedLabel(const desk::FormWindow& window, const std::string& name) {
-        auto* label = dynamic_cast<desk::PaintedLabelView*>(window.viewOf(control(window, name)));
-        if (label == nullptr) throw std::runtime_error(name + " is not a painted label");
-        return *label;
+    // A label or speed button its container paints.
+    static desk::PaintedView& painted(const desk::FormWindow& window, const std::string& name) {
+        auto* view = dynamic_cast<desk::PaintedView*>(window.viewOf(control(window, name)));
+        if (view == nullptr) throw std::runtime_error(name + " is not painted by its container");
+        return *view;
     }
-    // A person's click on the control's widget.
+    // A person's click on the control's widget, or on its place in the container that paints it.
     static void clickOn(const desk::FormWindow& window, const std::string& name) {
+        if (auto* view = dynamic_cast<desk::PaintedView*>(window.viewOf(control(window, name)))) {
+            if (view->rect().isEmpty() || !view->area()->isVisible())
+                throw std::runtime_error(name + " is not on the screen");
+            QTest::mouseClick(view->area(), Qt::LeftButton, {}, view->rect().center());
+            return;
+        }
         QTest::mouseClick(&widget(window, name), Qt::LeftButton);
     }
 

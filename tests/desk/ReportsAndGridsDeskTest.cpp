@@ -34,7 +34,7 @@ TEST_F(ReportsAndGridsDesk, TheDispatcherReportPreviewsItsPagesAndFollowsThePagi
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->pixmap().isNull());
         EXPECT_GT(page->pixmap().width(), 100);
-        EXPECT_EQ(desk::modelText(paintedLabel(preview, "L_Status").text()),
+        EXPECT_EQ(desk::modelText(painted(preview, "L_Status").text()),
                   control(preview, "L_Status").caption());
         EXPECT_EQ(control(preview, "L_Status").caption().rfind("Página 1 de ", 0), 0u);
         // Esc, as the preview's own shortcut, closes it.
