@@ -10,8 +10,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QRadioButton>
-#include <QVBoxLayout>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace desk {
 
@@ -72,10 +75,98 @@ bool ComboView::press(QObject*, QMouseEvent&, FormWindow& window) {
     return false;
 }
 
+// A group box that paints its radio items itself instead of holding a widget for each.
+class RadioItemsBox final : public QGroupBox {
+public:
+    explicit RadioItemsBox(QWidget* parent) : QGroupBox(parent) {}
+
+    const std::vector<QString>& items() const { return items_; }
+    int checked() const { return checked_; }
+    void setItems(std::vector<QString> items, int checked, int columns) {
+        columns = std::max(columns, 1);
+        if (items == items_ && checked == checked_ && columns == columns_) return;
+        const bool reshaped = items != items_ || columns != columns_;
+        items_ = std::move(items);
+        checked_ = checked;
+        columns_ = columns;
+        if (reshaped) updateGeometry();
+        update();
+    }
+
+    // Items run down each column in turn, the rows sharing the height inside the frame.
+    QRect itemRect(int index) const {
+        const int count = static_cast<int>(items_.size());
+        if (index < 0 || index >= count) return {};
+        const int rows = (count + columns_ - 1) / columns_;
+        const QRect inside = contentsRect().adjusted(4, 2, -4, -2);
+        const int pitch = std::max(itemHeight(), inside.height() / std::max(rows, 1));
+        const int width = inside.width() / columns_;
+        const int column = index / rows;
+        const int row = index % rows;
+        return QRect(inside.left() + column * width, inside.top() + row * pitch, width, pitch);
+    }
+    int itemAt(const QPoint& at) const {
+        for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+            if (itemRect(i).contains(at)) return i;
+        return -1;
+    }
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override {
+        const QSize frame = QGroupBox::minimumSizeHint();
+        const QMargins margins = contentsMargins();
+        const int count = static_cast<int>(items_.size());
+        const int rows = (count + columns_ - 1) / columns_;
+        int widest = 0;
+        for (int i = 0; i < count; ++i)
+            widest = std::max(widest, itemSize(i).width());
+        const int width = margins.left() + margins.right() + 8 + columns_ * widest;
+        const int height = margins.top() + margins.bottom() + 4 + rows * itemHeight();
+        return QSize(std::max(frame.width(), width), std::max(frame.height(), height));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QGroupBox::paintEvent(event);
+        QPainter painter(this);
+        for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+            QStyleOptionButton option = itemOption(i);
+            const QRect place = itemRect(i);
+            option.rect = QRect(place.left(), place.top() + (place.height() - itemHeight()) / 2, place.width(),
+                                itemHeight());
+            style()->drawControl(QStyle::CE_RadioButton, &option, &painter, this);
+        }
+    }
+
+private:
+    QStyleOptionButton itemOption(int index) const {
+        QStyleOptionButton option;
+        option.initFrom(this);
+        option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        option.state |= index == checked_ ? QStyle::State_On : QStyle::State_Off;
+        option.text = items_[static_cast<std::size_t>(index)];
+        return option;
+    }
+    QSize itemSize(int index) const {
+        const QStyleOptionButton option = itemOption(index);
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, option.text);
+        return style()->sizeFromContents(QStyle::CT_RadioButton, &option, text, this);
+    }
+    int itemHeight() const {
+        int height = fontMetrics().height();
+        for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+            height = std::max(height, itemSize(i).height());
+        return height;
+    }
+
+    std::vector<QString> items_;
+    int checked_ = -1;
+    int columns_ = 1;
+};
+
 RadioGroupView::RadioGroupView(ui::TControl& control, QWidget* parent)
-    : ControlView(control, new QGroupBox(parent)), box_(static_cast<QGroupBox*>(widget_)) {
+    : ControlView(control, new RadioItemsBox(parent)), box_(static_cast<RadioItemsBox*>(widget_)) {
     box_->setFocusPolicy(Qt::ClickFocus);
-    new QVBoxLayout(box_);
 }
 
 std::vector<std::string> RadioGroupView::items() const {
@@ -90,39 +181,36 @@ std::vector<std::string> RadioGroupView::items() const {
     return captions;
 }
 
+const std::vector<QString>& RadioGroupView::drawnItems() const {
+    return box_->items();
+}
+
+int RadioGroupView::drawnChecked() const {
+    return box_->checked();
+}
+
+QRect RadioGroupView::itemRect(int index) const {
+    return box_->itemRect(index);
+}
+
 void RadioGroupView::refresh() {
     ControlView::refresh();
     const auto* group = dynamic_cast<const ui::TCustomRadioGroup*>(control_.get());
     if (group == nullptr) return;
     const QString title = qText(plainCaption(group->caption()));
     if (box_->title() != title) box_->setTitle(title);
-    const std::vector<std::string> now = items();
-    if (now.size() != buttons_.size()) {
-        for (QRadioButton* button : buttons_)
-            delete button;
-        buttons_.clear();
-        for (std::size_t i = 0; i < now.size(); ++i) {
-            auto* button = new QRadioButton(box_);
-            button->setAutoExclusive(false);
-            button->setFocusPolicy(Qt::NoFocus);
-            button->installEventFilter(box_->window());
-            box_->layout()->addWidget(button);
-            buttons_.push_back(button);
-        }
-    }
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        const QString text = qText(plainCaption(now[i]));
-        if (buttons_[i]->text() != text) buttons_[i]->setText(text);
-        buttons_[i]->setChecked(group->itemIndex() == static_cast<int>(i));
-    }
+    std::vector<QString> shown;
+    for (const std::string& item : items())
+        shown.push_back(qText(plainCaption(item)));
+    box_->setItems(std::move(shown), group->itemIndex(), group->columns());
 }
 
-bool RadioGroupView::press(QObject* target, QMouseEvent&, FormWindow& window) {
+bool RadioGroupView::press(QObject* target, QMouseEvent& event, FormWindow& window) {
     auto* group = dynamic_cast<ui::TCustomRadioGroup*>(control_.get());
     if (group == nullptr) return true;
+    const int item = target == box_ ? box_->itemAt(event.position().toPoint()) : -1;
     window.click(*group);
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        if (buttons_[i] == target) window.input([group, i] { group->clickItem(static_cast<int>(i)); });
+    if (item >= 0) window.input([group, item] { group->clickItem(item); });
     return true;
 }
 

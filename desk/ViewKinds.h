@@ -12,7 +12,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
+class QRect;
+class QString;
 class QTabWidget;
 
 namespace desk {
@@ -78,17 +79,24 @@ private:
     bool filling_ = false;
 };
 
-// Radio groups: one radio button per item inside the group's frame.
+class RadioItemsBox;
+
+// Radio groups: the group's frame with its items painted inside it, in the model's columns, the
+// model's item checked; a click on an item's place is that item's.
 class RadioGroupView final : public ControlView {
 public:
     RadioGroupView(ui::TControl& control, QWidget* parent);
     void refresh() override;
     bool press(QObject* target, QMouseEvent& event, FormWindow& window) override;
 
+    // The items as drawn, the one drawn checked (-1 for none), and where item `index` is drawn.
+    const std::vector<QString>& drawnItems() const;
+    int drawnChecked() const;
+    QRect itemRect(int index) const;
+
 private:
     std::vector<std::string> items() const;
-    QGroupBox* box_;
-    std::vector<QRadioButton*> buttons_;
+    RadioItemsBox* box_;
 };
 
 // Panels, group boxes, tool bars, scroll boxes, tab sheets, any other container, and the graphic

@@ -12,6 +12,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/RadioGroup.h"
 #include "refdb/RefDb.h"
 
 #include <QApplication>
@@ -70,6 +71,9 @@ inline std::string disagreements(const desk::FormWindow& window) {
             out += control.displayName() + ": visible\n";
         if (widget->testAttribute(Qt::WA_ForceDisabled) == control.enabled())
             out += control.displayName() + ": enabled\n";
+        if (const auto* radios = dynamic_cast<const desk::RadioGroupView*>(view))
+            if (radios->drawnChecked() != static_cast<const ui::TCustomRadioGroup&>(control).itemIndex())
+                out += control.displayName() + ": item\n";
         if (auto* edit = qobject_cast<QLineEdit*>(widget);
             edit != nullptr && desk::modelText(edit->text()) != control.text())
             out += control.displayName() + ": text \"" + desk::modelText(edit->text()) + "\"\n";

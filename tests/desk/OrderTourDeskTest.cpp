@@ -149,6 +149,35 @@ TEST_F(OrderTourDesk, TheWindowsTheSheetsOpenShowDrawnAndClose) {
     EXPECT_EQ(windowProblems(), std::vector<std::string>{});
 }
 
+// A radio group's items are painted in its frame: the model's items, its item checked, and a click
+// on an item's place is the model's choice of it.
+TEST_F(OrderTourDesk, ARadioGroupsItemsAreDrawnAndAClickOnOneChoosesIt) {
+    bool seen = false;
+    inOrder801("", [&](desk::FormWindow& detail) {
+        ASSERT_TRUE(chooseSheet(detail, control<ui::TTabSheet>(detail, "TabLinhaProducao")));
+        modal().window("TF_OrdemVendaExportacaoTransferenciaEtq", [&](desk::FormWindow& window) {
+            seen = true;
+            auto& group = control<ui::TRadioGroup>(window, "rgCriterio");
+            const auto* view = dynamic_cast<const desk::RadioGroupView*>(window.viewOf(group));
+            ASSERT_NE(view, nullptr);
+            std::vector<std::string> drawn;
+            for (const QString& item : view->drawnItems())
+                drawn.push_back(desk::modelText(item));
+            EXPECT_EQ(drawn, group.items());
+            EXPECT_EQ(view->drawnChecked(), group.itemIndex());
+            const int other = group.itemIndex() == 1 ? 0 : 1;
+            QTest::mouseClick(view->widget(), Qt::LeftButton, {}, view->itemRect(other).center());
+            EXPECT_EQ(group.itemIndex(), other);
+            EXPECT_EQ(view->drawnChecked(), other);
+            EXPECT_EQ(desktest::disagreements(window), "");
+            leave(window);
+        });
+        clickOn(detail, "btnTransfEtqOV");
+    });
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(windowProblems(), std::vector<std::string>{});
+}
+
 // A purchase-backed order whose purchase orders are made here: the purchase tab's button opens the
 // purchase detail window on a connection of its own; without the role password that connection needs,
 // the library's own message says so.
