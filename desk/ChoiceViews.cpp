@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace desk {
 
@@ -89,7 +90,10 @@ public:
         items_ = std::move(items);
         checked_ = checked;
         columns_ = columns;
-        if (reshaped) updateGeometry();
+        if (reshaped) {
+            measured_.reset();
+            updateGeometry();
+        }
         update();
     }
 
@@ -117,10 +121,7 @@ public:
         const QMargins margins = contentsMargins();
         const int count = static_cast<int>(items_.size());
         const int rows = (count + columns_ - 1) / columns_;
-        int widest = 0;
-        for (int i = 0; i < count; ++i)
-            widest = std::max(widest, itemSize(i).width());
-        const int width = margins.left() + margins.right() + 8 + columns_ * widest;
+        const int width = margins.left() + margins.right() + 8 + columns_ * measured().width();
         const int height = margins.top() + margins.bottom() + 4 + rows * itemHeight();
         return QSize(std::max(frame.width(), width), std::max(frame.height(), height));
     }
@@ -152,13 +153,19 @@ private:
         const QSize text = fontMetrics().size(Qt::TextShowMnemonic, option.text);
         return style()->sizeFromContents(QStyle::CT_RadioButton, &option, text, this);
     }
-    int itemHeight() const {
-        int height = fontMetrics().height();
-        for (int i = 0; i < static_cast<int>(items_.size()); ++i)
-            height = std::max(height, itemSize(i).height());
-        return height;
+    // The widest item and the tallest, measured once for each list of items.
+    QSize measured() const {
+        if (!measured_) {
+            QSize most(0, fontMetrics().height());
+            for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+                most = most.expandedTo(itemSize(i));
+            measured_ = most;
+        }
+        return *measured_;
     }
+    int itemHeight() const { return measured().height(); }
 
+    mutable std::optional<QSize> measured_;
     std::vector<QString> items_;
     int checked_ = -1;
     int columns_ = 1;

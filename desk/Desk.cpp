@@ -43,6 +43,7 @@ Desk::Desk(DeskOptions options) : options_(std::move(options)), context_(std::ma
 Desk::~Desk() {
     clock_.reset();
     watched_.clear();
+    byForm_.clear();
     windows_.clear();
     for (auto& [app, id] : listeners_)
         if (app) app->removeChangeListener(id);
@@ -100,15 +101,13 @@ void Desk::openWindow(host::PlugIn& plugIn, const std::string& exportName) {
 }
 
 FormWindow* Desk::windowOf(const ui::TCustomForm& form) const {
-    for (const auto& window : windows_)
-        if (window->form() == &form) return window.get();
-    return nullptr;
+    return windowOfOwner(&form);
 }
 
 FormWindow* Desk::windowOfOwner(const ui::TComponent* owner) const {
-    for (const auto& window : windows_)
-        if (window->form() == owner) return window.get();
-    return nullptr;
+    auto it = byForm_.find(owner);
+    // A window whose form is gone (its place perhaps taken by a new one) is no one's.
+    return it != byForm_.end() && it->second->form() == owner ? it->second : nullptr;
 }
 
 std::vector<FormWindow*> Desk::windows() const {
@@ -154,6 +153,7 @@ void Desk::sync() {
     syncing_ = true;
     const std::vector<ui::TCustomForm*> shown = shownForms();
     // Windows of freed forms go; those of hidden forms hide and wait for their form's next showing.
+    std::erase_if(byForm_, [](const auto& entry) { return entry.second->form() == nullptr; });
     std::erase_if(windows_,
                   [](const std::unique_ptr<FormWindow>& window) { return window->form() == nullptr; });
     for (const auto& window : windows_)
@@ -165,6 +165,7 @@ void Desk::sync() {
             auto made = std::make_unique<FormWindow>(*this, *form);
             if (form->inheritsFrom("TF_Preview")) addPreviewPane(*made, *form);
             window = made.get();
+            byForm_[form] = window;
             windows_.push_back(std::move(made));
         }
         if (!window->isVisible()) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QEventLoop;
@@ -104,6 +105,9 @@ private:
     std::vector<std::unique_ptr<host::PlugIn>> plugIns_;
     std::vector<std::pair<ui::ComponentRef<ui::TApplication>, int>> listeners_; // cleared when freed
     std::vector<std::unique_ptr<FormWindow>> windows_;
+    // The window of each form, found without a walk over the windows: announcements come by the
+    // thousand, and a closed modeless window stays alive (hidden) with its form.
+    std::unordered_map<const ui::TComponent*, FormWindow*> byForm_;
     std::vector<ModalRun> runs_;
     std::unique_ptr<host::PrintDesk> printDesk_;
     struct Watched {

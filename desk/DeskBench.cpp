@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -86,7 +88,22 @@ void BM_OrderDetailDesk(benchmark::State& state) {
 }
 BENCHMARK(BM_OrderDetailDesk)->Unit(benchmark::kMillisecond);
 
-// The first opening: a new list and its new detail window each time, both closed after.
+// The windows an opening made, freed after it: a modeless list window stays alive when it closes
+// (as its library leaves it), and the next opening would otherwise find one more of them alive.
+std::vector<ui::ComponentRef<ui::TComponent>> benchNewWindows(ui::TApplication& app,
+                                                               const std::vector<ui::TComponent*>& before) {
+    std::vector<ui::ComponentRef<ui::TComponent>> made;
+    for (ui::TComponent* component : app.components())
+        if (std::find(before.begin(), before.end(), component) == before.end()) made.emplace_back(component);
+    return made;
+}
+
+void benchFree(std::vector<ui::ComponentRef<ui::TComponent>> made) {
+    for (auto& component : made)
+        if (component) ui::freeComponent(component.get());
+}
+
+// The first opening: a new list and its new detail window each time, both closed and freed after.
 void BM_OrderWindowsFirstOpeningModel(benchmark::State& state) {
     auto connection = host::openHostDatabase(benchDatabase, "NOVRA");
     host::PlugIn plugIn(host::findLibrary("libOrvalis.so", {benchLibraries}));
@@ -96,9 +113,11 @@ void BM_OrderWindowsFirstOpeningModel(benchmark::State& state) {
     ui::TApplication& app = *plugIn.application();
     app.setModalDriver(&driver);
     for (auto _ : state) {
+        const std::vector<ui::TComponent*> before = app.components();
         ui::TCustomForm& list = benchOrderList(app, plugIn);
         list.clickControl(benchControl(list, "B_Altera"));
         app.input(&list, [&] { list.close(); });
+        benchFree(benchNewWindows(app, before));
     }
     plugIn.unload();
 }
@@ -112,11 +131,14 @@ void BM_OrderWindowsFirstOpeningDesk(benchmark::State& state) {
     };
     ui::TApplication& app = *desk.orders().application();
     for (auto _ : state) {
+        const std::vector<ui::TComponent*> before = app.components();
         ui::TCustomForm& list = benchOrderList(app, desk.orders());
         desk.sync();
         desk::FormWindow& listWindow = *desk.windowOf(list);
         listWindow.click(benchControl(list, "B_Altera"));
         listWindow.input([&] { list.close(); });
+        benchFree(benchNewWindows(app, before));
+        desk.sync();
         QApplication::processEvents();
     }
 }

@@ -83,6 +83,11 @@ QStyleOptionToolButton paintedSpeedButtonOption(const QWidget& area, const QStri
 } // namespace
 
 QSize PaintedView::sizeHint() const {
+    if (!sizeHint_) sizeHint_ = measure();
+    return *sizeHint_;
+}
+
+QSize PaintedView::measure() const {
     const QFontMetrics metrics(area_->font());
     if (kind_ == Kind::Label) {
         const QSize text = metrics.size(0, text_);
@@ -123,6 +128,7 @@ void PaintedView::refresh() {
     if (text != appliedText_) {
         appliedText_ = text;
         text_ = qText(kind_ == Kind::Label ? plainCaption(appliedText_) : appliedText_);
+        sizeHint_.reset();
         relayout = true;
     }
     if (control->enabled() != enabled_) {

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -55,6 +56,7 @@ private:
     void placed(const QRect& rect);
     // The container redraws the control's room; a change of size or visibility lays it out again.
     void redraw(bool relayout);
+    QSize measure() const;
     void paintLabel(QPainter& painter) const;
     void paintSpeedButton(QPainter& painter) const;
 
@@ -70,6 +72,8 @@ private:
     bool enabled_ = true;
     bool down_ = false;
     bool flat_ = false;
+    // The room the text takes, measured once for each text: layouts ask for it again and again.
+    mutable std::optional<QSize> sizeHint_;
     std::optional<QColor> back_;
     std::optional<QColor> fore_;
 };
