@@ -7,6 +7,7 @@
 #include "platform/ui/RadioGroup.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,7 +22,12 @@ namespace desk {
 
 ComboView::ComboView(ui::TControl& control, QWidget* parent)
     : ControlView(control, new QComboBox(parent)), combo_(static_cast<QComboBox*>(widget_)) {
-    combo_->setEditable(true);
+    // The typed text goes to the model, which completes it itself: the edit gets no completer of
+    // its own (the combo's default one, over the combo's list, costs more than the rest of it).
+    auto* edit = new QLineEdit(combo_);
+    edit->setCompleter(new QCompleter(edit));
+    combo_->setLineEdit(edit);
+    combo_->setCompleter(nullptr);
     combo_->setFocusPolicy(Qt::ClickFocus);
     combo_->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     // A person's pick from the list goes to the model as its own choice of the item.
@@ -150,7 +156,7 @@ private:
     }
     QSize itemSize(int index) const {
         const QStyleOptionButton option = itemOption(index);
-        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, option.text);
+        const QSize text = measuredText(font(), Qt::TextShowMnemonic, option.text);
         return style()->sizeFromContents(QStyle::CT_RadioButton, &option, text, this);
     }
     // The widest item and the tallest, measured once for each list of items.

@@ -90,11 +90,11 @@ QSize PaintedView::sizeHint() const {
 QSize PaintedView::measure() const {
     const QFontMetrics metrics(area_->font());
     if (kind_ == Kind::Label) {
-        const QSize text = metrics.size(0, text_);
+        const QSize text = measuredText(area_->font(), 0, text_);
         return QSize(text.width(), std::max(text.height(), metrics.height()));
     }
     // As a tool button measures its text: a blank's width either side, the style's frame round it.
-    QSize text = metrics.size(Qt::TextShowMnemonic, text_);
+    QSize text = measuredText(area_->font(), Qt::TextShowMnemonic, text_);
     text.setWidth(text.width() + metrics.horizontalAdvance(QLatin1Char(' ')) * 2);
     text.setHeight(std::max(text.height(), metrics.height()));
     QStyleOptionToolButton option = paintedSpeedButtonOption(*area_, text_);

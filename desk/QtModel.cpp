@@ -1,6 +1,9 @@
 // Conversions between the model's values and Qt's.
 #include "desk/QtModel.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 
 #include <array>
@@ -69,6 +72,18 @@ std::optional<std::string> typedText(const QKeyEvent& event) {
     for (QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) return std::nullopt;
     return modelText(text);
+}
+
+QSize measuredText(const QFont& font, int flags, const QString& text) {
+    static QHash<QString, QSize> measured;
+    // Far more than the captions of every window; dropped whole if ever reached.
+    if (measured.size() > 8192) measured.clear();
+    const QString key = font.key() + QChar(0) + QString::number(flags) + QChar(0) + text;
+    auto it = measured.constFind(key);
+    if (it != measured.constEnd()) return *it;
+    const QSize size = QFontMetrics(font).size(flags, text);
+    measured.insert(key, size);
+    return size;
 }
 
 } // namespace desk

@@ -5,11 +5,13 @@
 #include "platform/ui/Keys.h"
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 
 #include <optional>
 #include <string>
 
+class QFont;
 class QKeyEvent;
 
 namespace desk {
@@ -23,6 +25,10 @@ inline std::string modelText(const QString& text) {
 
 // A plain colour as Qt takes it; nothing for the system colours (the widget keeps its style's).
 std::optional<QColor> qColor(ui::TColor color);
+
+// The room a one-line text takes in the font (QFontMetrics::size with the flags), measured once for
+// each font, flags and text: windows of one kind show the same captions each time they are made.
+QSize measuredText(const QFont& font, int flags, const QString& text);
 
 // A key as the model takes it: the key code and the shifts held.
 struct ModelKey {

@@ -203,12 +203,33 @@ void TApplication::formHidden(TCustomForm& form) {
 
 namespace {
 
-void collectTimers(const TComponent& owner, std::vector<ComponentRef<TTimer>>& timers) {
-    for (TComponent* c : owner.components()) {
-        if (auto* timer = dynamic_cast<TTimer*>(c); timer != nullptr && timer->running())
-            timers.emplace_back(timer);
-        collectTimers(*c, timers);
+// Where a component stands in its owner tree: its index among its owner's components at each level,
+// from the top. Sorting by it gives the order of a walk of the tree.
+std::vector<std::size_t> ownerTreePlace(const TComponent& component) {
+    std::vector<std::size_t> place;
+    for (const TComponent* at = &component; at->owner() != nullptr; at = at->owner()) {
+        const std::vector<TComponent*> siblings = at->owner()->components();
+        place.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), at) -
+                                                 siblings.begin()));
     }
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+// The running timers the application owns (at any depth), in the order of a walk of its tree.
+void collectTimers(const TComponent& root, std::vector<ComponentRef<TTimer>>& timers) {
+    std::vector<std::pair<std::vector<std::size_t>, TTimer*>> found;
+    for (TTimer* timer : TTimer::live()) {
+        if (!timer->running()) continue;
+        const TComponent* at = timer->owner();
+        while (at != nullptr && at != &root)
+            at = at->owner();
+        if (at == &root) found.emplace_back(ownerTreePlace(*timer), timer);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, timer] : found)
+        timers.emplace_back(timer);
 }
 
 } // namespace

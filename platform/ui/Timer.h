@@ -4,11 +4,21 @@
 #include "platform/ui/Component.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace ui {
 
 class TTimer : public Derive<"TTimer", TComponent> {
 public:
+    TTimer();
+    ~TTimer() override;
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
+
+    // Every timer alive, in the order they were made: the application's clock finds its own among
+    // them without a walk over all its components.
+    static const std::vector<TTimer*>& live();
+
     // Milliseconds between events (default 1000); changing it, or Enabled, starts the count again.
     std::int64_t interval() const { return interval_; }
     void setInterval(std::int64_t interval);

@@ -240,6 +240,27 @@ TEST_F(Controls, TimersFireAsTheClockAdvances) {
     EXPECT_EQ(log.take(), "");
 }
 
+// Timers due together fire in the order of the owner tree, not of their making; a freed timer and a
+// timer of another application do not count.
+TEST_F(Controls, TimersDueTogetherFireInTreeOrderAndOnlyTheApplicationsOwn) {
+    TForm* second = createForm<TForm>(app);
+    TTimer* late = create<TTimer>(*second, "Late");
+    TTimer* early = create<TTimer>(*form, "Early");
+    TTimer* gone = create<TTimer>(*form, "Gone");
+    TApplication other;
+    TForm* elsewhere = createForm<TForm>(other);
+    TTimer* foreign = create<TTimer>(*elsewhere, "Foreign");
+    for (TTimer* timer : {late, early, gone, foreign}) {
+        timer->setInterval(100);
+        timer->OnTimer = [&, timer](TComponent*) { log.add(timer->name()); };
+    }
+    freeComponent(gone);
+    app.advanceTime(100);
+    EXPECT_EQ(log.take(), "Early;Late");
+    other.advanceTime(100);
+    EXPECT_EQ(log.take(), "Foreign");
+}
+
 // The field-link hook sees the whole edit cycle and can refuse to let the focus go.
 TEST_F(Controls, AFieldLinkFollowsTheEditCycle) {
     struct Link : ControlLink {
