@@ -3,6 +3,10 @@
 // alone runs it under a driver that ends every modal run as it starts, the desk draws and shows it.
 // Opened again (the list's detail window is made once), and at the first opening (a new list and
 // detail window each time). The goal: the desk at most 1.5 times the model.
+//
+// The machine's speed drifts between runs: compare the two with their repetitions interleaved,
+//   orvalis-desk-bench --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
+//                      --benchmark_report_aggregates_only=true
 #include "desk/Desk.h"
 #include "desk/FormWindow.h"
 #include "host/HostDatabase.h"
@@ -78,7 +82,8 @@ void BM_OrderDetailDesk(benchmark::State& state) {
     desk.sync();
     desk::FormWindow& listWindow = *desk.windowOf(list);
     ui::TControl& change = benchControl(list, "B_Altera");
-    // Each opening is drawn: the event loop paints what showed before the next one.
+    // Each opening builds what changed and shows the window with its controls; the event loop then
+    // runs what the showing and the leaving posted before the next one.
     for (auto _ : state) {
         listWindow.click(change);
         QApplication::processEvents();
