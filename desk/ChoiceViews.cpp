@@ -139,8 +139,8 @@ protected:
         for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
             QStyleOptionButton option = itemOption(i);
             const QRect place = itemRect(i);
-            option.rect = QRect(place.left(), place.top() + (place.height() - itemHeight()) / 2, place.width(),
-                                itemHeight());
+            option.rect = QRect(place.left(), place.top() + (place.height() - itemHeight()) / 2,
+                                place.width(), itemHeight());
             style()->drawControl(QStyle::CE_RadioButton, &option, &painter, this);
         }
     }

@@ -96,7 +96,7 @@ BENCHMARK(BM_OrderDetailDesk)->Unit(benchmark::kMillisecond);
 // The windows an opening made, freed after it: a modeless list window stays alive when it closes
 // (as its library leaves it), and the next opening would otherwise find one more of them alive.
 std::vector<ui::ComponentRef<ui::TComponent>> benchNewWindows(ui::TApplication& app,
-                                                               const std::vector<ui::TComponent*>& before) {
+                                                              const std::vector<ui::TComponent*>& before) {
     std::vector<ui::ComponentRef<ui::TComponent>> made;
     for (ui::TComponent* component : app.components())
         if (std::find(before.begin(), before.end(), component) == before.end()) made.emplace_back(component);

@@ -19,8 +19,7 @@ namespace desk {
 // the view goes first.
 class PaintedItem final : public QLayoutItem {
 public:
-    explicit PaintedItem(PaintedView& view)
-        : QLayoutItem(Qt::AlignLeft | Qt::AlignVCenter), view_(&view) {}
+    explicit PaintedItem(PaintedView& view) : QLayoutItem(Qt::AlignLeft | Qt::AlignVCenter), view_(&view) {}
     void forget() { view_ = nullptr; }
 
     // A hidden control takes no room (as a layout treats a hidden widget).

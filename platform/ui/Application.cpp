@@ -209,8 +209,8 @@ std::vector<std::size_t> ownerTreePlace(const TComponent& component) {
     std::vector<std::size_t> place;
     for (const TComponent* at = &component; at->owner() != nullptr; at = at->owner()) {
         const std::vector<TComponent*> siblings = at->owner()->components();
-        place.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), at) -
-                                                 siblings.begin()));
+        place.push_back(
+            static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
     }
     std::reverse(place.begin(), place.end());
     return place;
@@ -226,8 +226,7 @@ void collectTimers(const TComponent& root, std::vector<ComponentRef<TTimer>>& ti
             at = at->owner();
         if (at == &root) found.emplace_back(ownerTreePlace(*timer), timer);
     }
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [place, timer] : found)
         timers.emplace_back(timer);
 }

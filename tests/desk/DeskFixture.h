@@ -60,7 +60,8 @@ inline std::string disagreements(const desk::FormWindow& window) {
                 return;
             }
             const auto& button = static_cast<const ui::TSpeedButton&>(control);
-            if (desk::modelText(painted->text()) != (button.caption().empty() ? button.hint() : button.caption()))
+            if (desk::modelText(painted->text()) !=
+                (button.caption().empty() ? button.hint() : button.caption()))
                 out += control.displayName() + ": caption\n";
             if (painted->drawnDown() != button.down()) out += control.displayName() + ": down\n";
             return;

@@ -13,25 +13,16 @@ using desktest::DeskFixture;
 
 class PaintedControlDesk : public DeskFixture {
 protected:
-    // The first label with a caption that shows on the window.
-    static ui::TLabel& shownLabel(const desk::FormWindow& window) {
+    // The first painted control of the kind with a caption that shows on the window.
+    template <class T> static T& shownPainted(const desk::FormWindow& window) {
         for (ui::TComponent* component : window.form()->components()) {
-            auto* label = dynamic_cast<ui::TLabel*>(component);
-            if (label == nullptr || label->caption().empty() || !label->visible()) continue;
-            auto* view = dynamic_cast<desk::PaintedView*>(window.viewOf(*label));
-            if (view != nullptr && view->area()->isVisible() && !view->rect().isEmpty()) return *label;
+            auto* control = dynamic_cast<T*>(component);
+            if (control == nullptr || control->caption().empty() || !control->visible()) continue;
+            auto* view = dynamic_cast<desk::PaintedView*>(window.viewOf(*control));
+            if (view != nullptr && view->area()->isVisible() && !view->rect().isEmpty()) return *control;
         }
-        throw std::runtime_error(window.form()->displayName() + " shows no label");
-    }
-    // The first speed button with a caption that shows on the window.
-    static ui::TSpeedButton& shownSpeedButton(const desk::FormWindow& window) {
-        for (ui::TComponent* component : window.form()->components()) {
-            auto* button = dynamic_cast<ui::TSpeedButton*>(component);
-            if (button == nullptr || button->caption().empty() || !button->visible()) continue;
-            auto* view = dynamic_cast<desk::PaintedView*>(window.viewOf(*button));
-            if (view != nullptr && view->area()->isVisible() && !view->rect().isEmpty()) return *button;
-        }
-        throw std::runtime_error(window.form()->displayName() + " shows no speed button");
+        throw std::runtime_error(window.form()->displayName() + " shows no painted " +
+                                 std::string(T::staticClass().name));
     }
     // The container drawn alone, without its child widgets: its background and its labels.
     static QImage drawnAlone(const QWidget& area) {
@@ -54,7 +45,7 @@ protected:
 
 TEST_F(PaintedControlDesk, ALabelShowsTheModelsTextAndFollowsItsCaptionAndHiding) {
     desk::FormWindow& window = open(theDesk().dispatcher(), "Ex_F_RDavroSif");
-    ui::TLabel& label = shownLabel(window);
+    ui::TLabel& label = shownPainted<ui::TLabel>(window);
     desk::PaintedView& view = painted(window, label.name());
     EXPECT_EQ(desk::modelText(view.text()), desk::plainCaption(label.caption()));
     const QWidget& area = *view.area();
@@ -84,7 +75,7 @@ TEST_F(PaintedControlDesk, ALabelShowsTheModelsTextAndFollowsItsCaptionAndHiding
 
 TEST_F(PaintedControlDesk, ASpeedButtonIsDrawnInItsStateAndAClickOnItsPlaceClicksIt) {
     desk::FormWindow& window = open(theDesk().orders(), "Ex_F_OrdemVendaExportacao");
-    ui::TSpeedButton& button = shownSpeedButton(window);
+    ui::TSpeedButton& button = shownPainted<ui::TSpeedButton>(window);
     desk::PaintedView& view = painted(window, button.name());
     EXPECT_EQ(view.kind(), desk::PaintedView::Kind::SpeedButton);
     EXPECT_EQ(view.widget(), nullptr);
