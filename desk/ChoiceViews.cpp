@@ -151,6 +151,8 @@ private:
         option.initFrom(this);
         option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         option.state |= index == checked_ ? QStyle::State_On : QStyle::State_Off;
+        // The keyboard's place in the group: its checked item.
+        if (index == checked_ && hasFocus()) option.state |= QStyle::State_HasFocus;
         option.text = items_[static_cast<std::size_t>(index)];
         return option;
     }
