@@ -82,9 +82,35 @@ std::optional<Qt::CheckState> gridCheckOf(const QString& text) {
 
 } // namespace
 
+// A header that measures itself once for each set of titles: the tree asks for its size at every
+// change of its geometry, and the header's own answer measures every title again each time.
+class GridHeader final : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    void titlesChanged() {
+        measured_ = QSize();
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        if (!measured_.isValid()) measured_ = QHeaderView::sizeHint();
+        return measured_;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) measured_ = QSize();
+        QHeaderView::changeEvent(event);
+    }
+
+private:
+    mutable QSize measured_;
+};
+
 GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
     : ControlView(control, new QWidget(parent)), tree_(new QTreeWidget(widget_)),
       footer_(new QLabel(widget_)) {
+    header_ = new GridHeader(tree_);
+    tree_->setHeader(header_);
     bands_ = new BandStrip(*tree_, widget_);
     editor_ = new CellEditor(tree_->viewport());
     auto* layout = new QVBoxLayout(widget_);
@@ -209,6 +235,7 @@ void GridTreeView::fill(const GridShape& shape) {
     tree_->clear();
     items_.clear();
     tree_->setHeaderLabels(shape.titles);
+    header_->titlesChanged();
     tree_->setRootIsDecorated(shape.decorated);
     for (const GridShape::Row& row : shape.rows) {
         QTreeWidgetItem* parent = row.parent >= 0 ? items_[static_cast<std::size_t>(row.parent)] : nullptr;

@@ -16,6 +16,7 @@ namespace desk {
 
 class BandStrip;
 class CellEditor;
+class GridHeader;
 
 // What the tree shows, compared with what it shows now so that an unchanged grid is left as it is.
 struct GridShape {
@@ -88,6 +89,7 @@ private:
 
     BandStrip* bands_;
     QTreeWidget* tree_;
+    GridHeader* header_ = nullptr;
     CellEditor* editor_;
     QLabel* footer_;
     std::vector<QTreeWidgetItem*> items_; // by row
