@@ -9,6 +9,7 @@
 #include "platform/ui/OpenDialog.h"
 #include "refdb/RefDb.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -44,7 +45,10 @@ Desk::~Desk() {
     clock_.reset();
     watched_.clear();
     byForm_.clear();
+    hiddenOrder_.clear();
     windows_.clear();
+    // The hidden windows let go earlier, still waiting for the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (auto& [app, id] : listeners_)
         if (app) app->removeChangeListener(id);
     printDesk_.reset();
@@ -110,6 +114,10 @@ FormWindow* Desk::windowOfOwner(const ui::TComponent* owner) const {
     return it != byForm_.end() && it->second->form() == owner ? it->second : nullptr;
 }
 
+std::size_t Desk::windowCount() const {
+    return windows_.size();
+}
+
 std::vector<FormWindow*> Desk::windows() const {
     std::vector<FormWindow*> shown;
     for (const auto& window : windows_)
@@ -154,11 +162,15 @@ void Desk::sync() {
     const std::vector<ui::TCustomForm*> shown = shownForms();
     // Windows of freed forms go; those of hidden forms hide and wait for their form's next showing.
     std::erase_if(byForm_, [](const auto& entry) { return entry.second->form() == nullptr; });
+    std::erase_if(hiddenOrder_, [](const auto& entry) { return entry.first->form() == nullptr; });
     std::erase_if(windows_,
                   [](const std::unique_ptr<FormWindow>& window) { return window->form() == nullptr; });
     for (const auto& window : windows_)
-        if (window->isVisible() && std::find(shown.begin(), shown.end(), window->form()) == shown.end())
+        if (window->isVisible() && std::find(shown.begin(), shown.end(), window->form()) == shown.end()) {
             window->hide();
+            hiddenOrder_[window.get()] = ++hidings_;
+        }
+    dropOldHiddenWindows();
     for (ui::TCustomForm* form : shown) {
         FormWindow* window = windowOf(*form);
         if (window == nullptr) {
@@ -196,6 +208,24 @@ void Desk::sync() {
             runs_.back().ended = true;
             runs_.back().loop->quit();
         }
+    }
+}
+
+void Desk::dropOldHiddenWindows() {
+    std::vector<std::pair<std::uint64_t, FormWindow*>> hidden;
+    for (const auto& window : windows_)
+        if (!window->isVisible()) hidden.emplace_back(hiddenOrder_[window.get()], window.get());
+    if (hidden.size() <= keptHiddenWindows) return;
+    std::sort(hidden.begin(), hidden.end());
+    hidden.resize(hidden.size() - keptHiddenWindows);
+    for (const auto& [order, window] : hidden) {
+        hiddenOrder_.erase(window);
+        std::erase_if(byForm_, [window](const auto& entry) { return entry.second == window; });
+        auto it = std::find_if(windows_.begin(), windows_.end(),
+                               [window](const std::unique_ptr<FormWindow>& w) { return w.get() == window; });
+        // Freed once control is back in the event loop: nothing of it may still be running.
+        it->release()->deleteLater();
+        windows_.erase(it);
     }
 }
 

@@ -60,6 +60,12 @@ public:
     FormWindow* windowOf(const ui::TCustomForm& form) const;
     // The windows on the screen, in the order they were made.
     std::vector<FormWindow*> windows() const;
+    // Every window the desk keeps, shown or waiting hidden for its form's next showing.
+    std::size_t windowCount() const;
+    // How many hidden windows are kept: beyond them the longest hidden go (a closed modeless window
+    // stays alive in its library, and each opening of a list makes a new one); a form shown again
+    // gets its window made again from its tree.
+    static constexpr std::size_t keptHiddenWindows = 12;
 
     // Brings the screen in step with the model: a window for every shown form (hidden for the others),
     // the changed controls redrawn, and the modal run whose window ended stopped. Runs after every
@@ -88,6 +94,8 @@ private:
     void heard(ui::TComponent& component, std::string_view property);
     // The window of the form at `owner`; nothing when `owner` is no form of a window.
     FormWindow* windowOfOwner(const ui::TComponent* owner) const;
+    // Frees the longest hidden windows beyond `keptHiddenWindows`.
+    void dropOldHiddenWindows();
     // The window a form owned by another is centred over: its owner's, else the first one shown.
     const QWidget* ownerWindow(const ui::TCustomForm& form) const;
     void scheduleSync();
@@ -108,6 +116,9 @@ private:
     // The window of each form, found without a walk over the windows: announcements come by the
     // thousand, and a closed modeless window stays alive (hidden) with its form.
     std::unordered_map<const ui::TComponent*, FormWindow*> byForm_;
+    // When each window was last hidden, by a count of hidings.
+    std::unordered_map<const FormWindow*, std::uint64_t> hiddenOrder_;
+    std::uint64_t hidings_ = 0;
     std::vector<ModalRun> runs_;
     std::unique_ptr<host::PrintDesk> printDesk_;
     struct Watched {

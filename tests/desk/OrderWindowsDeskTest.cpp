@@ -216,4 +216,28 @@ TEST_F(OrderWindowsDesk, TheDeletionsQuestionShowsInABoxAndItsEscapeAnswersNo) {
     closeWindow(orders);
 }
 
+// Each opening of the list makes a new list window, and a closed one stays alive in its library: the
+// desk keeps the windows of the latest hidden forms only, and a form shown again gets its window made
+// anew from its tree.
+TEST_F(OrderWindowsDesk, OnlyTheLatestHiddenWindowsAreKeptAndAFormShownAgainIsDrawnAnew) {
+    ui::ComponentRef<ui::TCustomForm> first;
+    for (std::size_t i = 0; i < desk::Desk::keptHiddenWindows + 3; ++i) {
+        desk::FormWindow& orders = list();
+        if (i == 0) first = ui::ComponentRef<ui::TCustomForm>(orders.form());
+        closeWindow(orders);
+        EXPECT_LE(theDesk().windowCount(), desk::Desk::keptHiddenWindows);
+    }
+    QApplication::processEvents(); // the windows let go are freed
+    ASSERT_TRUE(first);
+    EXPECT_EQ(theDesk().windowOf(*first), nullptr);
+    ui::TApplication& app = first->requireApplication();
+    app.input(first.get(), [&] { first->show(); });
+    theDesk().sync();
+    desk::FormWindow* again = theDesk().windowOf(*first);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(desktest::disagreements(*again), "");
+    closeWindow(*again);
+}
+
 } // namespace
