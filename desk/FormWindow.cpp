@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -28,12 +29,17 @@ namespace desk {
 
 FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form)
     : QWidget(nullptr), desk_(desk), form_(&form), layout_(new QVBoxLayout(this)),
-      client_(new QWidget(this)) {
+      scroll_(new QScrollArea(this)), client_(new QWidget) {
     setObjectName(qText(form.name()));
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     buildMenu();
-    layout_->addWidget(client_, 1);
+    // The window takes the form's size whatever its controls need: what does not fit scrolls, as a
+    // form scrolls its client area, rather than the window growing past the form (and the screen).
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(client_);
+    layout_->addWidget(scroll_, 1);
     std::vector<ControlView*> children;
     for (ui::TControl* child : form.controls()) {
         build(*child, client_, nullptr);
@@ -47,7 +53,7 @@ FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form)
     if (form.width() > 0 && form.height() > 0)
         resize(form.width(), form.height());
     else
-        resize(sizeHint().boundedTo(QSize(1280, 900)).expandedTo(QSize(480, 320)));
+        resize(client_->sizeHint().boundedTo(QSize(1280, 900)).expandedTo(QSize(480, 320)));
 }
 
 FormWindow::~FormWindow() = default;
@@ -321,7 +327,7 @@ void FormWindow::click(ui::TControl& control) {
 }
 
 void FormWindow::addPane(QWidget* pane, std::function<void()> redraw) {
-    layout_->setStretchFactor(client_, 0);
+    layout_->setStretchFactor(scroll_, 0);
     layout_->addWidget(pane, 1);
     watch(pane);
     refreshPane_ = std::move(redraw);

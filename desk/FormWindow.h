@@ -22,6 +22,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QPoint;
+class QScrollArea;
 
 namespace ui {
 class TMenuItem;
@@ -93,7 +94,8 @@ private:
     ui::ComponentRef<ui::TCustomForm> form_;
     QVBoxLayout* layout_;
     QMenuBar* menuBar_ = nullptr;
-    QWidget* client_;
+    QScrollArea* scroll_;
+    QWidget* client_; // the form's client area, scrolled where the form's size does not hold it
     std::map<const ui::TComponent*, std::unique_ptr<ControlView>> views_;
     std::map<const QObject*, ControlView*> byWidget_;
     // The graphic controls each container paints, in the order of the tree.

@@ -24,57 +24,10 @@ namespace {
 
 using desktest::DeskFixture;
 
-// Answers a question with No (the windows are left without storing); any other box with its default.
-void answerNo(QMessageBox& box) {
-    for (QAbstractButton* button : box.buttons())
-        if (box.buttonRole(button) == QMessageBox::NoRole) {
-            button->click();
-            return;
-        }
-    desk::pressDefault(box);
-}
-
 class OrderTourDesk : public DeskFixture {
 protected:
-    // A person's click on the sheet's tab; false when its page control shows no such tab.
-    static bool chooseSheet(desk::FormWindow& window, const ui::TTabSheet& sheet) {
-        ui::TPageControl* pages = sheet.pageControl();
-        auto* bar = pages != nullptr ? qobject_cast<QTabBar*>(&widget(window, pages->name())) : nullptr;
-        if (bar == nullptr) return false;
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i) == desk::qText(desk::plainCaption(sheet.caption())) && bar->isTabVisible(i)) {
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-                return pages->activePage() == &sheet;
-            }
-        return false;
-    }
-    // Closes the window with its title bar's button, a question on the way answered No.
-    void leave(desk::FormWindow& window) {
-        modal().box(&answerNo);
-        window.close();
-    }
-    // Opens order 801 from the list, `setup` run on the database first, runs `act` in its window and
-    // leaves it without storing.
-    void inOrder801(const std::string& setup, const std::function<void(desk::FormWindow&)>& act) {
-        if (!setup.empty()) theDesk().connection().execute(setup);
-        desk::FormWindow& orders = open(theDesk().orders(), "Ex_F_OrdemVendaExportacao");
-        modal().window("TF_OrdemVendaExportacaoDetalhe", [&](desk::FormWindow& detail) {
-            act(detail);
-            if (detail.form() != nullptr && detail.isVisible()) leave(detail);
-        });
-        clickOn(orders, "B_Altera");
-        closeWindow(orders);
-    }
     static QTreeWidget& tree(const desk::FormWindow& window, const std::string& grid) {
         return *dynamic_cast<desk::GridTreeView&>(*window.viewOf(control(window, grid))).tree();
-    }
-    // The windows that showed unasked for, or were waited for and never showed (boxes aside: the
-    // questions of leaving are answered whether asked or not).
-    std::vector<std::string> windowProblems() const {
-        std::vector<std::string> out;
-        for (const std::string& problem : script->problems())
-            if (problem.find("window") != std::string::npos) out.push_back(problem);
-        return out;
     }
 };
 
