@@ -75,12 +75,7 @@ constexpr TextosOrdemCompra kEspanhol{"Emisión:",
                                       "Aprobado electrónicamente por:"};
 
 report::Font relatorioFonte(double size, bool bold = false, bool italic = false) {
-    report::Font font;
-    font.family = "Arial";
-    font.size = size;
-    font.bold = bold;
-    font.italic = italic;
-    return font;
+    return {.family = "Arial", .size = size, .bold = bold, .italic = italic};
 }
 
 Item& relatorioTexto(Band& band, std::string texto, double left, double top, double width, double size = 8,

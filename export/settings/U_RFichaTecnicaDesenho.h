@@ -24,11 +24,7 @@ constexpr double meiaLargura = 98.65;
 constexpr const char* formatoData = "dd/mm/yyyy";
 
 inline report::Font arial(double size, bool bold = false) {
-    report::Font font;
-    font.family = "Arial";
-    font.size = size;
-    font.bold = bold;
-    return font;
+    return {.family = "Arial", .size = size, .bold = bold};
 }
 
 inline report::Length alturaTexto(double size) {

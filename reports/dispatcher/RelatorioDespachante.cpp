@@ -22,11 +22,7 @@ constexpr const char* pesos = "#,0.000;(#,0.000)";
 constexpr const char* valores = "#,0.00;(#,0.00)";
 
 report::Font arial(double size, bool bold) {
-    report::Font font;
-    font.family = "Arial";
-    font.size = size;
-    font.bold = bold;
-    return font;
+    return {.family = "Arial", .size = size, .bold = bold};
 }
 
 // One line of the font.

@@ -102,14 +102,21 @@ inline std::string disagreements(const desk::FormWindow& window) {
     return out;
 }
 
-// Answers a question with No (the windows are left without storing); any other box with its default.
-inline void answerNo(QMessageBox& box) {
+// Answers a question with the button of the role; any other box with its default.
+inline void answerWith(QMessageBox& box, QMessageBox::ButtonRole role) {
     for (QAbstractButton* button : box.buttons())
-        if (box.buttonRole(button) == QMessageBox::NoRole) {
+        if (box.buttonRole(button) == role) {
             button->click();
             return;
         }
     desk::pressDefault(box);
+}
+// No: the windows are left without storing.
+inline void answerNo(QMessageBox& box) {
+    answerWith(box, QMessageBox::NoRole);
+}
+inline void answerYes(QMessageBox& box) {
+    answerWith(box, QMessageBox::YesRole);
 }
 
 class DeskFixture : public ::testing::Test {

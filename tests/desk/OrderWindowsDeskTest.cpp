@@ -53,11 +53,7 @@ protected:
             act(detail);
             if (detail.form() == nullptr || !detail.isVisible()) return;
             // Leaving a changed order asks whether to store it: no.
-            if (asks)
-                modal().box([](QMessageBox& box) {
-                    for (QAbstractButton* button : box.buttons())
-                        if (box.buttonRole(button) == QMessageBox::NoRole) button->click();
-                });
+            if (asks) modal().box(&desktest::answerNo);
             clickOn(detail, "B_Sair");
         });
         clickOn(orders, "B_Altera");

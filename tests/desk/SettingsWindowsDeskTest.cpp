@@ -13,16 +13,8 @@
 
 namespace {
 
+using desktest::answerYes;
 using desktest::DeskFixture;
-
-void answerYes(QMessageBox& box) {
-    for (QAbstractButton* button : box.buttons())
-        if (box.buttonRole(button) == QMessageBox::YesRole) {
-            button->click();
-            return;
-        }
-    desk::pressDefault(box);
-}
 
 // One step of a person's way through the windows: the sheet chosen first (if any), the button clicked,
 // the modal window it opens, and the answers to the boxes shown before that window.
