@@ -106,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
             kLoad + "bind\ncall Ex_F_Teste 0 modeless\npress B_Erro\nkey Enter\nclose\n",
             kLoaded +
                 "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_F_Teste 0 modeless\nwindow TF_Teste "
-                "F_Teste stays open\nwindow TF_Erro F_Erro opens\nwindow TF_Erro F_Erro closes: mrCancel\n" +
+                "F_Teste stays open\nwindow TF_Erro F_Erro opens\nerror window: Já existe uma empresa com "
+                "este "
+                "código.\nwindow TF_Erro F_Erro closes: mrCancel\n" +
                 kUnload},
         ScriptCase{"BothLibrariesBindAndGo",
                    "load $LIB/libOrvalis.so\nbind\nunload\nload $LIB/libOrvalis_2.so\nbind LANGUAGE=3\n",
