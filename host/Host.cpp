@@ -346,7 +346,11 @@ void Host::runStep(const Step& step) {
             return;
         case StepKind::Reader:
             reader_.reset();
-            reader_ = std::make_unique<SerialReader>(step.args[0]);
+            try {
+                reader_ = std::make_unique<SerialReader>(step.args[0]);
+            } catch (const BadInput& error) {
+                throw ui::ScriptFailure(step.where() + ": " + error.what());
+            }
             out_ << "reader " << reader_->path() << '\n';
             return;
         case StepKind::Print:

@@ -71,6 +71,14 @@ protected:
                 readFile(folder + "/err.txt")};
     }
 
+    // What orvalis-db prints for the statement on the test's database (a header line and a line per
+    // row); empty when it fails.
+    std::string query(const std::string& statement) {
+        const std::string command = kBuild + "/bin/orvalis-db sql " + database + " -e \"" + statement +
+                                    "\" > " + folder + "/query.txt";
+        return std::system(command.c_str()) == 0 ? readFile(folder + "/query.txt") : std::string();
+    }
+
     // Runs the script ("$LIB" stands for the libraries' folder, "$OUT" for the test's folder) on `on`,
     // the demo database by default.
     HostRun runHost(const std::string& script, const std::string& on = {}) {

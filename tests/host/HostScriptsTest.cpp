@@ -19,7 +19,7 @@ protected:
 struct ScriptCase {
     const char* name;
     std::string script;
-    std::string out; // the whole transcript
+    std::string out; // the whole transcript ($OUT the test's folder)
     int status = 0;
 };
 
@@ -31,7 +31,7 @@ class Transcripts : public HostScripts, public ::testing::WithParamInterface<Scr
 
 TEST_P(Transcripts, MatchWhole) {
     const HostRun result = run(GetParam().script);
-    EXPECT_EQ(result.out, GetParam().out);
+    EXPECT_EQ(result.out, replaced(GetParam().out, "$OUT", folder));
     EXPECT_EQ(result.status, GetParam().status) << result.err;
 }
 
@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "USER NAME, DEFAULT COMPANY, LANGUAGE; linhas de sessão: 0 (OK*); the script goes on "
                        "with line 4: describe\n" +
                        kUnload,
+                   1},
+        ScriptCase{"AReaderThatCannotBeLinkedFailsItsLine", "reader $OUT/nada/leitor\n" + kLoad + "bind\n",
+                   "failure: line 1: reader $OUT/nada/leitor: the reader's device cannot be linked at "
+                   "$OUT/nada/leitor: No such file or directory\n",
                    1},
         ScriptCase{"AModalRunClosesWithItsResultsName", kLoad + "bind\ncall Ex_F_Teste 0 modal\npress B_Ok\n",
                    kLoaded +
