@@ -14,9 +14,8 @@ namespace {
 
 using hosttest::HostRun;
 using hosttest::kBuild;
+using hosttest::kSource;
 using hosttest::replaced;
-
-const std::string kSource = std::getenv("ORVALIS_SOURCE") != nullptr ? std::getenv("ORVALIS_SOURCE") : ".";
 
 class HostProgram : public hosttest::HostRunFixture {
 protected:

@@ -18,6 +18,9 @@
 namespace hosttest {
 
 inline const std::string kBuild = ORVALIS_BUILD_DIR;
+// The project's folder, which ctest names; the current folder when a test program runs by hand.
+inline const std::string kSource =
+    std::getenv("ORVALIS_SOURCE") != nullptr ? std::getenv("ORVALIS_SOURCE") : ".";
 
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
