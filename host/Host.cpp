@@ -413,12 +413,12 @@ bool Host::openDialog(ui::TOpenDialog& dialog) {
         out_ << shown << " -> Cancel\n";
         return false;
     }
-    // As the dialog lets a person pick only a file that is there, and names it in full.
+    // The dialog names the file in full. A name of no file is handed on as a person may type one: the
+    // window answers it as it does for them.
     std::error_code error;
     const std::filesystem::path chosen = std::filesystem::absolute(step->args[0], error);
-    if (error || !std::filesystem::is_regular_file(chosen, error))
-        throw ui::ScriptFailure(step->where() + ": there is no file " + step->args[0]);
-    dialog.setFileName(chosen.string());
+    if (error) throw ui::ScriptFailure(step->where() + ": " + error.message());
+    dialog.setFileName(chosen.lexically_normal().string());
     out_ << shown << " -> " << step->args[0] << '\n';
     return true;
 }

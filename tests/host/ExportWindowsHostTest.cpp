@@ -1,6 +1,7 @@
 // orvalis-host opening the export module's windows of the first library on the demo database: the
 // export parameters with the detail window of a row, saved, the export order list, and the grid of the
-// shipping documents window grouped by folder, worked row by row.
+// shipping documents window grouped by folder, worked row by row, and a file attached to an order
+// through its file dialog.
 #include "tests/host/HostRunFixture.h"
 
 namespace {
@@ -97,6 +98,28 @@ TEST_F(ExportWindowsHost, TheDocumentsGroupedByFolderAreTickedRowByRow) {
     const std::size_t first = result.out.find(unticked);
     EXPECT_NE(first, std::string::npos) << result.out;
     EXPECT_NE(result.out.find(allTicked, first), std::string::npos) << result.out;
+}
+
+// The attachment window's file dialog is answered by the script: a name of no file gets the window's
+// message; a file chosen is stored with its name and content.
+TEST_F(ExportWindowsHost, AnOrdersAttachmentIsChosenThroughItsFileDialog) {
+    std::ofstream(folder + "/anexo.txt") << "conteudo\n";
+    const HostRun result =
+        runHost("load $LIB/libOrvalis.so\nbind\ncall Ex_F_OrdemVendaExportacao 0 modeless\n"
+                "press B_Altera\npress TabDocsAnexos\npress btnAdicionarDoc\n"
+                "type mmObservacao \"Certificado\"\npress btnAnexarDocumento\n"
+                "choose nada.txt\nanswer OK\npress btnAnexarDocumento\nchoose anexo.txt\n"
+                "press B_Sair\npress B_Grava\nclose\n");
+    EXPECT_EQ(result.status, 0) << result.err << result.out;
+    EXPECT_NE(result.out.find("file dialog \"\" -> nada.txt\n"
+                              "box [Error] \"Error\": O arquivo não foi encontrado! (OK*) -> OK\n"
+                              "file dialog \"\" -> anexo.txt\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(
+        query("SELECT NOME_ARQUIVO, OBSERVACAO, LENGTH(ANEXO) N FROM NOVRA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO "
+              "WHERE NOME_ARQUIVO = 'anexo.txt'"),
+        "NOME_ARQUIVO\tOBSERVACAO\tN\nanexo.txt\tCertificado\t9\n");
 }
 
 } // namespace

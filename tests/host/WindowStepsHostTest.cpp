@@ -257,10 +257,9 @@ void PrintTo(const DialogCase& c, std::ostream* os) {
 
 class FileDialogs : public WindowStepsHost, public ::testing::WithParamInterface<DialogCase> {};
 
-// A file dialog takes the next step: choose names a file that is there (a relative path from the
-// current folder), which the window gets in full; answer Cancel cancels it; anything else fails.
+// A file dialog takes the next step: choose names a file (a relative path from the current folder);
+// answer Cancel cancels it; anything else fails.
 TEST_P(FileDialogs, AreAnsweredByTheNextStep) {
-    std::ofstream(folder + "/anexo.txt") << "anexo\n";
     const HostRun result = inWindow(GetParam().steps);
     EXPECT_EQ(result.status, GetParam().status) << result.err;
     EXPECT_EQ(result.out,
@@ -275,8 +274,6 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"ARelativePathThenACancel",
                    "press B_Arquivo\nchoose anexo.txt\npress B_Arquivo\nanswer Cancel\n",
                    "file dialog \"Abrir arquivo\" -> anexo.txt\nfile dialog \"Abrir arquivo\" -> Cancel\n"},
-        DialogCase{"AFileThatIsNotThere", "press B_Arquivo\nchoose $OUT/nada.txt\n",
-                   "failure: line 5: choose $OUT/nada.txt: there is no file $OUT/nada.txt\n", 1},
         DialogCase{
             "NoAnswer", "press B_Arquivo\nanswer OK\n",
             "failure: unexpected file dialog \"Abrir arquivo\" (answered by choose PATH or answer Cancel); "
@@ -286,15 +283,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "failure: line 4: choose $OUT/anexo.txt: no file dialog is showing\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The window gets the chosen file's full name, and nothing when the dialog is cancelled.
+// The window gets the chosen file's full name, that of a file that is not there too (as a person may
+// type one; the window answers it), and nothing when the dialog is cancelled.
 TEST_F(WindowStepsHost, TheWindowGetsTheChosenFileInFull) {
-    std::ofstream(folder + "/anexo.txt") << "anexo\n";
-    HostRun result = inWindow("press B_Arquivo\nchoose anexo.txt\ndescribe\n");
-    EXPECT_EQ(result.status, 0) << result.out << result.err;
-    EXPECT_NE(result.out.find("  TEdit Edit1 \"" + folder + "/anexo.txt\"\n"), std::string::npos)
-        << result.out;
-    result = inWindow("press B_Arquivo\nanswer Cancel\ndescribe\n");
-    EXPECT_NE(result.out.find("  TEdit Edit1 \"(nenhum)\"\n"), std::string::npos) << result.out;
+    const struct {
+        std::string steps;
+        std::string edit1;
+    } cases[] = {
+        {"press B_Arquivo\nchoose anexo.txt\n", folder + "/anexo.txt"},
+        {"press B_Arquivo\nchoose ./nada/../outro.txt\n", folder + "/outro.txt"},
+        {"press B_Arquivo\nanswer Cancel\n", "(nenhum)"},
+    };
+    for (const auto& c : cases) {
+        const HostRun result = inWindow(c.steps + "describe\n");
+        EXPECT_EQ(result.status, 0) << result.out << result.err;
+        EXPECT_NE(result.out.find("  TEdit Edit1 \"" + c.edit1 + "\"\n"), std::string::npos) << result.out;
+    }
 }
 
 } // namespace
