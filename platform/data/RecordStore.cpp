@@ -97,6 +97,21 @@ void RecordStore::write(std::size_t index, const Cells& values) {
     bytes.assign(scratch_.data(), scratch_.size(), size);
 }
 
+void RecordStore::rebase(std::size_t index, const std::vector<std::pair<std::size_t, db::Value>>& fresh) {
+    forget();
+    Record& record = rows_[index];
+    if (record.status() == usInserted) return;
+    Cells now = cells(index);
+    Cells read = record.change ? packed::unpack(record.change->original.data(), slots_) : now;
+    for (const auto& [slot, value] : fresh) {
+        if (slot >= slots_) continue;
+        if (sameStoredValue(CellView(now[slot]), CellView(read[slot]))) now[slot] = value;
+        read[slot] = value;
+    }
+    if (record.change) record.change->original = RowBytes::packed(read, slots_);
+    write(index, now);
+}
+
 std::size_t RecordStore::insert(std::size_t index, const Cells& values, std::uint32_t id) {
     forget();
     Record record;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -87,6 +88,10 @@ public:
     Cells cells(std::size_t index) const;
     // New values for a row, its change (if any) kept: a plain write, or calculated values.
     void write(std::size_t index, const Cells& values);
+
+    // Takes `fresh` (slot, value) as the row's values as read; a slot the row has not changed since
+    // it was read takes the value as it is now too. An inserted row is left as it is.
+    void rebase(std::size_t index, const std::vector<std::pair<std::size_t, db::Value>>& fresh);
 
     // A fresh identity for a row about to be inserted.
     std::uint32_t newId() { return nextId_++; }
