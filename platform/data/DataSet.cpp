@@ -223,6 +223,11 @@ CellView TDataSet::readOldCell(std::size_t slot) const {
     return row != none ? store_.originalCell(row, slot) : CellView();
 }
 
+std::optional<CellView> TDataSet::readFetchedCell(std::size_t slot) const {
+    const std::size_t row = readRow();
+    return row != none ? store_.fetchedCell(row, slot) : std::nullopt;
+}
+
 std::size_t TDataSet::readRow() const {
     if (!contexts_.empty()) return contexts_.back().row;
     if (state_ == dsInsert || state_ == dsInactive || !hasCurrent()) return none;

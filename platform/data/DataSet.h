@@ -164,6 +164,8 @@ public:
     // it has none); null past the record's cells.
     CellView readCell(std::size_t slot) const;
     CellView readOldCell(std::size_t slot) const;
+    // The cell as fetched when the dataset opened (RecordStore::fetchedCell).
+    std::optional<CellView> readFetchedCell(std::size_t slot) const;
     std::uint32_t readRecordId() const;
     void writeCell(TField& field, db::Value value);
     void fieldChanged(TField& field);

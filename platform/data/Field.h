@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace data {
@@ -125,6 +126,9 @@ public:
     CellView cell() const;
     void assign(db::Value value);
     CellView oldCell() const;
+    // The value as fetched when the dataset opened (before any change this dataset made and committed
+    // to its cache since); nothing for a row inserted or read again since, or a field not of data.
+    std::optional<CellView> fetchedCell() const;
 
     // The dataset's side.
     int slot() const { return slot_; }

@@ -59,6 +59,7 @@ void RecordStore::load(std::vector<Cells>&& rows, std::size_t slots) {
         Cells().swap(row); // the fetched values go as they are packed
         Record record;
         record.values = RowBytes::shared(at);
+        record.fetched = at;
         record.id = nextId_++;
         rows_.push_back(std::move(record));
         at += size;
@@ -109,6 +110,7 @@ void RecordStore::rebase(std::size_t index, const std::vector<std::pair<std::siz
         read[slot] = value;
     }
     if (record.change) record.change->original = RowBytes::packed(read, slots_);
+    record.fetched = nullptr;
     write(index, now);
 }
 

@@ -46,7 +46,9 @@ struct RecordChange {
 
 struct Record {
     RowBytes values;
-    std::unique_ptr<RecordChange> change; // none while the row is as read
+    std::unique_ptr<RecordChange> change;  // none while the row is as read
+    const std::uint8_t* fetched = nullptr; // the row as the dataset fetched it; none for one inserted
+                                           // since or read again (rebase)
     std::uint32_t id = 0;
 
     TUpdateStatus status() const { return change ? change->status : usUnmodified; }
@@ -83,6 +85,13 @@ public:
     CellView originalCell(std::size_t index, std::size_t slot) const {
         const std::uint8_t* original = originalOf(rows_[index]);
         return original && slot < slots_ ? packed::read(original, slot) : CellView();
+    }
+    // A cell of a row as it was fetched when the dataset opened; nothing for a row inserted or read
+    // again since.
+    std::optional<CellView> fetchedCell(std::size_t index, std::size_t slot) const {
+        const std::uint8_t* fetched = rows_[index].fetched;
+        if (fetched == nullptr) return std::nullopt;
+        return slot < slots_ ? packed::read(fetched, slot) : CellView();
     }
     // Every cell of a row as it is now.
     Cells cells(std::size_t index) const;

@@ -29,6 +29,16 @@ bool rowCheckReadFrom(const TField& field, const db::ColumnInfo& column) {
            sameName(field.OriginColumn(), column.originColumn);
 }
 
+// Whether the value now is one the dataset read: the field's value as read (its old value, which a
+// change the dataset committed to its cache moves on) or as fetched when the dataset opened (what the
+// database still holds when a transaction that saved the change was rolled back after the cache had
+// forgotten it).
+bool rowCheckAsRead(const CellView& current, const TField& field) {
+    if (sameStoredValue(current, field.oldCell())) return true;
+    const std::optional<CellView> fetched = field.fetchedCell();
+    return fetched && sameStoredValue(current, *fetched);
+}
+
 db::Result rowCheckRead(db::Connection& connection, const RowCheck& check, bool wholeRow) {
     db::Params params = check.params;
     return connection.execute(rowCheckSelect(check, wholeRow), params);
@@ -45,14 +55,13 @@ void checkRowUnchanged(db::Connection& connection, const TDataSet& dataSet, cons
         const CellView current(row[i]);
         if (check.wholeRow) {
             for (const TField* field : dataSet.Fields())
-                if (rowCheckReadFrom(*field, now.columns[i]) && !sameStoredValue(current, field->oldCell()))
+                if (rowCheckReadFrom(*field, now.columns[i]) && !rowCheckAsRead(current, *field))
                     throw rtl::DatabaseError(kRowChangedMessage);
             continue;
         }
         const RowCheck::Column& column = check.columns[i];
         if (column.field == nullptr || !rowCheckReadFrom(*column.field, now.columns[i])) continue;
-        if (sameStoredValue(current, column.field->oldCell()) ||
-            sameStoredValue(current, CellView(column.written)))
+        if (rowCheckAsRead(current, *column.field) || sameStoredValue(current, CellView(column.written)))
             continue;
         throw rtl::DatabaseError(kRowChangedMessage);
     }

@@ -207,8 +207,12 @@ TEST_F(PrinterTest, TheFallbackFolderIsTheUsersPrivateOne) {
         if (c.refused) {
             EXPECT_THROW(print(r, none), rtl::Error);
             EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "orvalis"), {}), 1);
-            if (fs::exists(dir_ / "elsewhere")) EXPECT_TRUE(fs::is_empty(dir_ / "elsewhere"));
-            if (!fs::is_symlink(folder)) EXPECT_TRUE(fs::is_empty(folder));
+            if (fs::exists(dir_ / "elsewhere")) {
+                EXPECT_TRUE(fs::is_empty(dir_ / "elsewhere"));
+            }
+            if (!fs::is_symlink(folder)) {
+                EXPECT_TRUE(fs::is_empty(folder));
+            }
             continue;
         }
         const PrintOutcome outcome = print(r, none);
