@@ -37,8 +37,10 @@ struct RowCheck {
 };
 
 // Reads the row (one statement on `connection`, which should hold the save's transaction) and raises
-// rtl::DatabaseError(kRowChangedMessage) when a column's value now is neither the value read (the
-// field's old value) nor the value written. A column is compared only when its field was read from
+// rtl::DatabaseError(kRowChangedMessage) when a column's value now is neither a value read (the
+// field's old value, or its value as fetched when the dataset opened: what the database still holds
+// when a transaction whose save the cache had already forgotten was rolled back) nor the value
+// written. A column is compared only when its field was read from
 // that very column of that table (db::ColumnInfo's origin): never a computed or joined column. Nothing
 // is compared when the condition finds no row or several; the statement then fails on its own.
 void checkRowUnchanged(db::Connection& connection, const TDataSet& dataSet, const RowCheck& check);
