@@ -24,7 +24,7 @@ TEST(ChosenFile, IsReadThroughALinkWhereTheSystemsOwnFilesAreNot) {
     EXPECT_EQ(content, "%PDF-1.4 nota");
     EXPECT_TRUE(os::readChosenFile(file, content));
     EXPECT_EQ(content, "%PDF-1.4 nota");
-    EXPECT_FALSE(os::readChosenFile(folder.path + "/quebrado.pdf", content)); // dangling: not there
+    EXPECT_FALSE(os::readChosenFile(folder.path + "/quebrado.pdf", content));         // dangling: not there
     EXPECT_THROW(os::readChosenFile(folder.path + "/fila.pdf", content), rtl::Error); // never blocks
     EXPECT_THROW(os::readChosenFile(folder.path, content), rtl::Error);
 
