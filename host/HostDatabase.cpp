@@ -21,33 +21,59 @@ bool hasDatabaseHeader(const std::string& path) {
     return in && std::string_view(header, sizeof header) == std::string_view("SQLite format 3\0", 16);
 }
 
+// What the read-only look at the schema found.
+enum class SchemaProbe { reference, other, busy, unreadable };
+
 // Whether the file holds the reference schema, read without writing: a connection's opening turns the
-// file to the WAL journal, which must not happen to a file the host then refuses.
-bool hostHasReferenceSchema(const std::string& path) {
+// file to the WAL journal, which must not happen to a file the host then refuses. It waits for another
+// process's lock as a connection does (`busyTimeoutMs`); a lock still held then is told as busy, not
+// as a schema that is missing. `error`: the engine's text when busy or unreadable.
+SchemaProbe hostProbeSchema(const std::string& path, int busyTimeoutMs, std::string& error) {
     sqlite3* db = nullptr;
-    bool found = false;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    SchemaProbe probe = SchemaProbe::unreadable;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, busyTimeoutMs);
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name LIKE 'NOVRA.%'", -1, &stmt,
-                               nullptr) == SQLITE_OK)
-            found = sqlite3_step(stmt) == SQLITE_ROW;
+        rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name LIKE 'NOVRA.%'", -1, &stmt,
+                                nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+            probe = SchemaProbe::reference;
+        else if (rc == SQLITE_DONE)
+            probe = SchemaProbe::other;
+        else if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
+            probe = SchemaProbe::busy;
         sqlite3_finalize(stmt);
     }
+    if (probe == SchemaProbe::busy || probe == SchemaProbe::unreadable)
+        error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
-    return found;
+    return probe;
 }
 
 } // namespace
 
-std::unique_ptr<db::Connection> openHostDatabase(const std::string& path, const std::string& user) {
+std::unique_ptr<db::Connection> openHostDatabase(const std::string& path, const std::string& user,
+                                                 int busyTimeoutMs) {
     if (!std::filesystem::is_regular_file(path)) throw BadInput("the database " + path + " does not exist");
     if (!hasDatabaseHeader(path)) throw BadInput("the file " + path + " is not a database");
-    if (!hostHasReferenceSchema(path))
+    std::string error;
+    switch (hostProbeSchema(path, busyTimeoutMs, error)) {
+    case SchemaProbe::reference:
+        break;
+    case SchemaProbe::other:
         throw BadInput("the database " + path + " is no reference database (orvalis-db create makes one)");
+    case SchemaProbe::busy:
+        throw BadInput("the database " + path + " is busy: another program holds it (" + error + ")");
+    case SchemaProbe::unreadable:
+        throw BadInput("the database " + path + " cannot be read: " + error);
+    }
     std::unique_ptr<db::Connection> connection;
     try {
         db::ConnectionOptions options;
         options.user = user;
+        options.busyTimeoutMs = busyTimeoutMs;
         connection = db::Connection::open(path, options);
         connection->execute("select count(*) from novra.novra_session");
     } catch (const std::exception& error) {

@@ -12,8 +12,11 @@
 namespace host {
 
 // Opens the file as the user; raises BadInput naming the file when it is missing, is no database or
-// not a reference database (nothing is written to it then).
-std::unique_ptr<db::Connection> openHostDatabase(const std::string& path, const std::string& user);
+// not a reference database (nothing is written to it then), or stays locked by another process for
+// longer than `busyTimeoutMs` (the connection's busy timeout, which the first look at its schema
+// waits as long as the connection does; told as busy, never as a missing schema).
+std::unique_ptr<db::Connection> openHostDatabase(const std::string& path, const std::string& user,
+                                                 int busyTimeoutMs = db::ConnectionOptions{}.busyTimeoutMs);
 
 // One hand-over parameter: its name without the "*BDE*" prefix, and its value.
 using HandOver = std::vector<std::pair<std::string, std::string>>;

@@ -50,7 +50,7 @@ db::Result catalogResult(std::initializer_list<const char*> names) {
     db::Result result;
     result.isQuery = true;
     for (const char* name : names)
-        result.columns.push_back({name, "VARCHAR2(128)", db::ColumnType::Text, 0, 0, 128});
+        result.columns.push_back({name, "VARCHAR2(128)", db::ColumnType::Text, 0, 0, 128, {}, {}});
     return result;
 }
 

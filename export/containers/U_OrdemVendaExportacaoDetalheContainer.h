@@ -334,6 +334,10 @@ private:
     // Applies one item change and, for an insert or modify under the sea-freight parameters, runs the
     // freight apportionment for it.
     void aplicaItem(data::TUpdateKind kind, data::TUpdateAction& action);
+    // The apportionment rewrote the container's products since the items were read: once the save
+    // is stored, the items take the stored values as read, so that their next save does not take
+    // the procedure's freight for another user's change.
+    bool freteRateado = false;
     // The order window's export-parameter column; null without a row.
     rtl::Variant parametroItens(const char* coluna) const;
 

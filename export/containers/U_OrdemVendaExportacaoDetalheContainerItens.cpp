@@ -14,6 +14,7 @@
 #include "platform/ui/Application.h"
 
 #include <string>
+#include <utility>
 
 namespace exportorders {
 
@@ -206,6 +207,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::Q_ContainerProdutoAfterDelete(data
 void TF_OrdemVendaExportacaoDetalheContainer::gravaItemJa(bool excluindo) {
     data::TQuery& q = *Q_ContainerProduto;
     if (!q.UpdatesPending()) return;
+    freteRateado = false;
     try {
         forms::GravaAlteracoesAgora(q);
     } catch (...) {
@@ -215,6 +217,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::gravaItemJa(bool excluindo) {
             q.Edit();
         throw;
     }
+    if (std::exchange(freteRateado, false)) q.RefreshReadValues();
     ordem.RecalculaTotalInvoice();
 }
 
@@ -235,6 +238,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::aplicaItem(data::TUpdateKind kind,
     rateio->ParamByName("id_container").setValue(q.FieldValues("ID_CONTAINER"));
     rateio->ParamByName("id_container_produto").setValue(q.FieldValues("ID_CONTAINER_PRODUTO"));
     rateio->ExecSQL();
+    freteRateado = true;
 }
 
 int TF_OrdemVendaExportacaoDetalheContainer::SugereSequenciaEmpresa(const rtl::Variant& idContainer,

@@ -160,7 +160,9 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ContainerBeforePost(data::TDataSet& d) {
 
 void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterPost(data::TDataSet& d) {
     gravaContainerJa(false, [this, &d] {
-        if (parametro("ativa_calculo_frete_maritimo") == 1 && parametro("utiliza_valor_base_fob") == 1) {
+        const bool rateia =
+            parametro("ativa_calculo_frete_maritimo") == 1 && parametro("utiliza_valor_base_fob") == 1;
+        if (rateia) {
             auto rateio = consulta<data::TQuery>("Q_RateioFreteMaritimo");
             rateio->SQL().setText(BlocoRateioFreteMaritimo());
             rateio->ParamByName("codigo_empresa").setValue(cabecalho().FieldValues("CODIGO_EMPRESA"));
@@ -176,6 +178,16 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterPost(data::TDataSet& d) {
                 reabrePorOrdem(*Q_ContainerProduto, "id_ordem_venda");
         }
         RecalculaTotalInvoice();
+        // The apportionment rewrote the freight of the container's products: the open product lists
+        // take the values as now stored as read (what was typed in them stays), in the same
+        // transaction, so that their next save does not take it for another user's change.
+        if (!rateia) return;
+        for (data::TQuery* lista :
+             {Q_ContainerProduto.get(), F_OrdemVendaExportacaoDetalheContainer != nullptr
+                                            ? F_OrdemVendaExportacaoDetalheContainer->Q_ContainerProduto.get()
+                                            : nullptr})
+            if (lista != nullptr && lista->Active() && lista->UpdateObject() != nullptr)
+                lista->RefreshReadValues();
     });
 }
 

@@ -152,7 +152,7 @@ void TF_OrdemVendaExportacaoDetalhe::CarregaArquivoAnexo() {
         rtl::abort();
     }
     std::string conteudo;
-    if (!os::readWholeFile(escolhido, conteudo))
+    if (!os::readChosenFile(escolhido, conteudo))
         throw rtl::Error("Não foi possível abrir o arquivo \"" + escolhido + "\".");
     const std::string nome = os::fileNameOf(escolhido);
     if (!forms::EmEdicao(anexos)) anexos.Edit();

@@ -52,7 +52,7 @@ void TF_OrdemVendaExportacaoDetalheDocsAnexos::btnAnexarDocumentoClick(ui::TComp
     const std::string escolhido = opdDocAnexo->fileName();
     std::error_code erro;
     std::string conteudo;
-    if (!std::filesystem::is_regular_file(escolhido, erro) || !os::readWholeFile(escolhido, conteudo)) {
+    if (!std::filesystem::is_regular_file(escolhido, erro) || !os::readChosenFile(escolhido, conteudo)) {
         frame::Application().messageDlg("O arquivo não foi encontrado!", ui::TMsgDlgType::mtError,
                                         ui::mbOKOnly);
         rtl::abort();

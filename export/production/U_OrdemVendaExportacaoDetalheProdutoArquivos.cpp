@@ -24,7 +24,7 @@ namespace janelaitemarquivo {
 
 db::Bytes leArquivoEtiqueta(const std::string& nome) {
     std::string conteudo;
-    if (!os::readWholeFile(nome, conteudo))
+    if (!os::readChosenFile(nome, conteudo))
         throw rtl::Error("Não foi possível abrir o arquivo \"" + nome + "\".");
     return db::Bytes(conteudo.begin(), conteudo.end());
 }

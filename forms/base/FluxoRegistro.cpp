@@ -76,6 +76,9 @@ void GravaRegistro(data::TQuery& tabela, Aplicacao aplicacao, const std::functio
 void ExcluiRegistroAtual(data::TQuery& tabela, Aplicacao aplicacao,
                          const std::function<void()>& antesDoCommit) {
     data::TDatabase& banco = tabela.database();
+    // The row deleted: after a failure it comes back as the current row, so that a retry deletes it
+    // and not the row the delete had moved on to.
+    const data::TBookmark linha = tabela.GetBookmark();
     if (!banco.InTransaction()) banco.StartTransaction();
     try {
         tabela.Delete();
@@ -85,6 +88,7 @@ void ExcluiRegistroAtual(data::TQuery& tabela, Aplicacao aplicacao,
     } catch (...) {
         desfazTransacao(banco);
         tabela.CancelUpdates();
+        if (tabela.Active() && tabela.BookmarkValid(linha)) tabela.GotoBookmark(linha);
         throw;
     }
     tabela.CommitUpdates();

@@ -2,6 +2,7 @@
 #include "mail/ventrel/MimeMessage.h"
 
 #include <cctype>
+#include <optional>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -62,9 +63,8 @@ std::string mimeBase64(const std::string& data) {
     return text;
 }
 
-// A header text as it is when ASCII, otherwise as UTF-8 encoded words, each whole characters.
-std::string mimeHeaderText(const std::string& text) {
-    if (mimeIsAscii(text)) return text;
+// The text as UTF-8 encoded words of whole characters, one a line after the first.
+std::string mimeEncodedWords(const std::string& text) {
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -76,6 +76,43 @@ std::string mimeHeaderText(const std::string& text) {
         i = end;
     }
     return out;
+}
+
+// Lines of a header: RFC 5322 allows 998 octets, and asks for 78.
+constexpr std::size_t kMimeLineLimit = 998;
+constexpr std::size_t kMimeLineWish = 78;
+
+// The ASCII text folded before blanks so that its lines, the first after `used` octets of the header's
+// name, keep to kMimeLineWish where a blank allows; a fold goes before a run of blanks that some
+// other character follows, so that no line is blanks only. Unfolding (taking out each CRLF) gives the
+// text back. Nothing when a line would still pass kMimeLineLimit.
+std::optional<std::string> mimeFolded(const std::string& text, std::size_t used) {
+    std::string out;
+    std::size_t line = used;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t end = text.find_first_not_of(" \t", i);
+        if (end != std::string::npos) end = text.find_first_of(" \t", end);
+        if (end == std::string::npos) end = text.size();
+        const bool foldable = i > 0 && text.find_first_not_of(" \t", i) < end;
+        if (foldable && line + (end - i) > kMimeLineWish) {
+            out += "\r\n";
+            line = 0;
+        }
+        out.append(text, i, end - i);
+        line += end - i;
+        if (line > kMimeLineLimit) return std::nullopt;
+        i = end;
+    }
+    return out;
+}
+
+// A header text: when ASCII, as it is, folded to fit the line limit; else, or when folding cannot make
+// it fit, as UTF-8 encoded words. `used`: the octets of the line before the text ("Subject: ").
+std::string mimeHeaderText(const std::string& text, std::size_t used) {
+    if (mimeIsAscii(text))
+        if (std::optional<std::string> folded = mimeFolded(text, used)) return *folded;
+    return mimeEncodedWords(text);
 }
 
 // The attachment's name parameter: plain when it is a simple ASCII name, else RFC 2231 percent form.
@@ -135,13 +172,14 @@ std::string mimeText(const MailMessage& message, const std::string& date, const 
                 name += c;
             }
             name += "\"";
-        } else {
-            name = mimeHeaderText(name);
         }
+        // "From: " + name + " " + address on one line; a name too long for it goes as encoded words.
+        if (!mimeIsAscii(message.fromName) || 6 + name.size() + 1 + from.size() > kMimeLineLimit)
+            name = mimeEncodedWords(message.fromName);
         from = name + " " + from;
     }
     std::string out = "Date: " + date + "\r\nFrom: " + from + "\r\nTo: <" + message.toAddress +
-                      ">\r\nSubject: " + mimeHeaderText(message.subject) + "\r\nMIME-Version: 1.0\r\n";
+                      ">\r\nSubject: " + mimeHeaderText(message.subject, 9) + "\r\nMIME-Version: 1.0\r\n";
     const std::string bodyPart = "Content-Type: " + message.contentType +
                                  "; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
                                  mimeBase64Lines(message.body);

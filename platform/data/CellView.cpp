@@ -106,4 +106,12 @@ bool CellView::operator==(const CellView& other) const {
     return true;
 }
 
+bool sameStoredValue(const CellView& a, const CellView& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    if (a.kind() == b.kind()) return a == b;
+    const bool numbers = (a.kind() == db::Value::Kind::Integer || a.kind() == db::Value::Kind::Real) &&
+                         (b.kind() == db::Value::Kind::Integer || b.kind() == db::Value::Kind::Real);
+    return numbers ? a.asReal() == b.asReal() : a.asText() == b.asText();
+}
+
 } // namespace data

@@ -60,4 +60,8 @@ private:
     std::string_view bytes_;
 };
 
+// Whether two stored values are the same value: nulls only with nulls, numbers by value whatever their
+// storage, other values by their text or bytes.
+bool sameStoredValue(const CellView& a, const CellView& b);
+
 } // namespace data

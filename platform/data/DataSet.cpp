@@ -83,6 +83,7 @@ void TDataSet::makeFields(const std::vector<db::ColumnInfo>& columns) {
             TField& field = *dynamic_[i];
             field.resetProperties();
             initField(field, columns[i]);
+            field.setOrigin(columns[i].originTable, columns[i].originColumn);
             field.bind(fields_.Count(), static_cast<int>(i), static_cast<int>(i) + 1);
             fields_.add(field);
         }
@@ -92,6 +93,7 @@ void TDataSet::makeFields(const std::vector<db::ColumnInfo>& columns) {
     for (const auto& owned : persistent_) {
         TField& field = *owned;
         if (field.Kind() != fkData) {
+            field.setOrigin({}, {});
             field.bind(fields_.Count(), static_cast<int>(slot++), 0);
             fields_.add(field);
             continue;
@@ -109,6 +111,8 @@ void TDataSet::makeFields(const std::vector<db::ColumnInfo>& columns) {
                           " actual: " + std::string(fieldTypeName(actual)));
         }
         if (field.Size() == 0) initField(field, columns[static_cast<std::size_t>(column)]);
+        field.setOrigin(columns[static_cast<std::size_t>(column)].originTable,
+                        columns[static_cast<std::size_t>(column)].originColumn);
         field.bind(fields_.Count(), column, column + 1);
         fields_.add(field);
     }
@@ -217,6 +221,11 @@ CellView TDataSet::readCell(std::size_t slot) const {
 CellView TDataSet::readOldCell(std::size_t slot) const {
     const std::size_t row = readRow();
     return row != none ? store_.originalCell(row, slot) : CellView();
+}
+
+std::optional<CellView> TDataSet::readFetchedCell(std::size_t slot) const {
+    const std::size_t row = readRow();
+    return row != none ? store_.fetchedCell(row, slot) : std::nullopt;
 }
 
 std::size_t TDataSet::readRow() const {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -163,6 +164,8 @@ public:
     // it has none); null past the record's cells.
     CellView readCell(std::size_t slot) const;
     CellView readOldCell(std::size_t slot) const;
+    // The cell as fetched when the dataset opened (RecordStore::fetchedCell).
+    std::optional<CellView> readFetchedCell(std::size_t slot) const;
     std::uint32_t readRecordId() const;
     void writeCell(TField& field, db::Value value);
     void fieldChanged(TField& field);
@@ -193,6 +196,14 @@ protected:
     virtual void internalApply(TUpdateKind kind);
     // Whether there is a way to write changes (an update object, generated updates, memory).
     virtual bool canWriteChanges() const { return true; }
+
+    // The values a field of a stored row had as read, each (field, value) as the database has it now.
+    using FreshValues = std::vector<std::pair<const TField*, db::Value>>;
+    // For each stored row that is not an inserted one: `fresh()`, called with the fields reading that
+    // row, gives its values as the database has them now, which become the row's values as read; a
+    // value the row (or its edit buffer) has not changed since it was read takes the new one too, what
+    // was typed stays (RecordStore::rebase). The controls hear of it.
+    void rebaseRows(const std::function<FreshValues()>& fresh);
 
     const std::vector<std::unique_ptr<TField>>& declaredFields() const { return persistent_; }
     // Closes without the close events, as a dataset being destroyed does.

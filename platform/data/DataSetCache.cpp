@@ -117,4 +117,27 @@ void TDataSet::RevertRecord() {
     dataEvent(deDataSetChange);
 }
 
+void TDataSet::rebaseRows(const std::function<FreshValues()>& fresh) {
+    checkActive();
+    for (std::size_t i = 0; i < store_.size(); ++i) {
+        if (store_[i].status() == usInserted) continue;
+        FreshValues values;
+        {
+            ContextGuard guard(*this, ReadContext{nullptr, nullptr, i, store_[i].id, state_});
+            values = fresh();
+        }
+        if (values.empty()) continue;
+        std::vector<std::pair<std::size_t, db::Value>> slots;
+        for (auto& [field, value] : values)
+            slots.emplace_back(static_cast<std::size_t>(field->slot()), std::move(value));
+        if (state_ == dsEdit && i == current_)
+            for (const auto& [slot, value] : slots)
+                if (slot < buffer_.size() &&
+                    sameStoredValue(CellView(buffer_[slot]), store_.originalCell(i, slot)))
+                    buffer_[slot] = value;
+        store_.rebase(i, slots);
+    }
+    dataEvent(state_ == dsEdit ? deRecordChange : deDataSetChange);
+}
+
 } // namespace data

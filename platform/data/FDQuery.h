@@ -4,7 +4,10 @@
 #pragma once
 
 #include "platform/data/Query.h"
+#include "platform/data/RowCheck.h"
+#include "platform/data/UpdateFlags.h"
 
+#include <optional>
 #include <string>
 
 namespace data {
@@ -32,10 +35,15 @@ public:
 
 protected:
     TFieldType fieldTypeOf(const db::ColumnInfo& column) const override;
+    // Writes the generated statement; a modify or delete checks the row first, as an update object's
+    // statements do (TUpdateSQL::Apply).
     void internalApply(TUpdateKind kind) override;
     bool canWriteChanges() const override { return true; }
+    std::optional<RowCheck> readCheck() const override;
 
 private:
+    std::optional<RowCheck> check(TUpdateKind kind, const GeneratedUpdate& update) const;
+
     std::string updateTable_;
 };
 

@@ -104,6 +104,11 @@ CellView TField::oldCell() const {
     return slot_ < 0 ? CellView() : dataSet_->readOldCell(static_cast<std::size_t>(slot_));
 }
 
+std::optional<CellView> TField::fetchedCell() const {
+    if (kind_ != fkData || slot_ < 0) return std::nullopt;
+    return dataSet_->readFetchedCell(static_cast<std::size_t>(slot_));
+}
+
 bool TField::IsNull() const {
     return cell().isNull();
 }

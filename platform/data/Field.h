@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace data {
@@ -125,12 +126,24 @@ public:
     CellView cell() const;
     void assign(db::Value value);
     CellView oldCell() const;
+    // The value as fetched when the dataset opened (before any change this dataset made and committed
+    // to its cache since); nothing for a row inserted or read again since, or a field not of data.
+    std::optional<CellView> fetchedCell() const;
 
     // The dataset's side.
     int slot() const { return slot_; }
     void bind(int index, int slot, int fieldNo);
     void resetProperties();
     void markPersistent() { persistent_ = true; }
+    // The table column the field's values were read from (see db::ColumnInfo); both empty for an
+    // expression, a calculated field or a dataset in memory. A save compares only such fields with the
+    // row as it is now.
+    const std::string& OriginTable() const { return originTable_; }
+    const std::string& OriginColumn() const { return originColumn_; }
+    void setOrigin(std::string table, std::string column) {
+        originTable_ = std::move(table);
+        originColumn_ = std::move(column);
+    }
 
 private:
     [[noreturn]] void accessError(std::string_view typeName) const;
@@ -146,6 +159,7 @@ private:
     int slot_ = -1;
     int fieldNo_ = 0;
     bool persistent_ = false;
+    std::string originTable_, originColumn_;
 
     std::string displayLabel_;
     int displayWidth_ = 0;

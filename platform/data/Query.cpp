@@ -148,4 +148,17 @@ void TQuery::internalApply(TUpdateKind kind) {
     updateObject_->Apply(kind);
 }
 
+std::optional<RowCheck> TQuery::readCheck() const {
+    if (!updateObject_) return std::nullopt;
+    return updateObject_->Check(ukModify, updateObject_->SetParams(ukModify));
+}
+
+void TQuery::RefreshReadValues() {
+    db::Connection& connection = database().connection();
+    rebaseRows([&] {
+        const std::optional<RowCheck> check = readCheck();
+        return check ? readRowNow(connection, *this, *check) : FreshValues();
+    });
+}
+
 } // namespace data

@@ -5,9 +5,11 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Params.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/StringList.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace data {
@@ -56,6 +58,12 @@ public:
     TUpdateSQL* UpdateObject() const { return updateObject_; }
     void setUpdateObject(TUpdateSQL* updateObject);
 
+    // Reads each row again by its key (the condition of the update object's modify statement, or the
+    // generated one) and takes the database's values as the row's values as read, keeping what was
+    // typed (TDataSet::rebaseRows): for after the system's own server routine rewrote rows that the
+    // query read, so that the save that follows does not take that change for another user's.
+    void RefreshReadValues();
+
 protected:
     void internalOpen(OpenResult& result) override;
     void internalClose() override;
@@ -65,6 +73,8 @@ protected:
 
     // Runs the text with the parameters on the database; output parameters are taken back.
     db::Result run();
+    // How the row the fields read is read again by its key; nothing when there is no way to tell.
+    virtual std::optional<RowCheck> readCheck() const;
 
 private:
     class MasterLink;

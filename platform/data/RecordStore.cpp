@@ -59,6 +59,7 @@ void RecordStore::load(std::vector<Cells>&& rows, std::size_t slots) {
         Cells().swap(row); // the fetched values go as they are packed
         Record record;
         record.values = RowBytes::shared(at);
+        record.fetched = at;
         record.id = nextId_++;
         rows_.push_back(std::move(record));
         at += size;
@@ -95,6 +96,22 @@ void RecordStore::write(std::size_t index, const Cells& values) {
     const std::size_t size = packed::sizeOf(bytes.data(), slots_);
     if (size == scratch_.size() && std::memcmp(bytes.data(), scratch_.data(), size) == 0) return;
     bytes.assign(scratch_.data(), scratch_.size(), size);
+}
+
+void RecordStore::rebase(std::size_t index, const std::vector<std::pair<std::size_t, db::Value>>& fresh) {
+    forget();
+    Record& record = rows_[index];
+    if (record.status() == usInserted) return;
+    Cells now = cells(index);
+    Cells read = record.change ? packed::unpack(record.change->original.data(), slots_) : now;
+    for (const auto& [slot, value] : fresh) {
+        if (slot >= slots_) continue;
+        if (sameStoredValue(CellView(now[slot]), CellView(read[slot]))) now[slot] = value;
+        read[slot] = value;
+    }
+    if (record.change) record.change->original = RowBytes::packed(read, slots_);
+    record.fetched = nullptr;
+    write(index, now);
 }
 
 std::size_t RecordStore::insert(std::size_t index, const Cells& values, std::uint32_t id) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -45,7 +46,9 @@ struct RecordChange {
 
 struct Record {
     RowBytes values;
-    std::unique_ptr<RecordChange> change; // none while the row is as read
+    std::unique_ptr<RecordChange> change;  // none while the row is as read
+    const std::uint8_t* fetched = nullptr; // the row as the dataset fetched it; none for one inserted
+                                           // since or read again (rebase)
     std::uint32_t id = 0;
 
     TUpdateStatus status() const { return change ? change->status : usUnmodified; }
@@ -83,10 +86,21 @@ public:
         const std::uint8_t* original = originalOf(rows_[index]);
         return original && slot < slots_ ? packed::read(original, slot) : CellView();
     }
+    // A cell of a row as it was fetched when the dataset opened; nothing for a row inserted or read
+    // again since.
+    std::optional<CellView> fetchedCell(std::size_t index, std::size_t slot) const {
+        const std::uint8_t* fetched = rows_[index].fetched;
+        if (fetched == nullptr) return std::nullopt;
+        return slot < slots_ ? packed::read(fetched, slot) : CellView();
+    }
     // Every cell of a row as it is now.
     Cells cells(std::size_t index) const;
     // New values for a row, its change (if any) kept: a plain write, or calculated values.
     void write(std::size_t index, const Cells& values);
+
+    // Takes `fresh` (slot, value) as the row's values as read; a slot the row has not changed since
+    // it was read takes the value as it is now too. An inserted row is left as it is.
+    void rebase(std::size_t index, const std::vector<std::pair<std::size_t, db::Value>>& fresh);
 
     // A fresh identity for a row about to be inserted.
     std::uint32_t newId() { return nextId_++; }

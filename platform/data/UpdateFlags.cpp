@@ -3,6 +3,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Names.h"
+#include "platform/data/RowCheck.h"
 
 namespace data {
 
@@ -15,20 +16,13 @@ std::string columnName(const TField& field) {
     return field.FieldName();
 }
 
-bool sameCell(const CellView& a, const CellView& b) {
-    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
-    if (a.kind() == b.kind()) return a == b;
-    bool numbers = (a.kind() == db::Value::Kind::Integer || a.kind() == db::Value::Kind::Real) &&
-                   (b.kind() == db::Value::Kind::Integer || b.kind() == db::Value::Kind::Real);
-    return numbers ? a.asReal() == b.asReal() : a.asText() == b.asText();
-}
-
 void whereClause(const TDataSet& dataSet, GeneratedUpdate& out) {
     bool keys = false;
     for (const TField* field : dataSet.Fields())
         keys = keys || (field->Kind() == fkData && field->ProviderFlags().contains(pfInKey));
     std::string where;
     int n = 0;
+    out.whereFrom = out.params.size();
     for (const TField* field : dataSet.Fields()) {
         if (field->Kind() != fkData || isBlobType(field->DataType())) continue;
         if (!field->ProviderFlags().contains(keys ? pfInKey : pfInWhere)) continue;
@@ -44,6 +38,7 @@ void whereClause(const TDataSet& dataSet, GeneratedUpdate& out) {
     }
     if (where.empty()) throw rtl::DatabaseError("No key fields to find the row to write");
     out.sql += where;
+    out.where = where.substr(7); // without " WHERE "
 }
 
 } // namespace
@@ -75,10 +70,11 @@ GeneratedUpdate generateUpdate(const TDataSet& dataSet, const std::string& table
     case ukModify: {
         std::string sets;
         for (const TField* field : written) {
-            if (sameCell(field->cell(), field->oldCell())) continue;
+            if (sameStoredValue(field->cell(), field->oldCell())) continue;
             std::string param = "NEW_" + std::to_string(++n);
             sets += (sets.empty() ? "" : ", ") + columnName(*field) + " = :" + param;
             out.params.push_back(db::Param{param, field->cell().value(), false});
+            out.written.push_back(field);
         }
         if (sets.empty()) return {};
         out.sql = "UPDATE " + table + " SET " + sets;

@@ -12,10 +12,16 @@
 namespace data {
 
 class TDataSet;
+class TField;
 
 struct GeneratedUpdate {
     std::string sql; // empty when there is nothing to write (a modify that changed no field)
     db::Params params;
+    // For the check before a modify or delete: the condition (without WHERE), its parameters (the
+    // last ones of `params`, from `whereFrom` on), and the fields a modify writes, in SET order.
+    std::string where;
+    std::size_t whereFrom = 0;
+    std::vector<const TField*> written;
 };
 
 // The statement for the change the dataset is applying (its fields read the change's values).

@@ -22,6 +22,14 @@ const TUpdateSQL::Statement& TUpdateSQL::statement(TUpdateKind kind) const {
         s.params = parameterNames(s.text);
         s.onlyComments = isOnlyComments(s.text);
         s.block = isBlock(s.text);
+        s.target.reset();
+        if (kind != ukInsert && !s.onlyComments && !s.block) {
+            try {
+                s.target = db::dialect::writeTarget(s.text);
+            } catch (const rtl::DatabaseError&) {
+                // a text the front end cannot read fails with its own error when it runs
+            }
+        }
         s.bindings.clear();
         s.fieldsStamp = 0;
         s.valid = true;
@@ -76,13 +84,48 @@ db::Params TUpdateSQL::SetParams(TUpdateKind kind) const {
     return params;
 }
 
+std::optional<RowCheck> TUpdateSQL::Check(TUpdateKind kind, const db::Params& params) const {
+    if (!dataSet_ || kind == ukInsert) return std::nullopt;
+    const Statement& s = statement(kind);
+    if (!s.target) return std::nullopt;
+    const std::vector<Binding>& fields = bindings(kind);
+    RowCheck check;
+    check.table = s.target->table;
+    check.alias = s.target->alias;
+    check.where = s.target->where;
+    check.wholeRow = s.target->remove;
+    for (const std::string& name : parameterNames(check.where))
+        for (const db::Param& param : params)
+            if (sameName(param.name, name)) {
+                check.params.push_back(param);
+                break;
+            }
+    for (const db::dialect::WriteTarget::Column& column : s.target->columns) {
+        if (column.param.empty()) continue;
+        for (std::size_t i = 0; i < s.params.size(); ++i)
+            if (sameName(s.params[i], column.param) && fields[i].field) {
+                check.columns.push_back({column.name, fields[i].field, params[i].value});
+                break;
+            }
+    }
+    return check;
+}
+
 void TUpdateSQL::Apply(TUpdateKind kind) {
     if (!dataSet_) throw rtl::DatabaseError("Update object '" + name_ + "' has no dataset");
     const Statement& s = statement(kind);
     if (s.onlyComments) return;
     db::Params params = SetParams(kind);
-    db::Result result = dataSet_->database().connection().execute(s.text, params);
+    db::Connection& connection = dataSet_->database().connection();
+    const std::optional<RowCheck> check = Check(kind, params);
+    std::optional<SaveTransaction> transaction;
+    if (check) {
+        transaction.emplace(connection);
+        checkRowUnchanged(connection, *dataSet_, *check);
+    }
+    db::Result result = connection.execute(s.text, params);
     if (!s.block && result.rowsAffected != 1) throw rtl::DatabaseError("Update failed");
+    if (transaction) transaction->commit();
 }
 
 } // namespace data

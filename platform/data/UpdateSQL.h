@@ -4,10 +4,13 @@
 #pragma once
 
 #include "platform/data/DataTypes.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/StringList.h"
 #include "platform/data/sqlite/Connection.h"
+#include "platform/data/sqlite/dialect/WriteTarget.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,10 +37,17 @@ public:
     void setDataSet(TQuery* dataSet) { dataSet_ = dataSet; }
 
     // Writes the change the query is applying: the statement of the kind with its values; a statement
-    // (not a block) must touch exactly one row, else "Update failed".
+    // (not a block) must touch exactly one row, else "Update failed". Before a modify or a delete
+    // (an UPDATE or DELETE with a WHERE, as written), the row is read by that condition in the save's
+    // transaction (one begun for the check and the write when none is open) and compared with the
+    // values read (see checkRowUnchanged): a row another connection changed since is refused with
+    // kRowChangedMessage and nothing is written.
     void Apply(TUpdateKind kind);
     // The parameters of the kind's statement from the query's fields.
     db::Params SetParams(TUpdateKind kind) const;
+    // The check of the kind's statement for the record the query is reading (modify and delete of an
+    // UPDATE or DELETE with a WHERE); nothing for any other.
+    std::optional<RowCheck> Check(TUpdateKind kind, const db::Params& params) const;
 
 private:
     // The field a parameter reads, its new value or (":OLD_NAME") its value as read; none when the
@@ -56,7 +66,8 @@ private:
         bool onlyComments = false;
         bool block = false;
         std::vector<Binding> bindings;
-        std::uint64_t fieldsStamp = 0; // 0: not bound yet
+        std::uint64_t fieldsStamp = 0;                  // 0: not bound yet
+        std::optional<db::dialect::WriteTarget> target; // what an UPDATE or DELETE writes
     };
     const Statement& statement(TUpdateKind kind) const;
     const std::vector<Binding>& bindings(TUpdateKind kind) const;

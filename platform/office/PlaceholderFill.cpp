@@ -16,6 +16,17 @@ struct PlaceholderMatch {
     std::string value;
 };
 
+// The value without the characters XML 1.0 forbids (U+0000 to U+001F other than tab, line feed and
+// carriage return), which no character reference may stand for either: a word processor refuses a
+// document holding one. Bytes below 0x20 are never part of a longer UTF-8 character.
+std::string xmlAllowedText(std::string value) {
+    std::erase_if(value, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+    });
+    return value;
+}
+
 } // namespace
 
 void PlaceholderFill::collectParagraphs(const pugi::xml_node& node,
@@ -71,7 +82,7 @@ bool PlaceholderFill::fillParagraph(const pugi::xml_node& paragraph) {
             continue;
         }
         if (std::optional<std::string> value = value_(column))
-            matches.push_back({open, close + 2, std::move(*value)});
+            matches.push_back({open, close + 2, xmlAllowedText(std::move(*value))});
         from = close + 2;
     }
     if (matches.empty()) return false;

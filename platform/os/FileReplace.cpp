@@ -64,8 +64,12 @@ void replaceFile(const std::string& path, std::string_view content) {
     replaceFileAt(folderFd.get(), name, content, path);
 }
 
-bool readWholeFile(const std::string& path, std::string& content) {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+namespace {
+
+// Reads the regular file at `path`, through a final link only when `follow` (O_NONBLOCK: a FIFO
+// planted there never blocks the read; it is refused as no regular file).
+bool fileReadWhole(const std::string& path, std::string& content, bool follow) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (follow ? 0 : O_NOFOLLOW)));
     if (fd.get() < 0) {
         if (errno == ENOENT) return false;
         throw rtl::Error(replaceFailure("read", path, errno));
@@ -82,6 +86,16 @@ bool readWholeFile(const std::string& path, std::string& content) {
         if (got == 0) return true;
         content.append(buffer, static_cast<std::size_t>(got));
     }
+}
+
+} // namespace
+
+bool readWholeFile(const std::string& path, std::string& content) {
+    return fileReadWhole(path, content, false);
+}
+
+bool readChosenFile(const std::string& path, std::string& content) {
+    return fileReadWhole(path, content, true);
 }
 
 bool writeAll(int fd, std::string_view content) {

@@ -24,4 +24,8 @@ bool writeAll(int fd, std::string_view content);
 // exists but cannot be read or is not a regular file.
 bool readWholeFile(const std::string& path, std::string& content);
 
+// The same for a file a person chose (in the file dialog), read through a link as the person sees it:
+// readWholeFile's refusal of a final link stays for the files the system writes and reads back.
+bool readChosenFile(const std::string& path, std::string& content);
+
 } // namespace os

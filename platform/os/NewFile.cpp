@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace os {
@@ -25,17 +26,16 @@ std::string newFileCandidate(const std::string& name, int n) {
     return stem + " (" + std::to_string(n) + ")" + extension;
 }
 
-} // namespace
-
-std::string createNewFile(const PrivateFolder& folder, std::string_view storedName,
-                          std::string_view content) {
+// Creates the new file in the open folder `folderFd`, whose path ends with '/'.
+std::string newFileIn(int folderFd, const std::string& folderPath, std::string_view storedName,
+                      std::string_view content) {
     const std::string name = fileNameOf(storedName);
     constexpr int attempts = 10000;
     for (int n = 1; n <= attempts; ++n) {
         const std::string candidate = newFileCandidate(name, n);
-        const std::string path = folder.path() + candidate;
-        const int fd = ::openat(folder.fd(), candidate.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const std::string path = folderPath + candidate;
+        const int fd =
+            ::openat(folderFd, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             throw rtl::Error("Cannot create " + path + ": " + std::strerror(errno));
@@ -43,12 +43,29 @@ std::string createNewFile(const PrivateFolder& folder, std::string_view storedNa
         UniqueFd owned(fd);
         if (!writeAll(fd, content)) {
             const int error = errno;
-            ::unlinkat(folder.fd(), candidate.c_str(), 0);
+            ::unlinkat(folderFd, candidate.c_str(), 0);
             throw rtl::Error("Cannot write " + path + ": " + std::strerror(error));
         }
         return path;
     }
-    throw rtl::Error("Cannot create a new file named like " + folder.path() + name + ": every name is taken");
+    throw rtl::Error("Cannot create a new file named like " + folderPath + name + ": every name is taken");
+}
+
+} // namespace
+
+std::string createNewFile(const PrivateFolder& folder, std::string_view storedName,
+                          std::string_view content) {
+    return newFileIn(folder.fd(), folder.path(), storedName, content);
+}
+
+std::string createNewFileInFolder(const std::string& path, std::string_view storedName,
+                                  std::string_view content) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) throw rtl::Error("Cannot make the folder " + path + ": " + ec.message());
+    const UniqueFd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) throw rtl::Error("Cannot open the folder " + path + ": " + std::strerror(errno));
+    return newFileIn(folder.get(), path.ends_with('/') ? path : path + '/', storedName, content);
 }
 
 std::string createNewUserFile(std::string_view storedName, std::string_view content) {

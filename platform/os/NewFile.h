@@ -18,4 +18,11 @@ std::string createNewFile(const PrivateFolder& folder, std::string_view storedNa
 // The same in the user's files folder (userFilesFolder()).
 std::string createNewUserFile(std::string_view storedName, std::string_view content);
 
+// The same in the folder at `path` as it stands, made with its missing parents when missing: a folder
+// an installation names (it may be shared, so it is not held to a private folder's rules), where the
+// file itself is still made exclusively, never through a link. Raises rtl::Error naming the folder
+// when it cannot be made or opened.
+std::string createNewFileInFolder(const std::string& path, std::string_view storedName,
+                                  std::string_view content);
+
 } // namespace os

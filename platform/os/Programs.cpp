@@ -1,14 +1,13 @@
 // Programs started with posix_spawn and an argument vector; the recorder that stands in for them.
 #include "platform/os/Programs.h"
 
+#include "platform/os/ProgramEnvironment.h"
 #include "platform/rtl/Error.h"
 
 #include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
 
 namespace os {
 
@@ -26,15 +25,18 @@ struct ProgramRecorderAccess {
 
 namespace {
 
-// Spawns the program; its process id, or nothing when it could not start.
+// Spawns the program with the secret-free environment; its process id, or nothing when it could not
+// start.
 std::optional<pid_t> programSpawn(const std::vector<std::string>& argv) {
     std::vector<char*> words;
     words.reserve(argv.size() + 1);
     for (const std::string& word : argv)
         words.push_back(const_cast<char*>(word.c_str()));
     words.push_back(nullptr);
+    const ProgramEnvironment environment;
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, words[0], nullptr, nullptr, words.data(), environ) != 0) return std::nullopt;
+    if (::posix_spawnp(&pid, words[0], nullptr, nullptr, words.data(), environment.envp()) != 0)
+        return std::nullopt;
     return pid;
 }
 

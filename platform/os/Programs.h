@@ -1,6 +1,8 @@
-// Starting outside programs: always through an argument vector (no shell ever reads the words), and
-// recordable in tests instead of run.
+// Starting outside programs: always through an argument vector (no shell ever reads the words), with
+// the environment less its secrets (ProgramEnvironment), and recordable in tests instead of run.
 #pragma once
+
+#include "platform/os/ProgramEnvironment.h"
 
 #include <optional>
 #include <string>

@@ -46,8 +46,16 @@ std::string fileNameOf(std::string_view storedName) {
     return std::string(name);
 }
 
+std::string userFolderPath(std::string_view name) {
+    return userFilesBase() + "/orvalis/" + std::string(name);
+}
+
 PrivateFolder userFilesFolder() {
-    return PrivateFolder(userFilesBase() + "/orvalis/files");
+    return PrivateFolder(userFolderPath("files"));
+}
+
+PrivateFolder userPrintFolder() {
+    return PrivateFolder(userFolderPath("impressao"));
 }
 
 std::string writeUserFile(std::string_view storedName, std::string_view content) {

@@ -14,11 +14,18 @@ namespace os {
 // "." or "..", or holding a control character.
 std::string fileNameOf(std::string_view storedName);
 
-// The folder (made when missing, mode 0700, owner and mode checked):
-// $XDG_RUNTIME_DIR/orvalis/files when that folder variable is set to an absolute path (the login's
-// own, private), else $XDG_CACHE_HOME/orvalis/files, else ~/.cache/orvalis/files. Never a fixed
-// folder under the shared temporary folder, where another user could make it first.
+// The path of the user's own folder `name` (one component): $XDG_RUNTIME_DIR/orvalis/<name> when that
+// folder variable is set to an absolute path (the login's own, private), else
+// $XDG_CACHE_HOME/orvalis/<name>, else ~/.cache/orvalis/<name>. Never a fixed folder under the shared
+// temporary folder, where another user could make it first.
+std::string userFolderPath(std::string_view name);
+
+// The folder userFolderPath("files") (made when missing, mode 0700, owner and mode checked).
 PrivateFolder userFilesFolder();
+
+// The folder reports go to when no printer takes them and no folder is configured:
+// userFolderPath("impressao"), under the same rules.
+PrivateFolder userPrintFolder();
 
 // Writes `content` into the user's folder under fileNameOf(storedName), replacing a file of that
 // name; returns the full path.

@@ -1,14 +1,14 @@
 // Devices.
 #include "platform/report/Devices.h"
 
+#include "platform/os/Environment.h"
+#include "platform/os/NewFile.h"
+#include "platform/os/UserFiles.h"
 #include "platform/report/Output.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/Utf8.h"
-
-#include <cstdlib>
-#include <unistd.h>
 
 namespace report {
 namespace {
@@ -41,24 +41,32 @@ std::string fileStem(const std::string& title) {
     return stem.empty() ? "Relatorio" : stem.substr(0, 60);
 }
 
-std::filesystem::path freshFile(const std::filesystem::path& folder, const std::string& title) {
-    const std::string base = fileStem(title) + "-" + rtl::FormatDateTime("yyyymmdd-hhnnss", rtl::Now());
-    std::filesystem::path file = folder / (base + ".pdf");
-    for (int n = 2; std::filesystem::exists(file); ++n)
-        file = folder / (base + "-" + std::to_string(n) + ".pdf");
-    return file;
+// The settings' folder, else ORVALIS_PRINT_DIR's; empty when neither names one.
+std::string configuredFolder(const PrinterSettings& settings) {
+    if (!settings.outputFolder.empty()) return settings.outputFolder.string();
+    return os::getEnv("ORVALIS_PRINT_DIR").value_or("");
+}
+
+// Writes the PDF as a new file (made exclusively, mode 0600, never through a link) in the configured
+// folder or, without one, in the user's private print folder; the file's path.
+std::filesystem::path writeToFolder(const Document& document, const PrinterSettings& settings) {
+    const std::string name =
+        fileStem(document.title) + "-" + rtl::FormatDateTime("yyyymmdd-hhnnss", rtl::Now()) + ".pdf";
+    const std::vector<std::uint8_t> pdf = renderPdf(document);
+    const std::string_view bytes(reinterpret_cast<const char*>(pdf.data()), pdf.size());
+    const std::string configured = configuredFolder(settings);
+    try {
+        if (!configured.empty()) return os::createNewFileInFolder(configured, name, bytes);
+        return os::createNewFile(os::userPrintFolder(), name, bytes);
+    } catch (const rtl::Error& error) {
+        throw rtl::Error("A pasta de impressão \"" + outputFolder(settings).string() +
+                         "\" não pôde receber o relatório: " + error.what());
+    }
 }
 
 PrintOutcome toFolder(const Document& document, const PrinterSettings& settings, const std::string& reason) {
-    const std::filesystem::path folder = outputFolder(settings);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec)
-        throw rtl::Error("A pasta de impressão \"" + folder.string() +
-                         "\" não pôde ser criada: " + ec.message());
     PrintOutcome outcome;
-    outcome.files = {freshFile(folder, document.title)};
-    writePdf(document, outcome.files.front());
+    outcome.files = {writeToFolder(document, settings)};
     outcome.pages = document.pageCount();
     outcome.message = reason + "o relatório (" + pagesText(outcome.pages) + ") foi gravado em \"" +
                       outcome.files.front().string() + "\".";
@@ -68,10 +76,8 @@ PrintOutcome toFolder(const Document& document, const PrinterSettings& settings,
 } // namespace
 
 std::filesystem::path outputFolder(const PrinterSettings& settings) {
-    if (!settings.outputFolder.empty()) return settings.outputFolder;
-    if (const char* configured = std::getenv("ORVALIS_PRINT_DIR"); configured && *configured)
-        return configured;
-    return std::filesystem::temp_directory_path() / "orvalis-impressao";
+    const std::string configured = configuredFolder(settings);
+    return configured.empty() ? os::userFolderPath("impressao") : configured;
 }
 
 PrintOutcome printDocument(const Document& document, const PrinterSettings& settings, PrintQueue& queues) {
@@ -82,16 +88,8 @@ PrintOutcome printDocument(const Document& document, const PrinterSettings& sett
                                        : "A impressora \"" + settings.queue + "\" não existe: ";
         return toFolder(document, settings, reason);
     }
-    static int jobs = 0;
-    const std::filesystem::path spool =
-        std::filesystem::temp_directory_path() /
-        ("orvalis-job-" + std::to_string(getpid()) + "-" + std::to_string(++jobs) + ".pdf");
-    writePdf(document, spool);
     std::string error;
-    const bool accepted = queues.submit(queue, spool, document.title, error);
-    std::error_code ignored;
-    std::filesystem::remove(spool, ignored);
-    if (!accepted)
+    if (!queues.submit(queue, renderPdf(document), document.title, error))
         return toFolder(document, settings,
                         "A impressora \"" + queue + "\" recusou o trabalho (" + error + "): ");
     PrintOutcome outcome;

@@ -23,8 +23,10 @@ struct PrintOutcome {
     std::string message; // for the user: where the report went
 };
 
-// The document to the printer: the queue when there is one (and it accepts the job), else a PDF in
-// the output folder. Raises rtl::Error when even the folder cannot take it.
+// The document to the printer: the queue when there is one (and it accepts the job; the PDF's bytes
+// go to it, no spool file is written), else a PDF in the output folder, made there as a new file
+// (exclusively, mode 0600, never through a link). Raises rtl::Error when even the folder cannot take
+// it: it cannot be made or opened, or, the user's private print folder, it fails that folder's checks.
 PrintOutcome printDocument(const Document& document, const PrinterSettings& settings,
                            PrintQueue& queues = systemPrintQueue());
 

@@ -36,8 +36,8 @@ bool deviceTypeFromName(std::string_view name, DeviceType& type);
 
 struct PrinterSettings {
     std::string queue; // empty: the system's default queue
-    // Where printing goes when there is no print queue; empty: ORVALIS_PRINT_DIR, else a folder
-    // "orvalis-impressao" in the temporary folder.
+    // Where printing goes when there is no print queue; empty: ORVALIS_PRINT_DIR, else the user's
+    // private print folder (os::userPrintFolder: mode 0700, never another user's or a link).
     std::filesystem::path outputFolder;
 };
 

@@ -1,6 +1,7 @@
 // The test ground of the library's windows on the reference database: a private in-memory database
 // with the schema (and the demo rows unless told otherwise), an application whose modal runs follow a
-// script, and the library's database module on the connection. Header only; the test program links
+// script, and the library's database module on the connection; or, for tests of two stations, the
+// same in a database file that a second connection opens. Header only; the test program links
 // orv_refdb.
 #pragma once
 
@@ -11,20 +12,39 @@
 #include "platform/ui/ScriptedDriver.h"
 #include "refdb/RefDb.h"
 
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <unistd.h>
+#include <utility>
 
 namespace refdbtest {
 
 class RefDbWindows {
 public:
+    // While one lives, the next ground made keeps its database in a file of its own, which
+    // otherStation() opens again: a fixture takes it as its first base, before the ground.
+    struct OnFile {
+        OnFile() { onFileNext() = true; }
+    };
+
     // `user` is the database user the connection logs in as.
     explicit RefDbWindows(bool demo = true, const std::string& user = "NOVRA") {
         refdb::registerRoutines(*server);
         db::ConnectionOptions options;
         options.server = server;
         options.user = user;
-        connection = db::Connection::openMemory(options);
+        if (std::exchange(onFileNext(), false)) {
+            static int grounds = 0;
+            file_ = (std::filesystem::temp_directory_path() / ("orvalis-refdb-" + std::to_string(::getpid()) +
+                                                               "-" + std::to_string(++grounds) + ".db"))
+                        .string();
+            removeFiles();
+            connection = db::Connection::open(file_, options);
+        } else {
+            connection = db::Connection::openMemory(options);
+        }
         refdb::createSchema(*connection);
         if (demo) refdb::loadDemo(*connection);
         app.setModalDriver(&script);
@@ -36,6 +56,17 @@ public:
     ~RefDbWindows() {
         frame::FreeGlobal(frame::DataModule_Library);
         frame::SetApplication(nullptr);
+        if (file_.empty()) return;
+        connection.reset();
+        removeFiles();
+    }
+
+    // Another station: a connection of its own on the ground's database file (OnFile).
+    std::unique_ptr<db::Connection> otherStation() const {
+        if (file_.empty()) throw std::logic_error("the ground's database is not in a file");
+        db::ConnectionOptions options;
+        options.server = server;
+        return db::Connection::open(file_, options);
     }
     RefDbWindows(const RefDbWindows&) = delete;
     RefDbWindows& operator=(const RefDbWindows&) = delete;
@@ -45,6 +76,17 @@ public:
     ui::TApplication app;
     ui::ScriptedDriver script;
     std::string errors; // the uncaught errors that reached the application
+
+private:
+    static bool& onFileNext() {
+        static bool next = false;
+        return next;
+    }
+    void removeFiles() const {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(file_ + suffix);
+    }
+    std::string file_;
 };
 
 } // namespace refdbtest

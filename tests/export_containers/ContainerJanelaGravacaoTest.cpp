@@ -225,6 +225,7 @@ TEST_F(ContainerJanelaGravacao, UntickingDeletesEveryReferenceWithTheSaveOrNothi
             conexao.clearStatementFailure();
             // A failure after the commit (re-reading the references) leaves the work stored.
             if (errors.empty() || contagem("CONTAINER_EXPORT_INDIRETA") == "0") break;
+            ASSERT_LT(n, 100) << "the save never succeeds: " << errors;
             errors.clear();
             ++falhas;
             EXPECT_EQ(contagem("CONTAINER_EXPORT_INDIRETA"), "2");

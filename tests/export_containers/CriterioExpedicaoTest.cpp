@@ -344,7 +344,7 @@ TEST_F(CriterioFalhas, EachStatementOfAPostFailsInTurnAndTheNextPostStoresIt) {
         {"new", 14, {"SELECT", "INSERT", "COMMIT"}, kArmazenados + "5001|14|7|2|1|01/06|30/06|20|NOVRA\n"},
         {"change",
          9,
-         {"SELECT", "UPDATE", "COMMIT"},
+         {"SELECT", "SELECT", "UPDATE", "COMMIT"}, // the row read again before its write
          "71|9|7|1|1|01/06|30/06|20|VENDAS\n72|10|7|1|2|10/05|20/05|40|VENDAS\n"},
     };
     for (const Case& c : cases) {
@@ -381,7 +381,7 @@ TEST_F(CriterioFalhas, EachStatementOfAPostFailsInTurnAndTheNextPostStoresIt) {
 
 TEST_F(CriterioFalhas, EachStatementOfADeleteFailsInTurnAndTheCriterionComesBack) {
     abreCriterios(9, [&](Janela& w, TF_OrdemVendaExportacaoDetalheContainer&) {
-        const std::vector<std::string> passos = {"DELETE", "COMMIT"};
+        const std::vector<std::string> passos = {"SELECT", "DELETE", "COMMIT"}; // read again, then deleted
         for (std::size_t passo = 1; passo <= passos.size(); ++passo) {
             SCOPED_TRACE("failing statement " + std::to_string(passo));
             script.box(BoxKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
@@ -445,7 +445,8 @@ TEST_F(CriterioFalhas, EachStatementOfACopyAndOfARemovalFailsInTurn) {
 // Closing writes the item: a failed write keeps the window open and the item's switch as set. The
 // item's checks before posting read its product, company, order item and sequence first.
 TEST_F(CriterioFalhas, EachStatementOfTheItemsWriteOnClosingFailsInTurn) {
-    const std::vector<std::string> passos = {"SELECT", "SELECT", "SELECT", "SELECT", "UPDATE", "COMMIT"};
+    const std::vector<std::string> passos = {"SELECT", "SELECT", "SELECT", "SELECT",
+                                             "SELECT", "UPDATE", "COMMIT"};
     const std::string campo =
         "SELECT DESATIVAR_CONTRATO FROM NOVRA_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER_PRODUTO = 9";
     abreCriterios(9, [&](Janela& w, TF_OrdemVendaExportacaoDetalheContainer& c) {

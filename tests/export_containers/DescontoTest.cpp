@@ -419,7 +419,7 @@ TEST_F(Desconto, EachStatementOfTheSaveFailsInTurnAndTheRetryStoresTheTypedValue
         {"New", true, {"SELECT", "SELECT", "SELECT", "INSERT", "COMMIT"}, 1, "1|101|1|33|"},
         {"Change",
          false,
-         {"SELECT", "SELECT", "SELECT", "UPDATE", "COMMIT"},
+         {"SELECT", "SELECT", "SELECT", "SELECT", "UPDATE", "COMMIT"}, // the row read again before its write
          51,
          "51|101|1|33|02/04/2024 00:00|100|avaria"},
     };

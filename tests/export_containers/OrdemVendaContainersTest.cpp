@@ -248,7 +248,7 @@ protected:
                             const std::function<void(Detalhe&)>& escrita,
                             const std::function<void(Detalhe&)>& depois) {
         bool falhou = true;
-        for (int n = 1; falhou && n < 40; ++n) {
+        for (int n = 1; falhou && n < 80; ++n) {
             naOrdem([&](Detalhe& d) {
                 prepara(d);
                 const int antes = connection->statementsReceived();

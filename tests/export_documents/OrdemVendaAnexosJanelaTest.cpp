@@ -75,6 +75,27 @@ TEST_F(OrdemVendaAnexosJanela, ANewDocumentIsStoredWithItsFilesLastNameAndConten
     EXPECT_EQ(errors, "");
 }
 
+// A file the person picks through a link (a shortcut in the file dialog) is read through it: the row
+// takes the link's name and the file's content.
+TEST_F(OrdemVendaAnexosJanela, AFileChosenThroughALinkIsAttached) {
+    using namespace std::string_literals;
+    const std::string pdf = arquivo("original.pdf", "PDF-LIGADO");
+    const std::string atalho = pasta.file("atalho.pdf");
+    std::filesystem::create_symlink(pdf, atalho);
+    abreOrdem(&TF_OrdemVendaExportacaoDetalhe::TabDocsAnexos, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+        naJanela(d, &TF_OrdemVendaExportacaoDetalhe::btnAdicionarDoc, [&](Janela& w) {
+            script.openFile(atalho);
+            w.clickControl(*w.btnAnexarDocumento);
+            EXPECT_EQ(errors, "");
+            EXPECT_EQ(w.edtArquivo->text(), "atalho.pdf");
+            EXPECT_EQ(documentos(), "1|11|atalho.pdf|~|PDF-LIGADO;700|11|contrato.pdf|assinado|PDF-700");
+            w.clickControl(*w.B_Grava);
+            EXPECT_NE(w.modalResult(), 0) << "saved and closed";
+        });
+    });
+    EXPECT_EQ(errors, "");
+}
+
 // A file that is not there stores nothing; a document without a file is refused at the save.
 TEST_F(OrdemVendaAnexosJanela, AMissingFileOrNoFileStoresNothing) {
     const std::string antes = documentos();

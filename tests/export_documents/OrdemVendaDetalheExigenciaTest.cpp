@@ -185,7 +185,8 @@ TEST_F(Exigencias, EachStatementOfTheSaveFailsInTurnAndTheRetryStoresTheTypedTex
     const Case cases[] = {
         {"change",
          false,
-         {"UPDATE NOVRA_VEN.ORDEM_VENDA_EXIGENCIA", "COMMIT"},
+         {"SELECT ID_ORDEM_VENDA_EXIGENCIA,", "UPDATE NOVRA_VEN.ORDEM_VENDA_EXIGENCIA",
+          "COMMIT"}, // read again first
          "1:Digitado;2:Data;3:Inspeção"},
         {"new text", true, {"INSERT INTO", "COMMIT"}, "1:Digitado;2:Data;3:Inspeção;1001:Digitado"},
     };

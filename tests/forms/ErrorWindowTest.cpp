@@ -10,6 +10,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -21,15 +24,20 @@ public:
     int jobs = 0;
     std::string text;
     std::string find(const std::string&) override { return "Contabilidade"; }
-    bool submit(const std::string&, const std::filesystem::path& file, const std::string&,
+    bool submit(const std::string&, const std::vector<std::uint8_t>& pdf, const std::string&,
                 std::string&) override {
         ++jobs;
+        const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                           ("orvalis-error-window-" + std::to_string(getpid()) + ".pdf");
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
         if (FILE* pipe = popen(("pdftotext '" + file.string() + "' -").c_str(), "r")) {
             char buffer[4096];
             while (std::size_t read = fread(buffer, 1, sizeof buffer, pipe))
                 text.append(buffer, read);
             pclose(pipe);
         }
+        std::filesystem::remove(file);
         return true;
     }
 };

@@ -22,7 +22,8 @@ class FilaFalsa final : public report::PrintQueue {
 public:
     int trabalhos = 0;
     std::string find(const std::string&) override { return "Expedicao"; }
-    bool submit(const std::string&, const std::filesystem::path&, const std::string&, std::string&) override {
+    bool submit(const std::string&, const std::vector<std::uint8_t>&, const std::string&,
+                std::string&) override {
         ++trabalhos;
         return true;
     }

@@ -77,7 +77,7 @@ TEST_F(SaveFailure, EachStatementOfTheRecordSaveFailsInTurnAndTheRetryStoresTheT
     const Case cases[] = {
         {"change",
          false,
-         {"UPDATE NOVRA_VEN.ENTIDADE", "INSERT INTO", "COMMIT"},
+         {"SELECT NOME,", "UPDATE NOVRA_VEN.ENTIDADE", "INSERT INTO", "COMMIT"}, // the row read again first
          "Açougue Central|1;Digitado|0;Casa D'Oeste|0;Mercado 100%|~;frigorífico norte|1 / gravado"},
         {"new row",
          true,
@@ -124,7 +124,8 @@ TEST_F(SaveFailure, EachStatementOfTheRecordSaveFailsInTurnAndTheRetryStoresTheT
 }
 
 TEST_F(SaveFailure, EachStatementOfTheListsDeleteFailsInTurnAndTheRowComesBack) {
-    const std::vector<std::string> esperados = {"DELETE FROM", "COMMIT"};
+    const std::vector<std::string> esperados = {"SELECT *", "DELETE FROM",
+                                                "COMMIT"}; // the row read again first
     const std::string antes = armazenado();
     for (std::size_t passo = 1; passo <= esperados.size(); ++passo) {
         SCOPED_TRACE("failing statement " + std::to_string(passo));

@@ -112,6 +112,48 @@ TEST_F(MailSend, ImplicitTlsOnPort465) {
     EXPECT_NE(server.envelope(1).find("login vendas@frigorifico.test\n"), std::string::npos);
 }
 
+// A subject of pure ASCII longer than a header line may be (998 octets) is folded at its blanks, or
+// sent as encoded words when it has none; unfolded or decoded, it reads as it was written.
+TEST_F(MailSend, LongAsciiSubjectsKeepEveryLineWithinTheLimit) {
+    std::string words;
+    while (words.size() < 1500)
+        words += "Fatura EX-2024/017  container ";
+    const std::pair<const char*, std::string> subjects[] = {{"words", words},
+                                                            {"one word", std::string(1200, 'x')}};
+    for (const auto& [name, subject] : subjects) {
+        SCOPED_TRACE(name);
+        SmtpTestServer server(ServerMode::Plain, "", "");
+        ASSERT_TRUE(server.started());
+        mail::MailSend m = mailTo(server);
+        m.subject = subject;
+        const mail::MailResult result = mailtest::ventrel().send(m);
+        ASSERT_TRUE(result.sent()) << result.error;
+        ASSERT_EQ(server.received(), 1);
+        const std::string text = server.message(1);
+        for (std::size_t at = 0, end; at < text.size(); at = end + 2) {
+            end = text.find("\r\n", at);
+            if (end == std::string::npos) end = text.size();
+            EXPECT_LE(end - at, 998u) << text.substr(at, 60);
+        }
+        const std::size_t begin = text.find("\r\nSubject: ") + 11;
+        const std::string header = text.substr(begin, text.find("\r\nMIME-Version") - begin);
+        std::string unfolded;
+        for (std::size_t at = 0; at < header.size(); ++at)
+            if (header.compare(at, 2, "\r\n") == 0)
+                ++at;
+            else
+                unfolded += header[at];
+        if (unfolded.starts_with("=?UTF-8?B?")) {
+            std::string decoded;
+            for (std::size_t at = 0; (at = header.find("=?UTF-8?B?", at)) != std::string::npos; at += 10)
+                decoded +=
+                    mailtest::decodeBase64(header.substr(at + 10, header.find("?=", at + 10) - at - 10));
+            unfolded = decoded;
+        }
+        EXPECT_EQ(unfolded, subject);
+    }
+}
+
 // The call with the short strings of the original interface still sends; a caller cuts its texts to
 // 255 bytes.
 TEST_F(MailSend, ShortStringCallDelivers) {

@@ -117,3 +117,28 @@ TEST(OdtFill, PartWithoutKnownPlaceholderKeepsItsBytes) {
 }
 
 } // namespace
+
+// XML 1.0 allows no control character other than tab, line feed and carriage return, not even as a
+// character reference, so a value holding one loses it; the three allowed ones stay.
+TEST(OdtFill, CharactersXmlForbidsAreDroppedFromValues) {
+    for (int c = 0; c < 0x20; ++c) {
+        SCOPED_TRACE("character " + std::to_string(c));
+        const bool allowed = c == '\t' || c == '\n' || c == '\r';
+        Columns columns;
+        columns.values = {{"OBS", std::string("a") + static_cast<char>(c) + "b"}};
+        for (const bool docx : {false, true}) {
+            const std::string filled =
+                docx ? office::FillTemplate(docxOf("<w:p><w:r><w:t><<OBS>>!</w:t></w:r></w:p>"),
+                                            std::ref(columns))
+                     : office::FillTemplate(odtOf("<text:p><<OBS>>!</text:p>", "<x/>"), std::ref(columns));
+            const std::string part = entryOf(filled, docx ? "word/document.xml" : "content.xml");
+            EXPECT_EQ(part.find("&#"), std::string::npos) << part;
+            for (const unsigned char byte : part)
+                if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') ADD_FAILURE() << part;
+            // A reader takes a carriage return in text for a line feed, as XML says.
+            const char kept = c == '\r' ? '\n' : static_cast<char>(c);
+            const std::string expected = allowed ? std::string("a") + kept + "b!" : "ab!";
+            EXPECT_EQ(paragraphTexts(part, docx ? "w:p" : "text:p"), std::vector<std::string>{expected});
+        }
+    }
+}

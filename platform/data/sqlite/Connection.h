@@ -26,6 +26,10 @@ struct ColumnInfo {
     int precision = 0; // NUMBER(p,s): p (0 when not given)
     int scale = 0;     // NUMBER(p,s): s
     int size = 0;      // VARCHAR2(n)/CHAR(n): n
+    // The table column a result column reads straight from ("NOVRA_VEN.T", "NOME"); both empty for an
+    // expression.
+    std::string originTable;
+    std::string originColumn;
 };
 
 // A bound parameter, by name without the colon and in any case. Output parameters (blocks only)

@@ -185,6 +185,12 @@ void ConnectionCore::describe(PreparedStatement& prepared) {
         ColumnInfo& column = prepared.columns[static_cast<std::size_t>(i)];
         const char* name = sqlite3_column_name(stmt, i);
         column.name = name ? name : "";
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        if (table != nullptr && origin != nullptr) {
+            column.originTable = table;
+            column.originColumn = origin;
+        }
         const char* declared = sqlite3_column_decltype(stmt, i);
         if (declared && describeDeclaredType(declared, column)) continue;
         if (static_cast<std::size_t>(i) < hints.size() &&
