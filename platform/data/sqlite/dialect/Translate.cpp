@@ -2,7 +2,6 @@
 #include "platform/data/sqlite/dialect/Translation.h"
 
 #include "platform/data/sqlite/dialect/BlockSteps.h"
-#include "platform/data/sqlite/dialect/Hints.h"
 #include "platform/data/sqlite/dialect/Lexer.h"
 #include "platform/data/sqlite/dialect/Parser.h"
 #include "platform/data/sqlite/dialect/Printer.h"
@@ -19,7 +18,7 @@ void translateStatement(const Statement& s, Printer& p, Translation& t) {
     case Statement::Kind::Query:
         t.kind = StatementKind::Query;
         t.stmt.sql = p.query(*s.query);
-        t.stmt.columnHints = columnHints(*s.query);
+        t.stmt.columnHints = p.columnHints(*s.query);
         break;
     case Statement::Kind::Insert:
         t.kind = StatementKind::Dml;
