@@ -46,6 +46,8 @@ public:
     std::string alterTableAdd(const CreateTable& s);
     std::string createIndex(const CreateIndex& s);
     std::string createView(const CreateView& s);
+    // CREATE TRIGGER; its statements name no alias (SQLite takes none there) and read :OLD.COLUMN.
+    std::string createTrigger(const CreateTrigger& s);
     std::string drop(const Drop& s);
     // "SCHEMA.PKG.NAME"(args): the call of a routine by a block.
     std::string call(const Name& routine, const std::vector<ExprPtr>& args);
@@ -131,6 +133,7 @@ private:
     int localCount_ = 0;
     int cteCount_ = 0;
     bool rownumAllowed_ = false;
+    bool triggerBody_ = false;     // printing a trigger's statements
     std::string levelExpr_;        // set in a hierarchical query: what LEVEL prints as
     std::string priorQualifier_;   // set while printing CONNECT BY: PRIOR columns read the parent row
     std::string defaultQualifier_; // set while printing CONNECT BY: unqualified columns of the child row
