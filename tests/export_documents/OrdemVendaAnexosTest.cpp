@@ -262,7 +262,7 @@ TEST_F(OrdemVendaAnexos, TheModelSearchOffersGrantedModelsNotYetChosen) {
         EXPECT_EQ(campo(*d.Q_OrdemVendaDocumento, "MODELO") + "|" + campo(*d.Q_OrdemVendaDocumento, "TIPO"),
                   "Carta ao Banco|Documento");
         d.Q_OrdemVendaDocumento->Post();
-        EXPECT_EQ(modelos(), "1|11|2;900|11|4");
+        EXPECT_EQ(modelos(), "900|11|4;10001|11|2");
 
         for (int i = 0; i < 2; ++i) {
             script.box(BoxKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
@@ -335,7 +335,7 @@ TEST_F(OrdemVendaAnexos, EachStatementOfAModelPostAndDeleteFailsInTurn) {
                                     "2|Carta ao Banco");
                       }),
                   1);
-        EXPECT_EQ(modelos(), "1|11|2;900|11|4");
+        EXPECT_EQ(modelos(), "900|11|4;10001|11|2");
         excluiFalhandoCadaComando(d, *d.B_ExcluiDocumento, *d.Q_OrdemVendaDocumento,
                                   [&] { return modelos(); });
         EXPECT_EQ(modelos(), "900|11|4");
