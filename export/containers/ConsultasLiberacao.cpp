@@ -43,12 +43,13 @@ std::string SelectContainerLiberadoFaturado() {
 
 std::string SelectInvoiceDestinoNumero() {
     return "SELECT /*PROG# 7313*/ I.ID_INVOICE, I.NUMERO_INVOICE FROM NOVRA_VEN.INVOICE I\n"
-           " WHERE I.NUMERO_INVOICE = :numero_invoice AND I.ID_ORDEM_VENDA = :id_ordem_venda";
+           " WHERE I.NUMERO_INVOICE = :numero_invoice\n"
+           " ORDER BY DECODE(I.ID_ORDEM_VENDA, :id_ordem_venda, 0, 1), I.ID_INVOICE";
 }
 
 std::string SelectInvoiceDestinoChave() {
     return "SELECT /*PROG# 7313*/ I.NUMERO_INVOICE FROM NOVRA_VEN.INVOICE I\n"
-           " WHERE I.ID_INVOICE = :id_invoice AND I.ID_ORDEM_VENDA = :id_ordem_venda";
+           " WHERE I.ID_INVOICE = :id_invoice";
 }
 
 std::string SelectPesquisaInvoiceDestino() {

@@ -17,9 +17,10 @@ std::string BlocoLiberarFaturamento();
 std::string BlocoDesfazerLiberacao();
 // The count of the containers of order :id_ordem_venda's invoices released and billed ('F').
 std::string SelectContainerLiberadoFaturado();
-// ID_INVOICE and NUMERO_INVOICE of the invoices of order :id_ordem_venda numbered :numero_invoice.
+// ID_INVOICE and NUMERO_INVOICE of the invoices of any order numbered :numero_invoice: those of order
+// :id_ordem_venda first, then by key.
 std::string SelectInvoiceDestinoNumero();
-// NUMERO_INVOICE of invoice :id_invoice when it is of order :id_ordem_venda.
+// NUMERO_INVOICE of invoice :id_invoice.
 std::string SelectInvoiceDestinoChave();
 // The search of the target invoice: "Invoice", "Reserva", "Navio", "No. BL" and the key "Código" of
 // the invoices of :id_ordem_venda.

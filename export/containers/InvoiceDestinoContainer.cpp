@@ -1,4 +1,4 @@
-// The target invoice of a container's move or copy, among the open order's invoices.
+// The target invoice of a container's move or copy, among the invoices of every order.
 #include "export/containers/InvoiceDestinoContainer.h"
 
 #include "export/containers/ConsultasLiberacao.h"
@@ -43,7 +43,6 @@ void TInvoiceDestinoContainer::pesquisa(ui::TEdit& edit) {
     if (chave.isNull() || chave.isEmpty()) return;
     auto q = consultaInvoiceDestino(SelectInvoiceDestinoChave());
     q->ParamByName("id_invoice").setValue(chave);
-    q->ParamByName("id_ordem_venda").setValue(ordemAberta());
     q->Open();
     if (q->IsEmpty()) return;
     numeroEscolhido_ = q->FieldByName("NUMERO_INVOICE").AsString();
@@ -68,7 +67,6 @@ rtl::Variant TInvoiceDestinoContainer::resolve(const std::string& numero) const 
     if (!chaveEscolhida_.isNull() && numero == numeroEscolhido_) {
         auto q = consultaInvoiceDestino(SelectInvoiceDestinoChave());
         q->ParamByName("id_invoice").setValue(chaveEscolhida_);
-        q->ParamByName("id_ordem_venda").setValue(ordemAberta());
         q->Open();
         if (!q->IsEmpty()) return chaveEscolhida_;
     }
@@ -76,7 +74,7 @@ rtl::Variant TInvoiceDestinoContainer::resolve(const std::string& numero) const 
     q->ParamByName("numero_invoice").setAsString(texto);
     q->ParamByName("id_ordem_venda").setValue(ordemAberta());
     q->Open();
-    if (q->RecordCount() != 1) return rtl::Null();
+    if (q->IsEmpty()) return rtl::Null();
     return q->FieldValues("ID_INVOICE");
 }
 

@@ -1,5 +1,5 @@
 // The target invoice of a container's move or copy: the search over the open order's invoices and the
-// resolution of the typed number to an invoice key of that order only.
+// resolution of the typed number to an invoice key of any order.
 #pragma once
 
 #include "platform/rtl/Variant.h"
@@ -20,9 +20,9 @@ public:
     // The search window on the open order's invoices; the chosen invoice's number is written as text
     // into `edit` and its key remembered. A cancelled search changes nothing.
     void pesquisa(ui::TEdit& edit);
-    // The key of the open order's invoice that `numero` names: the one the search chose while the text
-    // still is its number, else the only invoice of the order with that number. Null for a number of
-    // no invoice of the order, or of several.
+    // The key of the invoice that `numero` names: the one the search chose while the text still is its
+    // number, else the first invoice of any order with that number: the open order's first, then the
+    // lowest key. Null for a number no invoice has.
     rtl::Variant resolve(const std::string& numero) const;
     // The dialogs' first step: the key `numero` resolves to; without one, "Invoice inválida !" and
     // the silent abort. Also aborts (silently) when the order window has no current container.

@@ -239,7 +239,7 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterScroll(data::TDataSet& d) {
     const bool integracaoTrava = parametro("utiliza_integracao_osgt") != 0 &&
                                  parametro("OSGT_PERMITE_EDITAR_INVOICE") != 1 &&
                                  parametro("OSGT_PERMITE_EDITAR_CONTAINER") != 1;
-    if (integracaoTrava) {
+    if (integracaoTrava || !permiteAlterar()) {
         b_adiciona->setEnabled(false);
         b_exclui->setEnabled(false);
     } else {

@@ -98,7 +98,7 @@ void TF_OrdemVendaExportacaoDetalhe::setaBotaoLiberarExpedicao(const rtl::Varian
     b_LiberarExpedicao->glyph() = (liberado ? Image2 : Image1)->picture();
     b_LiberarFaturamento->glyph() = (liberado ? Image4 : Image3)->picture();
     const std::string tipo = letraEstufagemLiberacao(vTipoEstufagem);
-    const bool aberto = Q_Container->Active();
+    const bool aberto = Q_Container->Active() && permiteAlterar();
     b_LiberarExpedicao->setEnabled(aberto && (tipo == "L" || tipo == "A") &&
                                    zeroLiberacao(vIniciouExpedicao));
     b_LiberarFaturamento->setEnabled(aberto && (tipo == "T" || tipo == "A") && nuloLiberacao(vNumeroNota));

@@ -162,8 +162,8 @@ void TF_OrdemVendaExportacaoDetalhe::ValidaModeloDocumento(rtl::Variant& valor) 
     if (modelo->FieldByName("ESCOLHIDO").AsFloat() > 0)
         modelosordem::recusaModelo("Modelo de documento já escolhido para esta ordem de venda!");
     if (!forms::EmEdicao(modelos)) modelos.Edit();
+    // The type shown stays as it was: only the search sets it.
     modelos.FieldByName("MODELO").setValue(modelo->FieldValues("DESCRICAO"));
-    modelos.FieldByName("TIPO").setAsString(modelosordem::tipoModelo(modelo->FieldValues("TIPO")));
     valor = rtl::Variant(std::to_string(*codigo));
 }
 

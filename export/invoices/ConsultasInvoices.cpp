@@ -111,20 +111,33 @@ std::string SelectContainerPedidoFaturado() {
 }
 
 std::string SelectTotalInvoiceContainers() {
-    return "SELECT /*PRG# 7313*/ NVL(SUM(V.VALOR_TOTAL), 0) VALOR_TOTAL, NVL(SUM(V.VALOR_TOTAL_NF), 0)"
+    // Each container of the invoice once, and each of its items once.
+    const std::string itens = " FROM NOVRA_VEN.CONTAINER_PRODUTO CP, NOVRA_VEN.CONTAINER C"
+                              " WHERE CP.ID_CONTAINER = C.ID_CONTAINER AND C.ID_INVOICE = :id_invoice)";
+    const std::string containers = " FROM NOVRA_VEN.CONTAINER C WHERE C.ID_INVOICE = :id_invoice)";
+    return "SELECT /*PRG# 7313*/\n"
+           "       NVL((SELECT SUM(CP.QUANTIDADE * CP.VALOR)" +
+           itens + ", 0) VALOR_TOTAL,\n       " + ValorNotasSaidaInvoice(":id_invoice") +
            " VALOR_TOTAL_NF,\n"
-           "       NVL(DECODE(:utiliza_valor_base_fob, 1, SUM(V.VALOR_FRETE_ITEM),"
-           " SUM(V.VALOR_FRETE_CONTAINER)), 0) VALOR_FRETE\n"
-           "  FROM (SELECT C.ID_CONTAINER, C.SEQUENCIAL_PEDIDO, N.SEQUENCIAL_NOTA_SAIDA,\n"
-           "               C.VALOR_FRETE VALOR_FRETE_CONTAINER, NVL(N.VALOR_TOTAL, 0) VALOR_TOTAL_NF,\n"
-           "               SUM(CP.QUANTIDADE * CP.VALOR) VALOR_TOTAL,\n"
-           "               SUM(CP.QUANTIDADE * CP.VALOR_FRETE) VALOR_FRETE_ITEM\n"
-           "          FROM NOVRA_VEN.CONTAINER C, NOVRA_VEN.CONTAINER_PRODUTO CP, NOVRA_MAT.NOTA_SAIDA N\n"
-           "         WHERE CP.ID_CONTAINER(+) = C.ID_CONTAINER AND N.SEQUENCIAL_PEDIDO(+) = "
-           "C.SEQUENCIAL_PEDIDO\n"
-           "           AND C.ID_INVOICE = :id_invoice\n"
-           "         GROUP BY C.ID_CONTAINER, C.SEQUENCIAL_PEDIDO, N.SEQUENCIAL_NOTA_SAIDA, C.VALOR_FRETE,"
-           " N.VALOR_TOTAL) V";
+           "       NVL(DECODE(:utiliza_valor_base_fob, 1, (SELECT SUM(CP.QUANTIDADE * CP.VALOR_FRETE)" +
+           itens + ", (SELECT SUM(C.VALOR_FRETE)" + containers + "), 0) VALOR_FRETE\n  FROM DUAL";
+}
+
+std::string ValorNotasSaidaInvoice(const std::string& invoice) {
+    // Of the containers of shipping order N: their goods and their number; with `daInvoice` appended,
+    // of those of the invoice only.
+    const std::string mercadorias = "(SELECT NVL(SUM(CP.QUANTIDADE * CP.VALOR), 0)"
+                                    " FROM NOVRA_VEN.CONTAINER_PRODUTO CP, NOVRA_VEN.CONTAINER CN"
+                                    " WHERE CP.ID_CONTAINER = CN.ID_CONTAINER"
+                                    " AND CN.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO";
+    const std::string containers = "(SELECT COUNT(*) FROM NOVRA_VEN.CONTAINER CN"
+                                   " WHERE CN.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO";
+    const std::string daInvoice = " AND CN.ID_INVOICE = " + invoice;
+    const std::string parte = "NVL(" + mercadorias + daInvoice + ") / NULLIF(" + mercadorias + "), 0), " +
+                              containers + daInvoice + ") / " + containers + "))";
+    return "NVL((SELECT SUM(ROUND(N.VALOR_TOTAL * " + parte + ", 2)) FROM NOVRA_MAT.NOTA_SAIDA N" +
+           " WHERE N.SEQUENCIAL_PEDIDO IN (SELECT C.SEQUENCIAL_PEDIDO FROM NOVRA_VEN.CONTAINER C" +
+           " WHERE C.ID_INVOICE = " + invoice + ")), 0)";
 }
 
 // The raise and the reading of the raised value are one unit of the connection: no other station's

@@ -20,9 +20,16 @@ std::string SelectTransporteUltimaInvoice();
 std::string SelectVerificaPedFaturado();
 // One row when a container of :id_invoice has a shipping order whose SITUACAO is 'F'.
 std::string SelectContainerPedidoFaturado();
-// The totals of :id_invoice from its containers: VALOR_TOTAL, VALOR_TOTAL_NF and VALOR_FRETE (the
-// items' freight when :utiliza_valor_base_fob is 1, else the containers'); 0 for none.
+// The totals of :id_invoice from its containers: VALOR_TOTAL (each container's goods once),
+// VALOR_TOTAL_NF (ValorNotasSaidaInvoice) and VALOR_FRETE (the items' freight when
+// :utiliza_valor_base_fob is 1, else each container's once); 0 for none.
 std::string SelectTotalInvoiceContainers();
+// The expression of the output invoices' value of the invoice whose key is `invoice` (a column or a
+// parameter): each output invoice of a shipping order of its containers counts once, for the share of
+// that shipping order's goods its containers hold (its whole value when they hold all of them; by the
+// number of containers when the shipping order's containers hold no goods), rounded to cents; 0 for
+// none.
+std::string ValorNotasSaidaInvoice(const std::string& invoice);
 // The counter block: raises ULTIMO_NUMERO_INVOICE of :codigo_empresa's row, reads the raised value
 // into :ultimo_numero and the suffix into :sufixo, and commits.
 std::string BlocoIncrementaNumeroInvoice();

@@ -1,6 +1,7 @@
 // The order detail window's statements.
 #include "export/orders/ConsultasOrdemVendaDetalhe.h"
 
+#include "export/invoices/ConsultasInvoices.h"
 #include "platform/rtl/Error.h"
 
 namespace exportorders {
@@ -107,7 +108,7 @@ std::string SelectInvoice() {
     // Every lookup is an outer join: an invoice without a company, port, dispatcher, situation or
     // agent is listed all the same. A product's value is its shipped quantity (the weight cut to two
     // places for products sold by weight, the ordered quantity while nothing was shipped) times its
-    // price, rounded to cents.
+    // price, rounded to cents. The output invoices count as the totals' recomputation counts them.
     return "SELECT /*PROG# 7313*/ I.*,\n"
            "       NVL(DECODE(:utiliza_valor_base_fob, 1,\n"
            "           (SELECT SUM(CP.VALOR_FRETE * CP.QUANTIDADE)\n"
@@ -121,10 +122,8 @@ std::string SelectInvoice() {
            "              FROM NOVRA_VEN.CONTAINER_PRODUTO CP, NOVRA_VEN.CONTAINER C\n"
            "             WHERE C.ID_CONTAINER = CP.ID_CONTAINER AND C.ID_INVOICE = I.ID_INVOICE), 0)"
            " VALOR_MOEDA_VENDA,\n"
-           "       NVL((SELECT SUM(N.VALOR_TOTAL) FROM NOVRA_MAT.NOTA_SAIDA N\n"
-           "             WHERE N.SEQUENCIAL_PEDIDO IN (SELECT C.SEQUENCIAL_PEDIDO FROM NOVRA_VEN.CONTAINER "
-           "C\n"
-           "                                            WHERE C.ID_INVOICE = I.ID_INVOICE)), 0)"
+           "       " +
+           ValorNotasSaidaInvoice("I.ID_INVOICE") +
            " VALOR_MOEDA_NACIONAL,\n"
            "       CT.DESCRICAO COMPANHIA_TRANSPORTE, PO.DESCRICAO DESC_PORTO_ORIGEM,"
            " PD.DESCRICAO DESC_PORTO_DESTINO,\n"

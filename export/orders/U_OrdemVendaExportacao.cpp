@@ -194,7 +194,7 @@ void TF_OrdemVendaExportacao::FormShow(ui::TComponent* sender) {
     Q_Empresa->Open();
     escolheEmpresa(frame::EmpresaAtual());
     B_Localiza->click();
-    // Maximising is left out: the window model keeps no window states.
+    setWindowState(ui::TWindowState::wsMaximized);
 }
 
 void TF_OrdemVendaExportacao::CarregaSemanas() {

@@ -82,6 +82,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
     btnAddObservacaoExigencia->OnClick = [this](ui::TComponent* sender) {
         btnAddObservacaoExigenciaClick(sender);
     };
+    protegeSomenteLeitura();
     F_OrdemVendaExportacaoDetalhe = this;
 }
 
@@ -296,11 +297,11 @@ void TF_OrdemVendaExportacaoDetalhe::ConfiguraIntegracao() {
         if (integra) controle->setEnabled(true);
     }
     if (!integra) {
-        b_adiciona->setEnabled(true);
-        b_exclui->setEnabled(true);
+        b_adiciona->setEnabled(permiteAlterar());
+        b_exclui->setEnabled(permiteAlterar());
         return;
     }
-    const bool editaInvoice = parametro("OSGT_PERMITE_EDITAR_INVOICE") == 1;
+    const bool editaInvoice = parametro("OSGT_PERMITE_EDITAR_INVOICE") == 1 && permiteAlterar();
     b_adiciona->setEnabled(editaInvoice);
     b_exclui->setEnabled(editaInvoice);
     Adiciona1Invoice->setEnabled(editaInvoice);
@@ -314,7 +315,7 @@ void TF_OrdemVendaExportacaoDetalhe::ConfiguraIntegracao() {
         const bool enviada =
             Q_Integracao_OSGT->Active() && !Q_Integracao_OSGT->IsEmpty() &&
             Q_Integracao_OSGT->FieldValues("CHAVE").asString() == h.FieldValues("ID_ORDEM_VENDA").asString();
-        B_Integrar_OSGT->setEnabled(!enviada);
+        B_Integrar_OSGT->setEnabled(!enviada && permiteAlterar());
     }
 }
 
@@ -364,7 +365,7 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(ui::TComponent*) {
             Q_Invoice->Open();
             AjustaColunasTransporte();
             if (parametro("UTILIZA_INTEGRACAO_OSGT") == 1 && parametro("OSGT_PERMITE_EDITAR_INVOICE") == 0)
-                b_modifica->setEnabled(!Q_Invoice->IsEmpty());
+                b_modifica->setEnabled(!Q_Invoice->IsEmpty() && permiteAlterar());
             reabrePorOrdem(*Q_Container, "id_ordem_venda");
             reabrePorOrdem(*Q_ContainerProduto, "id_ordem_venda");
         }

@@ -1137,7 +1137,13 @@ private:
 public:
     // --- End of the parts' sections.
 
+    // The window's rows and buttons may change the order: it is not shown read-only.
+    bool permiteAlterar() const;
+
 private:
+    // Installed once every handler is bound: while the window is read-only its order datasets refuse
+    // every change silently and its tabs' writing buttons do nothing.
+    void protegeSomenteLeitura();
     void ligaIntegracao();
     void ligaCampos();
     void ligaGravacao();

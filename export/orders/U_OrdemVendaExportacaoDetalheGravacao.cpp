@@ -52,6 +52,8 @@ bool TF_OrdemVendaExportacaoDetalhe::SemAtualizacaoPendente(const rtl::Variant& 
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Grava() {
+    // A read-only window saves nothing, whichever step asks.
+    if (!permiteAlterar()) rtl::abort();
     // The header's number changed since the link (a declined rebuild put the previous one back): the
     // remembered companies are no longer the order's.
     if (empresasProformaPendentes != cabecalho().FieldByName("NUMERO_PROFORMA").AsString())

@@ -84,6 +84,7 @@ void TF_OrdemVendaExportacaoDetalhe::montaTela() {
         liga(edit, campo);
         botao->setHint("Pesquisa");
     }
+    liga(txtProforma, "IMPORTADOR_PROFORMA");
     liga(DBEdit13, "PERCENTUAL_COMISSAO");
     liga(DBMemo1, "DADOS_BANCO");
     liga(edtObservacaoExigencia, "OBSERVACAO_EXIGENCIA");

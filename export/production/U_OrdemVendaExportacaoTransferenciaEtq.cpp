@@ -363,9 +363,11 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::B_TransferenciaClick(ui::TComponen
         etiquetas_.setFiltered(filtradaAntes);
     };
     const auto volta = [&] {
-        if (!atual.isNull()) etiquetas_.Locate("ID_LOTE_ENTRADA", atual);
+        if (!atual.isNull() && etiquetas_.Active()) etiquetas_.Locate("ID_LOTE_ENTRADA", atual);
     };
     std::string mensagem;
+    // The first failure: of the transfer (undone, its text completed) or of the rereading after it.
+    std::exception_ptr falha;
     {
         const data::DisabledControls congelada(etiquetas_);
         try {
@@ -376,12 +378,22 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::B_TransferenciaClick(ui::TComponen
         } catch (const std::exception& e) {
             if (propria && banco.InTransaction()) banco.Rollback();
             tiraFiltro();
-            volta();
-            throw rtl::Error(std::string(e.what()) + "\n\nOperação não concluída!");
+            falha =
+                std::make_exception_ptr(rtl::Error(std::string(e.what()) + "\n\nOperação não concluída!"));
         }
-        etiquetas_.Close();
-        etiquetas_.Open();
+        // Done or not, the list shows the labels as they are now: a label moved by someone else since
+        // it was read is not offered again.
+        try {
+            etiquetas_.Close();
+            etiquetas_.Open();
+        } catch (...) {
+            if (!falha) falha = std::current_exception();
+        }
         volta();
+    }
+    if (falha) {
+        setModalResult(ui::mrCancel);
+        std::rethrow_exception(falha);
     }
     frame::Application().messageBox(mensagem, ".:: Informação ::.", ui::MB_OK | ui::MB_ICONINFORMATION);
     setModalResult(ui::mrOk);

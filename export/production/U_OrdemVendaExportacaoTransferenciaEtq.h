@@ -22,7 +22,7 @@ class TF_OrdemVendaExportacaoTransferenciaEtq
     : public ui::Derive<"TF_OrdemVendaExportacaoTransferenciaEtq", forms::TF_Single_Form5> {
 public:
     // `etiquetas` is the order window's label dataset (ID_LOTE_ENTRADA, CODIGO_PRODUTO, CODIGO_EMPRESA,
-    // PESO_LIQUIDO, SELECIONADO); it outlives the window and is reopened after a completed transfer.
+    // PESO_LIQUIDO, SELECIONADO); it outlives the window and is reopened after every transfer.
     explicit TF_OrdemVendaExportacaoTransferenciaEtq(data::TQuery& etiquetas);
 
     // Set by the caller before the window shows.
@@ -71,9 +71,9 @@ public:
     void psqOrdemVendaClick(ui::TComponent* sender);
     void psqProdutoClick(ui::TComponent* sender);
     // The checks, then the reading window (criterion 3) or the transfer of criteria 0 to 2 in one
-    // transaction: on success the labels are reread and the window closes with OK; on an error nothing
-    // is moved, the error is raised with "Operação não concluída!" and the window keeps what was typed
-    // and ticked for another try.
+    // transaction. Either way the labels are then reread (the ticks with them) and the window closes:
+    // with OK after the final message, or with Cancel when the transfer failed, nothing moved and the
+    // error raised with "Operação não concluída!", or the rereading failed.
     void B_TransferenciaClick(ui::TComponent* sender);
 
 private:

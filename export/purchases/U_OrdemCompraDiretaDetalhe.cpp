@@ -78,77 +78,6 @@ TF_OrdemCompraDiretaDetalhe::~TF_OrdemCompraDiretaDetalhe() {
     if (F_OrdemCompraDiretaDetalhe == this) F_OrdemCompraDiretaDetalhe = nullptr;
 }
 
-void TF_OrdemCompraDiretaDetalhe::montaTela() {
-    B_FecharReabrir->setCaption("&Fechar");
-    B_FecharReabrir->setHint("Fechar/Reabrir Compra Direta");
-    B_Adiciona->setHint("Inclui Itens Compra");
-    B_Altera->setHint("Altera Itens Compra");
-    B_Exclui->setHint("Exclui Itens Compra");
-    btnGeraParcelas->setHint("Regerar Parcelas");
-    btnAlteraParcela->setHint("Altera Parcela");
-    const std::pair<Aba*, const char*> abas[] = {{tsItens, "Itens Comprados"},
-                                                 {tsCondicoes, "Condições Comerciais"},
-                                                 {tsEntrega, "Entrega"},
-                                                 {tsObservacao, "Observação"},
-                                                 {tsOcorrencias, "Ocorrências de Divergências"}};
-    for (auto [aba, texto] : abas) {
-        aba->setPageControl(PageControl1);
-        aba->setCaption(texto);
-    }
-    data::TDataSource* fonte = lista.dsMainTable.get();
-    const std::pair<ui::TDBEdit*, const char*> edits[] = {
-        {edtFornecedor, "CODIGO_FORNECEDOR"},
-        {edtCategoria, "CODIGO_CATEGORIA"},
-        {edtMoeda, "CODIGO_INDICE"},
-        {edtDesconto, "DESCONTO"},
-        {edtAcrescimo, "ACRESCIMOS"},
-        {edtDesconto2, "DESCONTO2"},
-        {edtLocalEntrega, "SEQUENCIAL_LOCAL_ENTREGA"},
-        {edtTransportadora, "SEQUENCIAL_TRANSPORTADORA"},
-        {edtFrete, "FRETE"},
-    };
-    for (auto [edit, nome] : edits) {
-        edit->setDataSource(fonte);
-        edit->setDataField(nome);
-    }
-    for (auto [data, nome] :
-         {std::pair{edtDataEmissao, "DATA_EMISSAO"}, std::pair{edtDataFaturamento, "DATA_FATURAMENTO"},
-          std::pair{edtPrevisaoEntrega, "PREVISAO_ENTREGA"}}) {
-        data->setDataSource(fonte);
-        data->setDataField(nome);
-    }
-    memoObservacao->setDataSource(fonte);
-    memoObservacao->setDataField("OBSERVACAO");
-    txtSituacao->setDataSource(fonte);
-    txtSituacao->setDataField("SITUACAO_COMPRA");
-    txtOrdemVenda->setDataSource(fonte);
-    txtOrdemVenda->setDataField("ID_ORDEM_VENDA");
-    lblOrdemVenda->setCaption("Ordem Venda");
-    lblDestino->setCaption("Destino");
-    DBCkB_Redespacho->setCaption("Redespacho");
-    DBCkB_Redespacho->setDataSource(fonte);
-    DBCkB_Redespacho->setDataField("REDESPACHO");
-    DBCkB_Redespacho->setValueChecked("1");
-    DBCkB_Redespacho->setValueUnchecked("0");
-    rgTipoFrete->setCaption("Frete por Conta");
-    rgTipoFrete->setItems({"Emitente", "Destinatário", "A Retirar"});
-    rgTipoFrete->setValues({"C", "F", "R"});
-    rgTipoFrete->setDataSource(fonte);
-    rgTipoFrete->setDataField("TIPO_FRETE");
-    cmbPrazoPagamento->setDataSource(fonte);
-    cmbPrazoPagamento->setDataField("ID_CONDICAO_PAGAMENTO_COMPRA");
-    cmbPrazoPagamento->setListSource(DS_ListaCondicaoPagamento.get());
-    cmbPrazoPagamento->setKeyField("ID_CONDICAO_PAGAMENTO_COMPRA");
-    cmbPrazoPagamento->setListField("DESCRICAO_CONDICAO_PAGAMENTO");
-    for (auto [tipo, nome] :
-         {std::pair{cmbTipoDesconto, "TIPO_DESCONTO"}, std::pair{cmbTipoAcrescimo, "TIPO_ACRESCIMO"}}) {
-        tipo->setDataSource(fonte);
-        tipo->setDataField(nome);
-        tipo->setKeyField("TIPO");
-        tipo->setListField("DESCRICAO");
-    }
-}
-
 data::TFDQuery& TF_OrdemCompraDiretaDetalhe::cabecalho() {
     return *lista.MainTable;
 }
@@ -317,6 +246,9 @@ void TF_OrdemCompraDiretaDetalhe::PageControl1Change(ui::TComponent*) {
 }
 
 void TF_OrdemCompraDiretaDetalhe::DBCkB_RedespachoClick(ui::TComponent*) {
+    // A tick goes into its field at once (not when the box is left), so "Destino" follows the box.
+    ui::FieldLink& marca = DBCkB_Redespacho->fieldLink();
+    if (marca.modified()) marca.updateRecord();
     const bool redespacho = campo("REDESPACHO").AsInteger() == 1;
     lblDestino->setVisible(redespacho);
     txtDestino->setVisible(redespacho);

@@ -67,6 +67,8 @@ public:
 
     Busca* B_FecharReabrir = cria<Busca>(ToolBar1, "B_FecharReabrir");
     ui::TPanel* pnlCabecalho = cria<ui::TPanel>(this, "pnlCabecalho");
+    ui::TLabel* lblEmpresa = cria<ui::TLabel>(pnlCabecalho, "lblEmpresa");
+    ui::TDBText* txtEmpresa = cria<ui::TDBText>(pnlCabecalho, "txtEmpresa");
     Edit* edtFornecedor = cria<Edit>(pnlCabecalho, "edtFornecedor");
     Busca* btnFornecedor = cria<Busca>(pnlCabecalho, "btnFornecedor");
     Edit* edtCategoria = cria<Edit>(pnlCabecalho, "edtCategoria");
@@ -75,13 +77,22 @@ public:
     ui::TcxDBDateEdit* edtDataFaturamento = cria<ui::TcxDBDateEdit>(pnlCabecalho, "edtDataFaturamento");
     Edit* edtMoeda = cria<Edit>(pnlCabecalho, "edtMoeda");
     Busca* btnMoeda = cria<Busca>(pnlCabecalho, "btnMoeda");
+    ui::TLabel* lblTotal = cria<ui::TLabel>(pnlCabecalho, "lblTotal");
+    ui::TDBText* txtTotal = cria<ui::TDBText>(pnlCabecalho, "txtTotal");
     ui::TDBCheckBox* DBCkB_Redespacho = cria<ui::TDBCheckBox>(pnlCabecalho, "DBCkB_Redespacho");
     ui::TLabel* lblDestino = cria<ui::TLabel>(pnlCabecalho, "lblDestino");
     ui::TLabel* txtDestino = cria<ui::TLabel>(pnlCabecalho, "txtDestino");
-    ui::TDBText* txtSituacao = cria<ui::TDBText>(pnlCabecalho, "txtSituacao");
-    ui::TLabel* lblOrdemVenda = cria<ui::TLabel>(pnlCabecalho, "lblOrdemVenda");
-    ui::TDBText* txtOrdemVenda = cria<ui::TDBText>(pnlCabecalho, "txtOrdemVenda");
-    ui::TImage* imgBRCFOOD = cria<ui::TImage>(pnlCabecalho, "imgBRCFOOD");
+    // The order's number, situation, origin and sales order, with the BRC seal.
+    ui::TPanel* pnlOrdemCompra = cria<ui::TPanel>(pnlCabecalho, "pnlOrdemCompra");
+    ui::TLabel* lblOrdemCompra = cria<ui::TLabel>(pnlOrdemCompra, "lblOrdemCompra");
+    ui::TDBText* txtOrdemCompra = cria<ui::TDBText>(pnlOrdemCompra, "txtOrdemCompra");
+    ui::TLabel* lblSituacao = cria<ui::TLabel>(pnlOrdemCompra, "lblSituacao");
+    ui::TDBText* txtSituacao = cria<ui::TDBText>(pnlOrdemCompra, "txtSituacao");
+    ui::TLabel* lblOrigem = cria<ui::TLabel>(pnlOrdemCompra, "lblOrigem");
+    ui::TDBText* txtOrigem = cria<ui::TDBText>(pnlOrdemCompra, "txtOrigem");
+    ui::TLabel* lblOrdemVenda = cria<ui::TLabel>(pnlOrdemCompra, "lblOrdemVenda");
+    ui::TDBText* txtOrdemVenda = cria<ui::TDBText>(pnlOrdemCompra, "txtOrdemVenda");
+    ui::TImage* imgBRCFOOD = cria<ui::TImage>(pnlOrdemCompra, "imgBRCFOOD");
 
     ui::TPageControl* PageControl1 = cria<ui::TPageControl>(this, "PageControl1");
     Aba* tsItens = cria<Aba>(PageControl1, "tsItens");
@@ -90,6 +101,22 @@ public:
     Busca* B_Exclui = cria<Busca>(tsItens, "B_Exclui");
     ui::TcxGrid* cxGridItens = cria<ui::TcxGrid>(tsItens, "cxGridItens");
     ui::TcxGridDBTableView* cxGridItensDBTV = ui::create<ui::TcxGridDBTableView>(*this, "cxGridItensDBTV");
+    // The order's totals, from the item list.
+    ui::TPanel* pnlTotais = cria<ui::TPanel>(tsItens, "pnlTotais");
+    ui::TLabel* lblSubTotal = cria<ui::TLabel>(pnlTotais, "lblSubTotal");
+    ui::TDBText* txtSubTotal = cria<ui::TDBText>(pnlTotais, "txtSubTotal");
+    ui::TLabel* lblTotalFrete = cria<ui::TLabel>(pnlTotais, "lblTotalFrete");
+    ui::TDBText* txtTotalFrete = cria<ui::TDBText>(pnlTotais, "txtTotalFrete");
+    ui::TLabel* lblTotalDesconto = cria<ui::TLabel>(pnlTotais, "lblTotalDesconto");
+    ui::TDBText* txtTotalDesconto = cria<ui::TDBText>(pnlTotais, "txtTotalDesconto");
+    ui::TLabel* lblTotalAcrescimo = cria<ui::TLabel>(pnlTotais, "lblTotalAcrescimo");
+    ui::TDBText* txtTotalAcrescimo = cria<ui::TDBText>(pnlTotais, "txtTotalAcrescimo");
+    ui::TLabel* lblTotalIPI = cria<ui::TLabel>(pnlTotais, "lblTotalIPI");
+    ui::TDBText* txtTotalIPI = cria<ui::TDBText>(pnlTotais, "txtTotalIPI");
+    ui::TLabel* lblTotalST = cria<ui::TLabel>(pnlTotais, "lblTotalST");
+    ui::TDBText* txtTotalST = cria<ui::TDBText>(pnlTotais, "txtTotalST");
+    ui::TLabel* lblTotalCompra = cria<ui::TLabel>(pnlTotais, "lblTotalCompra");
+    ui::TDBText* txtTotalCompra = cria<ui::TDBText>(pnlTotais, "txtTotalCompra");
     Aba* tsCondicoes = cria<Aba>(PageControl1, "tsCondicoes");
     ui::TDBLookupComboBox* cmbPrazoPagamento = cria<ui::TDBLookupComboBox>(tsCondicoes, "cmbPrazoPagamento");
     ui::TcxDBDateEdit* edtPrevisaoEntrega = cria<ui::TcxDBDateEdit>(tsCondicoes, "edtPrevisaoEntrega");
@@ -205,6 +232,7 @@ private:
     void enviaAprovacao();
     void regrasBRC(data::TDataSet& item);
     void regrasAlcada(data::TDataSet& item);
+    // Captions, bindings and the places of the header, the order panel and the totals.
     void montaTela();
     // The grids: items, installments, and the divergences with their history.
     void montaGrades();

@@ -34,20 +34,13 @@ bool perguntaFechamento(const std::string& texto) {
     return frame::Application().messageDlg(texto, ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) == ui::mrYes;
 }
 
-// The justification's length: the characters of its lines, each line counted with its line break.
-int tamanhoJustificativa(const std::string& texto) {
+// The justification's length as typed: the characters of the memo's lines, each line counted with its
+// line break.
+int tamanhoJustificativa(const ui::TCustomMemo& memo) {
     int total = 0;
-    std::size_t inicio = 0;
-    while (inicio <= texto.size()) {
-        std::size_t fim = texto.find('\n', inicio);
-        if (fim == std::string::npos) fim = texto.size();
-        std::string linha = texto.substr(inicio, fim - inicio);
-        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-        if (fim == texto.size() && linha.empty() && inicio > 0) break;
+    for (const std::string& linha : memo.lines())
         total += static_cast<int>(rtl::utf8::length(linha)) + 1;
-        inicio = fim + 1;
-    }
-    return texto.empty() ? 0 : total;
+    return total;
 }
 
 // The header fields a closing or reopening changes, to put back when its transaction fails.
@@ -92,8 +85,7 @@ bool TF_OrdemCompraDiretaDetalhe::ValidaFechamento() {
                        rtl::FormatFloat("###,###,##0.00", total) + "). Por favor verifique.");
         valido = false;
     }
-    if (campo("SOLICITA_JUSTIFICATIVA").AsInteger() == 1 &&
-        tamanhoJustificativa(campo("OBSERVACAO").AsString()) < 10) {
+    if (campo("SOLICITA_JUSTIFICATIVA").AsInteger() == 1 && tamanhoJustificativa(*memoObservacao) < 10) {
         erroFechamento(
             "ATENÇÃO! A Categoria da Compra solicita que seja informado uma justificativa com mais de 10 "
             "caracteres. Por favor verifique.",

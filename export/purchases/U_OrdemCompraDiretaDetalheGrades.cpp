@@ -1,6 +1,7 @@
 // The purchase-order record window's grids: the items with the order's item values, the installments
 // with their sum, and the receiving divergences with their history (read-only banded views).
 #include "export/purchases/ConsultasOrdemCompraDivergencia.h"
+#include "export/purchases/GradesCompra.h"
 #include "export/purchases/U_OrdemCompraDiretaDetalhe.h"
 
 #include "frame/Global_Library.h"
@@ -10,39 +11,8 @@
 
 namespace exportsettings {
 
-namespace {
-
-struct ColunaCompra {
-    const char* campo;
-    const char* titulo;
-    int banda = 0;
-    bool caixa = false; // a check box of 1 and 0
-};
-
-void colunasCompra(ui::TcxGridDBTableView& visao, std::initializer_list<ColunaCompra> colunas) {
-    for (const ColunaCompra& c : colunas) {
-        ui::TcxGridDBColumn* coluna = visao.createColumn(visao.name() + c.campo);
-        coluna->setFieldName(c.campo);
-        coluna->setCaption(c.titulo);
-        coluna->setOptionsEditing(false);
-        coluna->setBandIndex(c.banda);
-        if (c.caixa) coluna->setCheckBox(1, 0);
-    }
-}
-
-// A view that shows its rows and takes no typing, inserting or deleting.
-void visaoSomenteLeitura(ui::TcxGrid& grade, ui::TcxGridDBTableView& visao, data::TDataSource& dados) {
-    grade.createLevel()->setGridView(&visao);
-    visao.dataController().setDataSource(&dados);
-    ui::TcxGridOptionsData opcoes = visao.optionsData();
-    opcoes.editing = opcoes.inserting = opcoes.deleting = false;
-    visao.setOptionsData(opcoes);
-    ui::TcxGridOptionsView vista = visao.optionsView();
-    vista.groupByBox = false;
-    visao.setOptionsView(vista);
-}
-
-} // namespace
+using compra::colunasCompra;
+using compra::visaoSomenteLeitura;
 
 void TF_OrdemCompraDiretaDetalhe::montaGrades() {
     visaoSomenteLeitura(*cxGridItens, *cxGridItensDBTV, *DS_ItemCompra);

@@ -5,6 +5,7 @@
 #include "export/purchases/CalculoCompra.h"
 #include "export/purchases/ConsultasOrdemCompraItem.h"
 #include "export/purchases/ExecucaoCompra.h"
+#include "export/purchases/GradesCompra.h"
 #include "export/purchases/U_OrdemCompraDireta.h"
 #include "export/purchases/U_OrdemCompraDiretaDetalhe.h"
 #include "export/purchases/U_OrdemCompraDiretaDetalheItemDistribuicao.h"
@@ -75,6 +76,13 @@ TF_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(TF_OrdemCompraD
     cmbTipo->setListSource(DS_TipoAcrescimoDesconto.get());
     cmbTipo->setKeyField("TIPO");
     cmbTipo->setListField("DESCRICAO");
+    compra::visaoSomenteLeitura(*cxGridItem, *cxGridItemDBTV, *DS_Distrib);
+    compra::colunasCompra(*cxGridItemDBTV, {{"CODIGO_OBJETO_CUSTO", "Objeto Custo"},
+                                            {"DESCRICAO_OBJ", "Descrição"},
+                                            {"CODIGO_EMPENHO", "Conta Contábil"},
+                                            {"DESCRICAO_EMPENHO", "Descrição"},
+                                            {"VALOR", "Valor"}});
+    cxGridItem->setBounds(8, 44, 440, 168);
     B_Adiciona->setHint("Inclui Itens Pedido");
     B_Altera->setHint("Altera Itens Pedido");
     B_Exclui->setHint("Exclui Itens Pedido");

@@ -9,6 +9,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/DBChoices.h"
+#include "platform/ui/DBCxGrid.h"
 #include "platform/ui/DBEdits.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/Edit.h"
@@ -64,6 +65,9 @@ public:
     ui::TSpeedButton* btnTabelaDistribuicao = cria<ui::TSpeedButton>(gbDistribuicao, "btnTabelaDistribuicao");
     ui::TSpeedButton* btnGerarDistribuicao = cria<ui::TSpeedButton>(gbDistribuicao, "btnGerarDistribuicao");
     ui::TLabel* txtTabelaDistribuicao = cria<ui::TLabel>(gbDistribuicao, "txtTabelaDistribuicao");
+    // The item's shares, read-only: they are added, changed and deleted in the distribution window.
+    ui::TcxGrid* cxGridItem = cria<ui::TcxGrid>(gbDistribuicao, "cxGridItem");
+    ui::TcxGridDBTableView* cxGridItemDBTV = ui::create<ui::TcxGridDBTableView>(*this, "cxGridItemDBTV");
     ui::TSpeedButton* B_Adiciona = cria<ui::TSpeedButton>(gbDistribuicao, "B_Adiciona");
     ui::TSpeedButton* B_Altera = cria<ui::TSpeedButton>(gbDistribuicao, "B_Altera");
     ui::TSpeedButton* B_Exclui = cria<ui::TSpeedButton>(gbDistribuicao, "B_Exclui");

@@ -106,6 +106,8 @@ void TF_DetailGrid5::restauraEstados() {
             static_cast<ui::TMenuItem*>(objeto)->setEnabled(salvo.Enabled);
         else if (salvo.SavedClass == "TDBGrid")
             static_cast<ui::TDBGrid*>(objeto)->setReadOnly(salvo.ReadOnly);
+        else if (salvo.SavedClass == "TcxGridDBTableView")
+            static_cast<ui::TcxGridDBTableView*>(objeto)->setOptionsData(salvo.OptionsData);
     }
     SavedObjects.clear();
     SavedObjectsCount = 0;
@@ -120,6 +122,7 @@ void TF_DetailGrid5::NovoRegistro(data::TQuery& MTable) {
     leDireitos();
     restauraEstados();
     SaveObjectsNow = false;
+    somenteLeitura_ = false;
     Novo();
     try {
         showModal();
@@ -138,6 +141,7 @@ void TF_DetailGrid5::AlteraRegistro(data::TQuery& MTable) {
         SavedObjects[0].OnShow = nullptr;
     }
     SaveObjectsNow = NO_Update;
+    somenteLeitura_ = NO_Update;
     Altera();
     try {
         showModal();
@@ -216,6 +220,13 @@ void TF_DetailGrid5::FormActivate(ui::TComponent*) {
             estado.ReadOnly = grade->readOnly();
             if (!salvo(objeto)) SavedObjects.push_back(std::move(estado));
             grade->setReadOnly(true);
+        } else if (classe == "TcxGridDBTableView") {
+            auto* visao = static_cast<ui::TcxGridDBTableView*>(objeto);
+            estado.OptionsData = visao->optionsData();
+            if (!salvo(objeto)) SavedObjects.push_back(std::move(estado));
+            ui::TcxGridOptionsData leitura = visao->optionsData();
+            leitura.editing = leitura.inserting = leitura.deleting = false;
+            visao->setOptionsData(leitura);
         }
     }
     SavedObjectsCount = static_cast<int>(SavedObjects.size());

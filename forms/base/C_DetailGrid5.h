@@ -9,6 +9,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/Containers.h"
+#include "platform/ui/DBCxGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translator.h"
@@ -20,12 +21,14 @@
 namespace forms {
 
 // One state the read-only mode saved: entry 0 holds the window's show handler while the mode has
-// taken it away; the others a speed button's or menu entry's Enabled, or a data grid's ReadOnly.
+// taken it away; the others a speed button's or menu entry's Enabled, a data grid's ReadOnly, or a
+// grid view's editing, inserting and deleting.
 struct TSavedObject {
     ui::ComponentRef<ui::TComponent> SavedObject;
     std::string SavedClass;
     bool Enabled = false;
     bool ReadOnly = false;
+    ui::TcxGridOptionsData OptionsData;
     ui::TNotifyEvent OnShow;
     ui::TNotifyEvent OnEnter;
     ui::TNotifyEvent OnExit;
@@ -81,6 +84,11 @@ public:
 
     static void OnCommitPadrao(bool) {}
 
+    // True while the window shows a row read-only: from AlteraRegistro without the update right until
+    // the next NovoRegistro or AlteraRegistro with it. Windows that write rows of their own, or open
+    // windows that do, write nothing while it holds.
+    bool SomenteLeitura() const { return somenteLeitura_; }
+
     // Shows the window modally on a new row of `MTable`; afterwards a row still being edited is
     // cancelled. An error reading the rights stops it before the window shows.
     void NovoRegistro(data::TQuery& MTable);
@@ -101,7 +109,8 @@ public:
     void FormCreate(ui::TComponent* sender);
     void FormShow(ui::TComponent* sender);
     // The read-only mode, once after AlteraRegistro asked for it: every speed button but B_Sair and
-    // every menu entry but Sair1 disabled, every data grid read-only, the show handler taken away.
+    // every menu entry but Sair1 disabled, every data grid and grid view read-only, the show handler
+    // taken away.
     // A second read-only opening before NovoRegistro keeps the states saved first.
     void FormActivate(ui::TComponent* sender);
     // Unless the update right is denied: the pending exit rule, then the save question when the row
@@ -116,6 +125,8 @@ public:
     void Sair1Click(ui::TComponent* sender);
 
 private:
+    bool somenteLeitura_ = false;
+
     void leDireitos();
     void restauraEstados();
     void cancelaPendente();

@@ -49,6 +49,14 @@ bool EmEdicao(const data::TDataSet& tabela) {
     return tabela.State() == data::dsEdit || tabela.State() == data::dsInsert;
 }
 
+void RecusaAlteracoesQuando(data::TDataSet& tabela, std::function<bool()> recusa) {
+    for (data::TDataSet::Event* evento : {&tabela.BeforeInsert, &tabela.BeforePost, &tabela.BeforeDelete})
+        *evento = [recusa, proprio = std::move(*evento)](data::TDataSet& d) {
+            if (recusa()) rtl::abort();
+            if (proprio) proprio(d);
+        };
+}
+
 void GravaRegistro(data::TQuery& tabela, Aplicacao aplicacao, const std::function<void()>& antesDoCommit) {
     data::TDatabase& banco = tabela.database();
     try {

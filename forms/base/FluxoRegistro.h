@@ -50,4 +50,9 @@ void ExecutaSaidaPendente(ui::TCustomForm& janela);
 // Insert or edit state.
 bool EmEdicao(const data::TDataSet& tabela);
 
+// Makes `tabela` refuse, silently (the silent abort), to insert, post or delete a row while `recusa`
+// answers true, before its own before-insert, before-post and before-delete handlers run; a row may
+// still be put into edit to be shown. Installed after those handlers are bound.
+void RecusaAlteracoesQuando(data::TDataSet& tabela, std::function<bool()> recusa);
+
 } // namespace forms

@@ -98,6 +98,7 @@ public:
     std::string cellText(int row, int column) const { return view_->cellText(row, column); }
     // The grid's titles and rows, as GridView::describe writes them.
     std::string describe() const { return view_->describe(); }
+    std::vector<GridTextLine> describeLines() const { return view_->describeLines(); }
     // The cell editor's whole text is selected (Ctrl+A, or the editor just opened).
     bool editorTextSelected() const { return view_->editorTextSelected(); }
 

@@ -18,10 +18,12 @@ namespace refdbtest {
 
 class RefDbWindows {
 public:
-    explicit RefDbWindows(bool demo = true) {
+    // `user` is the database user the connection logs in as.
+    explicit RefDbWindows(bool demo = true, const std::string& user = "NOVRA") {
         refdb::registerRoutines(*server);
         db::ConnectionOptions options;
         options.server = server;
+        options.user = user;
         connection = db::Connection::openMemory(options);
         refdb::createSchema(*connection);
         if (demo) refdb::loadDemo(*connection);

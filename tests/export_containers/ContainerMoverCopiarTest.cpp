@@ -1,7 +1,7 @@
 // The move and copy of a container on the real order window: the dialogs' start, the target invoice
-// resolved among the open order's invoices only (typed or chosen in the search, whose key wins), the
-// refusals, the move's post refused or failing, the copy's block with its quantity, its failure and
-// the routine's copies stored whole or not at all.
+// resolved among every order's invoices (typed, the open order's first for a number held twice, or
+// chosen in the search, whose key wins), the refusals, the move's post refused or failing, the copy's block
+// with its quantity, its failure and the routine's copies stored whole or not at all.
 #include "tests/export_containers/ContainerLiberacaoFixture.h"
 
 #include "export/containers/U_OrdemVendaExportacaoDetalheCopiarContainer.h"
@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,8 +36,10 @@ protected:
              " PLACA_VEICULO = 'ABC1234', LACRE = 'LC-T' WHERE TIPO_ESTUFAGEM = 'T'");
     }
 
-    // The invoice each post of Q_Container carries, recorded before the window's own checks run.
+    // The invoice each post of Q_Container carries, recorded before the window's own checks run; the
+    // window shown again keeps recording once.
     void registraPosts(Detalhe& d) {
+        if (std::exchange(registrando, true)) return;
         auto anterior = d.Q_Container->BeforePost;
         d.Q_Container->BeforePost = [this, anterior](data::TDataSet& q) {
             posts.push_back(q.FieldByName("ID_CONTAINER").AsString() + ">" +
@@ -69,6 +72,7 @@ protected:
     }
 
     std::vector<std::string> posts;
+    bool registrando = false;
 };
 
 TEST_F(ContainerMoverCopiar, TheMoveTakesTheTypedInvoiceOfTheOpenOrderAndReopensTheGrid) {
@@ -97,9 +101,9 @@ TEST_F(ContainerMoverCopiar, TheMoveTakesTheTypedInvoiceOfTheOpenOrderAndReopens
     });
 }
 
-// Unknown numbers, numbers of another order's invoices only, and the container's own invoice (whose
-// number another order also has) are refused; the dialog stays open and nothing is posted.
-TEST_F(ContainerMoverCopiar, TheMoveRefusesAnInvoiceNotOfTheOpenOrderAndTheContainersOwn) {
+// Unknown numbers and the container's own invoice (whose number another order also has) are refused;
+// the dialog stays open and nothing is posted.
+TEST_F(ContainerMoverCopiar, TheMoveRefusesAnUnknownInvoiceAndTheContainersOwn) {
     struct Case {
         const char* name;
         const char* numero;
@@ -107,7 +111,6 @@ TEST_F(ContainerMoverCopiar, TheMoveRefusesAnInvoiceNotOfTheOpenOrderAndTheConta
     };
     const Case cases[] = {
         {"Unknown", "999/24", kInvalida},
-        {"OnlyInAnotherOrder", "SO-13", kInvalida},
         {"Empty", "  ", kInvalida},
         {"OwnInvoiceAlsoNumberedInAnotherOrder", "901/24", "Este container já pertence a esta invoice !"},
     };
@@ -127,25 +130,85 @@ TEST_F(ContainerMoverCopiar, TheMoveRefusesAnInvoiceNotOfTheOpenOrderAndTheConta
     });
 }
 
-// Two invoices of the order share a number: typed, it names no single invoice; chosen in the search
-// (which lists the open order's invoices only), the chosen key is the target.
-TEST_F(ContainerMoverCopiar, TheSearchesKeyDecidesBetweenInvoicesOfTheSameNumber) {
+// Another order's invoice is a target: the moved container leaves the open order's grid, the copies
+// are stored under it and the open order's current invoice stays.
+TEST_F(ContainerMoverCopiar, AnInvoiceOfAnotherOrderIsATargetOfTheMoveAndTheCopy) {
+    naOrdem([&](Detalhe& d) {
+        registraPosts(d);
+        noContainer(d, 2);
+        script.window("TF_OrdemVendaExportacaoDetalheMoverContainer", [&](ui::TCustomForm& f) {
+            auto& m = dynamic_cast<TF_OrdemVendaExportacaoDetalheMoverContainer&>(f);
+            m.edInvoice->setText("SO-13");
+            script.box(BoxKind::Information, "Container movido de invoice com sucesso !");
+            f.clickControl(*m.SpeedButton2);
+        });
+        d.b_MoverContainer->click();
+        EXPECT_EQ(posts, (std::vector<std::string>{"2>932"}));
+        EXPECT_EQ(armazenado("SELECT ID_INVOICE FROM NOVRA_VEN.CONTAINER WHERE ID_CONTAINER = 2"), "932");
+        EXPECT_FALSE(d.Q_Container->Locate("ID_CONTAINER", 2));
+        EXPECT_EQ(d.Q_Invoice->FieldByName("ID_INVOICE").AsInteger(), 901);
+
+        noContainer(d, 1);
+        auto& c = *d.F_OrdemVendaExportacaoDetalheCopiarContainer;
+        c.FormShow(&c);
+        c.edInvoice->setText("SO-13");
+        script.box(BoxKind::Information, "Cópia efetuada com sucesso !");
+        c.SpeedButton2Click(c.SpeedButton2);
+        EXPECT_EQ(containersDe(932), "2");
+        EXPECT_EQ(d.Q_Invoice->FieldByName("ID_INVOICE").AsInteger(), 901);
+    });
+    EXPECT_EQ(errors, "");
+}
+
+// A number two invoices hold names the open order's first (the lowest key among them), then the
+// lowest key of any order; chosen in the search (which lists the open order's invoices only), the
+// chosen key is the target.
+TEST_F(ContainerMoverCopiar, ANumberHeldTwiceNamesTheOpenOrdersFirstInvoiceUnlessTheSearchChoseOne) {
     exec("INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (904, '902/24', "
          "11)");
+    exec("INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (800, '903/24', "
+         "13)");
+    exec("INSERT INTO NOVRA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (933, 'SO-13', "
+         "12)");
+    struct Case {
+        const char* name;
+        const char* numero;
+        const char* post;
+    };
+    const Case cases[] = {
+        {"TwiceInTheOpenOrder", "902/24", "1>902"},
+        {"InTheOpenOrderAndWithALowerKeyInAnother", "903/24", "1>903"},
+        {"TwiceInOtherOrders", "SO-13", "1>932"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        posts.clear();
+        naOrdem([&](Detalhe& d) {
+            registraPosts(d);
+            noContainer(d, 1);
+            script.window("TF_OrdemVendaExportacaoDetalheMoverContainer", [&](ui::TCustomForm& f) {
+                auto& m = dynamic_cast<TF_OrdemVendaExportacaoDetalheMoverContainer&>(f);
+                m.edInvoice->setText(c.numero);
+                script.box(BoxKind::Information, "Container movido de invoice com sucesso !");
+                f.clickControl(*m.SpeedButton2);
+            });
+            d.b_MoverContainer->click();
+        });
+        EXPECT_EQ(posts, (std::vector<std::string>{c.post}));
+        exec("UPDATE NOVRA_VEN.CONTAINER SET ID_INVOICE = 901 WHERE ID_CONTAINER = 1");
+    }
+    posts.clear();
     naOrdem([&](Detalhe& d) {
         registraPosts(d);
         noContainer(d, 1);
         std::string visto;
         script.window("TF_OrdemVendaExportacaoDetalheMoverContainer", [&](ui::TCustomForm& f) {
             auto& m = dynamic_cast<TF_OrdemVendaExportacaoDetalheMoverContainer&>(f);
-            m.edInvoice->setText("902/24");
-            script.box(BoxKind::Error, kInvalida);
-            f.clickControl(*m.SpeedButton2);
             pesquisa(visto, std::nullopt);
             m.edInvoice->setFocus();
             f.sendKey(ui::VK_F3);
             EXPECT_EQ(visto, "901/24 902/24 902/24 903/24");
-            EXPECT_EQ(m.edInvoice->text(), "902/24");
+            EXPECT_EQ(m.edInvoice->text(), "");
             pesquisa(visto, "904");
             f.clickControl(*m.b_invoice);
             EXPECT_EQ(m.edInvoice->text(), "902/24");
@@ -155,6 +218,7 @@ TEST_F(ContainerMoverCopiar, TheSearchesKeyDecidesBetweenInvoicesOfTheSameNumber
         d.b_MoverContainer->click();
         EXPECT_EQ(posts, (std::vector<std::string>{"1>904"}));
     });
+    EXPECT_EQ(errors, "");
 }
 
 // A refusal by the container's checks, or a failure at each statement of the post in turn (the write,
@@ -265,7 +329,7 @@ TEST_F(ContainerMoverCopiar, TheCopysQuantityIsKeptWithinItsBoundsAndItsOwnInvoi
             EXPECT_EQ(d.Q_Invoice->FieldByName("ID_INVOICE").AsInteger(), 901);
             c.setModalResult(ui::mrNone);
         }
-        c.edInvoice->setText("SO-13");
+        c.edInvoice->setText("999/24");
         script.box(BoxKind::Error, kInvalida);
         EXPECT_THROW(c.SpeedButton2Click(c.SpeedButton2), rtl::Abort);
         EXPECT_EQ(chamadas.size(), 4u);

@@ -538,6 +538,7 @@ TEST_F(Desconto, ChangesNeedTheUsersRights) {
         {"Delete", "NO_DELETE",
          [](TF_OrdemVendaExportacaoDetalhe& d) { d.clickControl(*d.b_ExcluiDesconto); },
          "Você não tem permissão para excluir registros."},
+        // Without the update right the order window is read-only: the change is refused as it is posted.
         {"Update", "NO_UPDATE",
          [](TF_OrdemVendaExportacaoDetalhe& d) {
              d.Q_Desconto->Edit();
@@ -545,7 +546,7 @@ TEST_F(Desconto, ChangesNeedTheUsersRights) {
              EXPECT_THROW(d.Q_Desconto->Post(), rtl::Abort);
              EXPECT_EQ(d.Q_Desconto->State(), data::dsEdit);
          },
-         "Você não tem permissão para alterar registros."},
+         nullptr},
     };
     exec("INSERT INTO NOVRA.DIREITO_USUARIO (USUARIO) VALUES ('NOVRA')");
     for (const Case& c : cases) {
@@ -554,7 +555,7 @@ TEST_F(Desconto, ChangesNeedTheUsersRights) {
         exec(std::string("UPDATE NOVRA.DIREITO_USUARIO SET ") + c.direito + " = 1");
         abreFinanceiro([&](TF_OrdemVendaExportacaoDetalhe& d) {
             const std::string antes = armazenado();
-            script.box(BoxKind::Warning, c.aviso);
+            if (c.aviso != nullptr) script.box(BoxKind::Warning, c.aviso);
             c.acao(d);
             script.verifyDone();
             EXPECT_EQ(armazenado(), antes);

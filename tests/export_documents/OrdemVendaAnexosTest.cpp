@@ -275,7 +275,7 @@ TEST_F(OrdemVendaAnexos, TheModelSearchOffersGrantedModelsNotYetChosen) {
 }
 
 // A typed code is refused when the search would not offer it, and does not stay; an accepted one
-// brings its description and type.
+// brings its description, and the type shown stays as it was.
 TEST_F(OrdemVendaAnexos, ATypedModelCodePassesTheSearchsTests) {
     struct Case {
         const char* name;
@@ -288,7 +288,7 @@ TEST_F(OrdemVendaAnexos, ATypedModelCodePassesTheSearchsTests) {
         {"NotANumber", "1 OR 1=1", "Modelo de documento não encontrado!", "~|~|~"},
         {"Ungranted", "3", "Modelo de documento não liberado para o seu usuário!", "~|~|~"},
         {"AlreadyChosen", "4", "Modelo de documento já escolhido para esta ordem de venda!", "~|~|~"},
-        {"Granted", "1", nullptr, "1|Packing List|Relatório"},
+        {"Granted", "1", nullptr, "1|Packing List|~"},
     };
     abreOrdem(&TF_OrdemVendaExportacaoDetalhe::TabDocumento, [&](TF_OrdemVendaExportacaoDetalhe& d) {
         for (const Case& c : cases) {
@@ -306,7 +306,11 @@ TEST_F(OrdemVendaAnexos, ATypedModelCodePassesTheSearchsTests) {
         ASSERT_TRUE(d.Q_OrdemVendaDocumento->Locate("ID_ORDEM_VENDA_DOCUMENTO", 900));
         digitaCodigo(d, "4");
         EXPECT_EQ(campo(*d.Q_OrdemVendaDocumento, "MODELO"), "Fatura");
-        d.Q_OrdemVendaDocumento->Cancel();
+        data::TQuery& q = *d.Q_OrdemVendaDocumento;
+        digitaCodigo(d, "2");
+        EXPECT_EQ(campo(q, "ID_MODELO_DOCUMENTO") + "|" + campo(q, "MODELO") + "|" + campo(q, "TIPO"),
+                  "2|Carta ao Banco|Relatório");
+        q.Cancel();
     });
     EXPECT_EQ(modelos(), "900|11|4");
     EXPECT_EQ(errors, "");

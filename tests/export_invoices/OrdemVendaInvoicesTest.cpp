@@ -1,9 +1,11 @@
 // The invoice rows of the order window: the invoice statement's totals and lookups, a new invoice's
 // defaults, the head-office numbering, the checks before a post, each change written at once (failing
 // at each of its statements in turn), the refused and failing deletes, the totals kept in the row, the
-// transport captions, the exchange check, the side panel and the keyboard expand and collapse.
+// transport captions, the exchange check, the side panel and the keyboard expand and collapse; the
+// demo invoice's totals.
 #include "tests/export_orders/OrdemVendaFixture.h"
 
+#include "export/invoices/ConsultasInvoices.h"
 #include "export/invoices/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "forms/base/FluxoRegistro.h"
@@ -529,6 +531,74 @@ TEST_F(OrdemVendaInvoices, TotalsAreRecomputedFromTheContainersInDecimalWithoutA
             d.Q_Invoice->Cancel();
         });
     }
+}
+
+// Each container's goods and freight count once, and each output invoice once per shipping order; an
+// invoice holding part of a shipping order's containers counts the share of its goods they hold (by
+// the number of containers when they hold none). The invoices' opening shows the same national value.
+TEST_F(OrdemVendaInvoices, TotalsCountEachContainerAndEachOutputInvoiceOnce) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> antes;
+        int invoice;
+        const char* totais; // venda, nacional, frete
+    };
+    const std::vector<std::string> pedidoEmDuasInvoices = {
+        "UPDATE NOVRA_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = 100 WHERE ID_CONTAINER = 3"};
+    const std::vector<std::string> pedidoSemMercadorias = {
+        "INSERT INTO NOVRA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, VALOR_TOTAL) VALUES "
+        "(3, 300, 90)",
+        "INSERT INTO NOVRA_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, SEQUENCIAL_PEDIDO) VALUES (4, 902, 300)",
+        "INSERT INTO NOVRA_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, SEQUENCIAL_PEDIDO) VALUES (5, 902, 300)",
+        "INSERT INTO NOVRA_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, SEQUENCIAL_PEDIDO) VALUES (6, 903, 300)"};
+    const Case cases[] = {
+        {"TwoOutputInvoicesOfOneShippingOrder",
+         {"INSERT INTO NOVRA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, VALOR_TOTAL) VALUES "
+          "(2, 100, 49.9)"},
+         901,
+         "43,454|300|15"},
+        {"TwoContainersOfOneShippingOrder",
+         {"UPDATE NOVRA_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = 100 WHERE ID_CONTAINER = 2"},
+         901,
+         "43,454|250,1|15"},
+        // 250.1 x 29.444 / 32.444 and 250.1 x 3 / 32.444.
+        {"AShippingOrderOnTwoInvoicesByItsGoods", pedidoEmDuasInvoices, 901, "43,454|226,97|15"},
+        {"TheOtherInvoicesShareOfItsGoods", pedidoEmDuasInvoices, 903, "3|23,13|0"},
+        {"AShippingOrderWithoutGoodsByItsContainers", pedidoSemMercadorias, 902, "0|60|0"},
+        {"TheOtherInvoicesShareOfItsContainers", pedidoSemMercadorias, 903, "3|30|0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* sql :
+             {"DELETE FROM NOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA <> 1",
+              "DELETE FROM NOVRA_VEN.CONTAINER WHERE ID_CONTAINER > 3",
+              "UPDATE NOVRA_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = 200 WHERE ID_CONTAINER = 2",
+              "UPDATE NOVRA_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = NULL WHERE ID_CONTAINER = 3"})
+            exec(sql);
+        for (const std::string& sql : c.antes)
+            exec(sql);
+        naOrdem(11, [&](Detalhe& d) {
+            vaiPara(d, c.invoice);
+            const std::string aberta = d.Q_Invoice->FieldByName("VALOR_MOEDA_NACIONAL").AsString();
+            d.RecalculaTotalInvoice();
+            EXPECT_EQ(campos(*d.Q_Invoice, {"VALOR_MOEDA_VENDA", "VALOR_MOEDA_NACIONAL", "VALOR_FRETE"}),
+                      c.totais);
+            EXPECT_EQ(d.Q_Invoice->FieldByName("VALOR_MOEDA_NACIONAL").AsString(), aberta);
+        });
+    }
+    EXPECT_EQ(errors, "");
+}
+
+// The demo's invoice EX-2024/017 has a container whose shipping order has two output invoices.
+TEST(OrdemVendaInvoicesDemo, TheDemoInvoiceCountsThatContainersGoodsOnce) {
+    refdbtest::RefDbWindows demo(true);
+    data::TQuery totais("Q_TotalInvoice");
+    totais.setDatabaseName("Data_Base");
+    totais.SQL().setText(exportorders::SelectTotalInvoiceContainers());
+    totais.ParamByName("id_invoice").setValue(901);
+    totais.ParamByName("utiliza_valor_base_fob").setValue(0);
+    totais.Open();
+    EXPECT_EQ(totais.FieldByName("VALOR_TOTAL").AsFloat(), 257000);
 }
 
 TEST_F(OrdemVendaInvoices, TransportCaptionsFollowTheCurrentInvoicesMode) {

@@ -374,6 +374,23 @@ TEST_F(OrdemVendaExportacao, EveryShowingFillsTheFiftyTwoWeeksAndPlacesTheExitBu
     EXPECT_EQ(lista->B_LocalizaInvoice->hint(), "Localizar Invoice");
 }
 
+// The list is maximised once its orders are read, at every showing, whatever state it was left in.
+TEST_F(OrdemVendaExportacao, EveryShowingMaximisesTheListAfterItsReload) {
+    abre();
+    EXPECT_EQ(lista->windowState(), ui::TWindowState::wsMaximized);
+    lista->close();
+    lista->setWindowState(ui::TWindowState::wsNormal);
+    std::vector<ui::TWindowState> aoLer;
+    auto depoisDeAbrir = tabela().AfterOpen;
+    tabela().AfterOpen = [&](data::TDataSet& d) {
+        aoLer.push_back(lista->windowState());
+        if (depoisDeAbrir) depoisDeAbrir(d);
+    };
+    lista->show();
+    EXPECT_EQ(aoLer, std::vector<ui::TWindowState>{ui::TWindowState::wsNormal});
+    EXPECT_EQ(lista->windowState(), ui::TWindowState::wsMaximized);
+    EXPECT_EQ(errors, "");
+}
 TEST_F(OrdemVendaExportacao, TheListAndItsDetailWindowLiveAndGoTogether) {
     abre();
     ui::ComponentRef<orderstest::TF_DetalheOrdemTeste> janela(detalhe);

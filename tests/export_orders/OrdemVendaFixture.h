@@ -45,8 +45,10 @@ public:
 
 class OrdemVendaFixture : public ::testing::Test, protected refdbtest::RefDbWindows {
 protected:
-    // With `demo`, the reference demo data (the head office current) instead of the test's rows.
-    explicit OrdemVendaFixture(bool demo = false) : RefDbWindows(demo) {
+    // With `demo`, the reference demo data (the head office current) instead of the test's rows;
+    // `usuario` is the database user.
+    explicit OrdemVendaFixture(bool demo = false, const std::string& usuario = "NOVRA")
+        : RefDbWindows(demo, usuario) {
         if (demo) {
             exec("INSERT INTO NOVRA.SESSAO_NOVRA (ID_SESSAO, CODIGO_EMPRESA) VALUES (1, 1)");
         } else {

@@ -429,6 +429,20 @@ TEST_F(OrdemVendaProforma, AReadOnlyWindowLinksNothing) {
     });
 }
 
+// The proforma's importer shows beside its number: on an order opened with one, gone with the number,
+// and back when the proforma is linked again.
+TEST_F(OrdemVendaProforma, TheProformasImporterShowsBesideItsNumber) {
+    exec("UPDATE NOVRA_VEN.ORDEM_VENDA SET ID_PROFORMA = 501 WHERE ID_ORDEM_VENDA = 11");
+    abreOrdem(11, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+        EXPECT_EQ(d.txtProforma->caption(), "Kessel Fleischimport");
+        informa(d, "");
+        EXPECT_EQ(d.txtProforma->caption(), "");
+        informa(d, "PF-1");
+        EXPECT_EQ(d.txtProforma->caption(), "Kessel Fleischimport");
+    });
+    EXPECT_EQ(errors, "");
+}
+
 // The search offers the linkable proformas of the company only; the one chosen is checked as typed.
 TEST_F(OrdemVendaProforma, SearchOffersOnlyLinkableProformasAndF3FollowsTheButton) {
     copia(502, "PF-2 usada");

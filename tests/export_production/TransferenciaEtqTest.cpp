@@ -1,7 +1,8 @@
 // The label transfer window on order 11's labels: the checks that refuse with their warnings, the
 // transfer by number, weight and tick with the companies refused and reported, a ticked box of a product
-// the destination lacks undoing the whole transfer, the reading window for the fourth criterion, and the
-// transfer failed by the database at each of its statements in turn.
+// the destination lacks undoing the whole transfer, the reading window for the fourth criterion, a box
+// moved since the labels were read, and the transfer failed by the database at each of its statements
+// in turn; after every transfer, done or failed, the labels are read again and the window closes.
 #include "tests/export_production/EtiquetasFixture.h"
 
 #include "export/production/U_OrdemVendaExportacaoTransferenciaEtq.h"
@@ -35,9 +36,10 @@ class TransferenciaEtq : public etiquetastest::EtiquetasFixture {
 protected:
     using Janela = TF_OrdemVendaExportacaoTransferenciaEtq;
 
-    // Shows the window on order 11's labels; `acao` runs in it as the user.
-    void mostra(const std::function<void(Janela&)>& acao) {
-        data::TQuery& q = abreEtiquetas();
+    // Shows the window on order 11's labels read afresh; `acao` runs in it as the user.
+    void mostra(const std::function<void(Janela&)>& acao) { mostraNaLista(abreEtiquetas(), acao); }
+    // Shows the window on the label list `q` as it stands, as the order window shows it again.
+    void mostraNaLista(data::TQuery& q, const std::function<void(Janela&)>& acao) {
         ui::ComponentRef<Janela> janela = ui::createForm<Janela>(app, q);
         janela->vIdOrdemVendaOrigem = 11;
         script.window("TF_OrdemVendaExportacaoTransferenciaEtq", [&](ui::TCustomForm&) { acao(*janela); });
@@ -189,31 +191,34 @@ TEST_F(TransferenciaEtq, ByNumberWeightOrTickThePermittedBoxesMoveAndTheRefusedA
     }
 }
 
-TEST_F(TransferenciaEtq, ATickedBoxOfAProductTheDestinationLacksUndoesTheTransferAndKeepsTheTicks) {
+// The ticks go with the rereading: the next showing starts without them.
+TEST_F(TransferenciaEtq, ATickedBoxOfAProductTheDestinationLacksUndoesTheTransferAndClosesTheWindow) {
     mostra([&](Janela& j) {
         preenche(j, {"15", "", 2, "", "", {1001, 1005}});
         EXPECT_EQ(errors, std::string(kForaDestino) + "\n\nOperação não concluída!");
         EXPECT_EQ(caixasDe(15), "~");
         EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
-        EXPECT_TRUE(j.visible());
-        EXPECT_FALSE(etiquetas->Filtered());
-        // The ticks are kept: without the foreign box the retry moves the other.
-        ASSERT_TRUE(etiquetas->Locate("ID_LOTE_ENTRADA", 1005));
-        etiquetas->Edit();
-        etiquetas->FieldByName("SELECIONADO").setValue(0);
-        etiquetas->Post();
-        errors.clear();
+        EXPECT_EQ(j.modalResult(), ui::mrCancel);
+    });
+    EXPECT_EQ(resultado, ui::mrCancel);
+    EXPECT_FALSE(etiquetas->Filtered());
+    EXPECT_EQ(etiquetas->RecordCount(), 6);
+    for (etiquetas->First(); !etiquetas->Eof(); etiquetas->Next())
+        EXPECT_EQ(etiquetas->FieldByName("SELECIONADO").AsInteger(), 0);
+    errors.clear();
+    mostraNaLista(*etiquetas, [&](Janela& j) {
         script.box(BoxKind::Information, mensagem("", "Foram transferidas 1 etiquetas "));
-        j.clickControl(*j.B_Transferencia);
+        preenche(j, {"15", "", 2, "", "", {1001}});
     });
     EXPECT_EQ(errors, "");
     EXPECT_EQ(caixasDe(15), "1001");
 }
 
 // Criterion 0 moving 1001-1003 and 1006 and refusing 1004 of company 2, failed at each statement in turn.
-// A failure before the commit leaves everything where it was and the window as it was typed, and the
-// retry moves them; a company check that fails counts its boxes as refused; a failure of the rereading
-// after the commit leaves the transfer stored.
+// A check's statement failing leaves the window as it was typed, and the retry moves them; a failure in
+// the transfer before the commit leaves everything where it was, the labels read again and the window
+// closed, and the retry in a new showing moves them; a company check that fails counts its boxes as
+// refused; a failure of the rereading after the commit leaves the transfer stored and closes the window.
 TEST_F(TransferenciaEtq, EachStatementOfTheTransferFailsInTurnAndNothingIsHalfMoved) {
     const Pedido pedido{"15", "10", 0, "10"};
     const std::string completa =
@@ -239,6 +244,13 @@ TEST_F(TransferenciaEtq, EachStatementOfTheTransferFailsInTurnAndNothingIsHalfMo
     ASSERT_GT(releitura, 0u);
     ASSERT_EQ(enviados, static_cast<int>(textos.size()) + 1);
     const int passoCommit = static_cast<int>(releitura);
+    // The transfer's first statement: the first company's check.
+    int primeiroDaTransferencia = 1;
+    while (primeiroDaTransferencia < passoCommit &&
+           textos[static_cast<std::size_t>(primeiroDaTransferencia - 1)].find("ORDEM_VENDA_LINHA_PRODUCAO") ==
+               std::string::npos)
+        ++primeiroDaTransferencia;
+    ASSERT_LT(primeiroDaTransferencia, passoCommit);
     int verificacoesEmpresa = 0;
     for (int passo = 1; passo <= enviados; ++passo) {
         SCOPED_TRACE("failing statement " + std::to_string(passo));
@@ -247,38 +259,54 @@ TEST_F(TransferenciaEtq, EachStatementOfTheTransferFailsInTurnAndNothingIsHalfMo
         const std::string texto = passo == passoCommit  ? "COMMIT"
                                   : passo < passoCommit ? textos[static_cast<std::size_t>(passo - 1)]
                                                         : textos[static_cast<std::size_t>(passo - 2)];
+        const bool verificaEmpresa = texto.find("ORDEM_VENDA_LINHA_PRODUCAO") != std::string::npos;
+        const bool nasVerificacoes = passo < primeiroDaTransferencia;
         mostra([&](Janela& j) {
             preenche(j, pedido, false);
             connection->failStatement(passo);
-            if (texto.find("ORDEM_VENDA_LINHA_PRODUCAO") != std::string::npos) {
+            if (verificaEmpresa)
                 // Company 1 first: unconfirmed, its boxes are refused with company 2's.
                 script.box(BoxKind::Information,
                            ++verificacoesEmpresa == 1
                                ? mensagem("5 etiquetas foram rejeitadas.",
                                           "Foram transferidas 0 etiquetas do produto 10-CUPIM")
                                : completa);
-                j.clickControl(*j.B_Transferencia);
-                EXPECT_EQ(errors, "");
-                return;
-            }
             j.clickControl(*j.B_Transferencia);
+            connection->clearStatementFailure();
+            if (!nasVerificacoes) return;
             EXPECT_NE(errors.find(db::Connection::kInjectedFailure), std::string::npos);
-            EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
-            EXPECT_TRUE(j.visible());
-            if (passo > passoCommit) {
-                EXPECT_EQ(caixasDe(15), todas);
-                j.clickControl(*j.B_Sair);
-                return;
-            }
+            EXPECT_EQ(j.modalResult(), ui::mrNone);
             EXPECT_EQ(caixasDe(15), "~");
             EXPECT_EQ(j.edtOrdemVenda->text(), "15");
             EXPECT_EQ(j.edtQtdEtq->text(), "10");
-            script.box(BoxKind::Information, completa);
             errors.clear();
+            script.box(BoxKind::Information, completa);
             j.clickControl(*j.B_Transferencia);
-            EXPECT_EQ(errors, "");
-            EXPECT_EQ(caixasDe(15), todas);
         });
+        if (verificaEmpresa || nasVerificacoes) {
+            EXPECT_EQ(errors, "");
+            EXPECT_EQ(resultado, ui::mrOk);
+            if (nasVerificacoes) {
+                EXPECT_EQ(caixasDe(15), todas);
+            }
+            continue;
+        }
+        EXPECT_NE(errors.find(db::Connection::kInjectedFailure), std::string::npos);
+        EXPECT_FALSE(frame::DataModule_Library->Database1().InTransaction());
+        EXPECT_EQ(resultado, ui::mrCancel);
+        if (passo > passoCommit) {
+            EXPECT_EQ(caixasDe(15), todas);
+            continue;
+        }
+        EXPECT_EQ(caixasDe(15), "~");
+        EXPECT_EQ(etiquetas->RecordCount(), 6); // read again
+        errors.clear();
+        mostraNaLista(*etiquetas, [&](Janela& j) {
+            script.box(BoxKind::Information, completa);
+            preenche(j, pedido);
+        });
+        EXPECT_EQ(errors, "");
+        EXPECT_EQ(caixasDe(15), todas);
     }
     EXPECT_EQ(verificacoesEmpresa, 2);
 }
@@ -290,8 +318,39 @@ TEST_F(TransferenciaEtq, AShippedOrMovedBoxStopsTheTransfer) {
         EXPECT_EQ(errors, "A etiqueta CX1002 não está mais disponível na Ordem de Venda de origem.\n\n"
                           "Operação não concluída!");
         EXPECT_EQ(caixasDe(15), "~");
-        j.clickControl(*j.B_Sair);
     });
+    EXPECT_EQ(resultado, ui::mrCancel);
+}
+
+// A reading session moves a box the order window's list still shows: the next transfer by number from
+// that list stops at it once; the list read again leaves it out, and the transfer after moves the rest.
+TEST_F(TransferenciaEtq, ABoxTheReadingSessionMovedStopsOneTransferOnly) {
+    mostra([&](Janela& j) {
+        script.window("TF_ImpressaoEtiquetasMensagem", [](ui::TCustomForm& f) { f.close(); });
+        script.window("TF_OrdemVendaLeituraEtiquetas", [&](ui::TCustomForm& f) {
+            // As the reader's box 1001 is moved.
+            exec("UPDATE NOVRA_PCP.LOTE_ENTRADA SET ID_ORDEM_VENDA = 15 WHERE ID_LOTE_ENTRADA = 1001");
+            f.close();
+        });
+        preenche(j, {"15", "10", 3});
+        EXPECT_TRUE(j.visible());
+        j.rgCriterio->clickItem(0);
+        digita(j, *j.edtQtdEtq, "2");
+        j.clickControl(*j.B_Transferencia);
+        EXPECT_EQ(errors, "A etiqueta CX1001 não está mais disponível na Ordem de Venda de origem.\n\n"
+                          "Operação não concluída!");
+    });
+    EXPECT_EQ(resultado, ui::mrCancel);
+    EXPECT_EQ(caixasDe(15), "1001");
+    EXPECT_FALSE(etiquetas->Locate("ID_LOTE_ENTRADA", 1001));
+    errors.clear();
+    mostraNaLista(*etiquetas, [&](Janela& j) {
+        script.box(BoxKind::Information, mensagem("", "Foram transferidas 2 etiquetas do produto 10-CUPIM"));
+        preenche(j, {"15", "10", 0, "2"});
+    });
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(resultado, ui::mrOk);
+    EXPECT_EQ(caixasDe(15), "1001,1002,1003");
 }
 
 TEST_F(TransferenciaEtq, ReadingLabelsOpensTheReadingWindowAndChangesNothingHere) {

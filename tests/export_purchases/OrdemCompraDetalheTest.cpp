@@ -1,5 +1,6 @@
-// The purchase-order record window: the discount cascade and the order's totals, the opening, the
-// header lookups, and the editability that follows the order's situation.
+// The purchase-order record window: the discount cascade and the order's totals, the opening, what the
+// header and the items tab show, the header lookups, and the editability that follows the order's
+// situation.
 #include "export/purchases/CalculoCompra.h"
 #include "tests/export_purchases/JanelaOrdemCompraTeste.h"
 
@@ -7,6 +8,7 @@
 #include "platform/rtl/VariantConvert.h"
 #include "platform/ui/ModalResult.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -87,6 +89,95 @@ TEST_F(JanelaOrdemCompra, OpeningComputesTheTotalsAndFollowsTheSituation) {
         EXPECT_TRUE(detalhe->edtFornecedor->isReadOnly());
         EXPECT_EQ(cabecalho("VALOR_TOTAL").AsFloat(), 1); // a locked order's total is not rewritten
     }
+}
+
+// What the window shows as `rotulo`: the text of the value bound to `campo` of `fonte`, placed and
+// visible, with a label of that caption placed and visible in the same parent; or what is wrong.
+std::string mostrado(const ui::TCustomForm& janela, const char* rotulo, const data::TDataSource* fonte,
+                     const char* campo) {
+    const ui::TDBText* texto = nullptr;
+    for (ui::TComponent* c : janela.components())
+        if (auto* t = dynamic_cast<const ui::TDBText*>(c);
+            t != nullptr && t->dataSource() == fonte && t->dataField() == campo)
+            texto = t;
+    if (texto == nullptr) return "no value";
+    const ui::TControl* label = nullptr;
+    for (const ui::TControl* c : texto->parent()->controls())
+        if (c->inheritsFrom("TLabel") && c->caption() == rotulo) label = c;
+    if (label == nullptr) return "no label beside the value";
+    for (const ui::TControl* c : {label, static_cast<const ui::TControl*>(texto)}) {
+        if (c->width() <= 0 || c->height() <= 0) return c->name() + " not placed";
+        if (!c->visible()) return c->name() + " hidden";
+    }
+    return texto->caption();
+}
+
+// Every two visible controls of `pai` that overlap, one line each.
+std::string sobrepostos(const ui::TWinControl& pai) {
+    std::string out;
+    const std::vector<ui::TControl*> filhos = pai.controls();
+    for (std::size_t i = 0; i < filhos.size(); ++i)
+        for (std::size_t j = i + 1; j < filhos.size(); ++j) {
+            const ui::TControl& a = *filhos[i];
+            const ui::TControl& b = *filhos[j];
+            if (a.width() <= 0 || b.width() <= 0 || !a.visible() || !b.visible()) continue;
+            if (a.left() < b.left() + b.width() && b.left() < a.left() + a.width() &&
+                a.top() < b.top() + b.height() && b.top() < a.top() + a.height())
+                out += a.name() + " over " + b.name() + "\n";
+        }
+    return out;
+}
+
+TEST_F(JanelaOrdemCompra, TheHeaderAndTheItemsTabShowTheOrderAndItsTotals) {
+    connection->execute("UPDATE NOVRA_MAT.ITEM_COMPRA SET VALOR_IPI = 60, VALOR_ICMS_ST = 40 WHERE "
+                        "ID_ITEM_COMPRA = 1");
+    lista->B_LocalizaClick(nullptr);
+    abre();
+    cabecalho("DESCONTO").setAsFloat(10);
+    cabecalho("ACRESCIMOS").setAsFloat(2);
+    detalhe->edtDesconto->OnExit(detalhe->edtDesconto);
+    const data::TDataSource* ordem = lista->dsMainTable.get();
+    const data::TDataSource* itens = detalhe->DS_ItemCompra.get();
+    struct Case {
+        const char* rotulo;
+        const data::TDataSource* fonte;
+        const char* campo;
+        const char* texto;
+    };
+    // Items worth 1300 with their IPI and ST: 10 % off and 2 % more of it.
+    for (const Case& c : std::vector<Case>{
+             {"Empresa", ordem, "DESCRICAO_EMPRESA", "1 - Frigorífico Tarvena Ltda"},
+             {"Total", ordem, "VALOR_TOTAL", "1.346,00"},
+             {"Ordem Compra", ordem, "NUMERO_ORDEM", "2026/900"},
+             {"Situação", ordem, "SITUACAO_COMPRA", "Pendente"},
+             {"Origem", ordem, "ORIGEM_DESCRICAO", "Ordem Venda"},
+             {"Ordem Venda", ordem, "ID_ORDEM_VENDA", "801"},
+             {"SubTotal", itens, "SUBTOTAL", "1.200,00"},
+             {"Valor Frete", itens, "TOTAL_FRETE", "150,00"},
+             {"Desconto", itens, "TOTAL_DESCONTO", "130,00"},
+             {"Acréscimo", itens, "TOTAL_ACRESCIMO", "26,00"},
+             {"IPI", itens, "TOTAL_IPI", "60,00"},
+             {"ST", itens, "TOTAL_ST", "40,00"},
+             {"Total Compra", itens, "TOTAL_GERAL", "1.346,00"},
+         }) {
+        SCOPED_TRACE(c.rotulo);
+        EXPECT_EQ(mostrado(*detalhe, c.rotulo, c.fonte, c.campo), c.texto);
+    }
+    for (const ui::TComponent* c : detalhe->components()) {
+        if (const auto* pai = dynamic_cast<const ui::TWinControl*>(c)) {
+            EXPECT_EQ(sobrepostos(*pai), "") << pai->name();
+        }
+    }
+
+    // Ticking "Redespacho" shows "Destino" with the company's name; unticking hides it.
+    for (const auto& [marcado, valor] : {std::pair{true, 1}, std::pair{false, 0}}) {
+        SCOPED_TRACE(valor);
+        detalhe->clickControl(*detalhe->DBCkB_Redespacho);
+        EXPECT_EQ(cabecalho("REDESPACHO").AsInteger(), valor);
+        EXPECT_EQ(detalhe->lblDestino->visible(), marcado);
+        EXPECT_EQ(detalhe->txtDestino->visible(), marcado);
+    }
+    EXPECT_EQ(detalhe->txtDestino->caption(), lista->qryEmpresa->FieldByName("RAZAO_SOCIAL").AsString());
 }
 
 TEST_F(JanelaOrdemCompra, AnOrderWithoutItemsKeepsItsTotal) {

@@ -127,6 +127,50 @@ TEST_F(FechamentoOrdemCompra, ClosingChecksShowEveryFailureAndStop) {
     EXPECT_EQ(ordem("OBSERVACAO"), "Justificativa longa o bastante");
 }
 
+// The justification is counted as typed, each line with its line break, also while the memo still has
+// the focus when "&Grava" or "&Fechar" is pressed; what is typed is what gets stored.
+TEST_F(FechamentoOrdemCompra, TheJustificationIsCheckedAsTypedInTheMemo) {
+    const char* const aviso =
+        "ATENÇÃO! A Categoria da Compra solicita que seja informado uma justificativa com mais de 10 "
+        "caracteres. Por favor verifique.";
+    struct Case {
+        const char* name;
+        const char* digitado;
+        bool recusada;
+    };
+    const Case cases[] = {
+        {"NineCharactersAndTheBreak", "123456789", false},
+        {"EightCharactersAndTheBreak", "12345678", true},
+        {"TwoLinesWithTheirBreaks", "1234\r1234", false},
+        {"AnAccentedLetterIsOneCharacter", "Ação já", true},
+    };
+    for (const bool fechando : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (fechando ? " closing" : " saving"));
+            connection->execute("UPDATE NOVRA_MAT.ORDEM_COMPRA SET OBSERVACAO = 'curta', "
+                                "APROVADO = NULL, ENVIADA = 0");
+            lista->B_LocalizaClick(nullptr);
+            abre();
+            detalhe->PageControl1->setActivePage(detalhe->tsObservacao);
+            detalhe->focusControl(detalhe->memoObservacao);
+            detalhe->memoObservacao->selectAll();
+            detalhe->typeText(c.digitado);
+            ASSERT_TRUE(detalhe->memoObservacao->focused());
+            if (fechando) script.box(ui::BoxKind::Confirmation, PerguntaFechamento, ui::mrYes);
+            if (c.recusada) script.box(ui::BoxKind::Warning, aviso, ui::mrOk);
+            detalhe->clickControl(fechando ? *detalhe->B_FecharReabrir : *detalhe->B_Grava);
+            script.verifyDone();
+            const std::string texto = detalhe->memoObservacao->text();
+            if (c.recusada) {
+                EXPECT_EQ(ordem("OBSERVACAO"), "curta");
+                EXPECT_EQ(ordem("APROVADO"), "null");
+            } else {
+                EXPECT_EQ(ordem("OBSERVACAO"), texto);
+                EXPECT_EQ(ordem("APROVADO"), fechando ? "S" : "null");
+            }
+        }
+}
+
 TEST_F(FechamentoOrdemCompra, AClosingThatFailsAtAnyStatementLeavesNothingApproved) {
     abre();
     cabecalho("OBSERVACAO").setAsString("Justificativa alterada na janela");

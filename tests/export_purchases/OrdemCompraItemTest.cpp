@@ -314,6 +314,39 @@ TEST_F(ItemOrdemCompra, ADirectApplicationItemMustBeFullyDistributed) {
     EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ITEM_COMPRA_CUSTO"), "0");
 }
 
+// The item's shares show in the distribution group's read-only grid, each code beside its own
+// description and the value formatted; a share added in the distribution window shows there at once.
+TEST_F(ItemOrdemCompra, TheDistributionGridShowsTheItemsShares) {
+    connection->execute(
+        "UPDATE NOVRA_MAT.ITEM_COMPRA SET TIPO_APLICACAO = 'A', VALOR_TOTAL = 2000 WHERE ID_ITEM_COMPRA = 2");
+    connection->execute("INSERT INTO NOVRA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, "
+                        "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (901, 2, 41201, 2, 1234.5)");
+    abreItemAplicacaoDireta();
+    auto* visao = item->find<ui::TcxGridDBTableView>("cxGridItemDBTV");
+    ASSERT_NE(visao, nullptr);
+    ASSERT_NE(visao->site(), nullptr);
+    EXPECT_EQ(visao->site()->parent(), item->gbDistribuicao);
+    EXPECT_TRUE(visao->site()->visible());
+    EXPECT_EQ(visao->dataController().dataSource(), item->DS_Distrib.get());
+    EXPECT_FALSE(visao->optionsData().editing || visao->optionsData().inserting ||
+                 visao->optionsData().deleting);
+    for (int i = 0; i < visao->columnCount(); ++i)
+        EXPECT_FALSE(visao->column(i)->optionsEditing()) << i;
+    const std::string titulos = "   [Objeto Custo] | Descrição | Conta Contábil | Descrição | Valor\n";
+    EXPECT_EQ(visao->describe(), titulos + ">  2 | Logística | 41201 | Despesas de exportação | 1.234,50\n");
+
+    script.window("TF_OrdemCompraDiretaDetalheItemDistribuicao", [this](ui::TCustomForm& f) {
+        auto& janela = dynamic_cast<exportsettings::TF_OrdemCompraDiretaDetalheItemDistribuicao&>(f);
+        data::TDataSet& share = *item->Q_Distrib;
+        share.FieldByName("VALOR").setAsFloat(765.5);
+        janela.B_GravaClick(janela.B_Grava);
+    });
+    item->B_AdicionaClick(item->B_Adiciona);
+    script.verifyDone();
+    EXPECT_EQ(visao->describe(), titulos + ">   |  |  |  | 765,50\n"
+                                           "   2 | Logística | 41201 | Despesas de exportação | 1.234,50\n");
+}
+
 TEST_F(ItemOrdemCompra, WithTheUnifiedChartAShareNeedsAnObjectOfItsAccountAndALeafAccountOfTheCompany) {
     connection->execute(
         "UPDATE NOVRA_MAT.ITEM_COMPRA SET TIPO_APLICACAO = 'A', VALOR_TOTAL = 100 WHERE ID_ITEM_COMPRA = 2");

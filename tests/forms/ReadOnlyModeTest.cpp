@@ -1,6 +1,7 @@
 // The record base without the update right: every speed button but "&Sair", every menu entry but
-// Sair1 and every data grid disabled or read-only, nothing asked and nothing kept on closing, and the
-// states given back by the next new record, also after two read-only openings and past 512 controls.
+// Sair1 and every data grid and grid view disabled or read-only, nothing asked and nothing kept on
+// closing, and the states given back by the next new record, also after two read-only openings and past
+// 512 controls.
 #include "tests/forms/JanelasEntidade.h"
 #include "tests/forms/ListasFixture.h"
 
@@ -37,10 +38,18 @@ const std::string kSomenteLeitura =
 TEST_F(ReadOnlyMode, WithoutTheUpdateRightNothingCanBeSavedUntilTheNextNewRecord) {
     direitos.update = 1;
     detalhe().Exclui1->setEnabled(false); // a state of the window's own, given back as it was
+    // A grid view of the window's, which inserts nothing of its own.
+    auto* visao = ui::create<ui::TcxGridDBTableView>(detalhe(), "VisaoItens");
+    visao->setOptionsData({.editing = true, .inserting = false, .deleting = true});
+    const auto opcoes = [visao] {
+        const ui::TcxGridOptionsData& o = visao->optionsData();
+        return std::string(o.editing ? "e" : "-") + (o.inserting ? "i" : "-") + (o.deleting ? "d" : "-");
+    };
     for (int abertura = 0; abertura < 2; ++abertura) {
         SCOPED_TRACE(abertura);
         script.window("TF_EntidadeDetalhe", [&](TCustomForm& f) {
             EXPECT_EQ(estados(), kSomenteLeitura);
+            EXPECT_EQ(opcoes(), "---");
             EXPECT_EQ(f.focusedControl(), detalhe().edtNome); // the first showing ran its show handler
             detalhe().edtNome->setFocus();
             f.typeText("Alterado sem direito");
@@ -56,6 +65,7 @@ TEST_F(ReadOnlyMode, WithoutTheUpdateRightNothingCanBeSavedUntilTheNextNewRecord
     script.window("TF_EntidadeDetalhe", [&](TCustomForm& f) {
         EXPECT_EQ(estados(),
                   "B_Novo+ B_Grava+ B_Sair+ Novo1+ Grava1+ Sair1+ Adiciona1+ Modifica1+ Exclui1- grid:rw");
+        EXPECT_EQ(opcoes(), "e-d");
         EXPECT_EQ(f.focusedControl(), detalhe().edtNome);
         f.typeText("Nova");
         f.clickControl(*detalhe().B_Grava);
