@@ -69,9 +69,12 @@ void CellEditor::showAt(const GridShape::Editor& editor, const QRect& cell) {
     }
     edit_->setVisible(!listShows);
     list_->setVisible(listShows);
-    if (edit_->text() != editor.text) {
+    if (edit_->text() != editor.text || editor.selected != shown_.selected) {
         edit_->setText(editor.text);
-        edit_->end(false);
+        if (editor.selected)
+            edit_->selectAll();
+        else
+            edit_->end(false);
     }
     edit_->setReadOnly(!editor.typing);
     while (static_cast<int>(buttons_.size()) < editor.buttons) {

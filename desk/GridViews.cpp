@@ -350,6 +350,7 @@ GridShape GridTreeView::shapeCx() {
                 if (focused == root && treeColumn >= static_cast<int>(columns_.size())) treeColumn = -1;
                 GridShape::Editor& editor = shape.editor;
                 editor.typing = focused->core().editorMode();
+                editor.selected = focused->core().editorTextSelected();
                 const ui::TcxEditorKind kind = column->properties().kind();
                 editor.list =
                     kind == ui::TcxEditorKind::ComboBox || kind == ui::TcxEditorKind::LookupComboBox;
@@ -397,6 +398,7 @@ GridShape GridTreeView::shapePlain() {
         shape.editor.row = shape.current;
         shape.editor.column = static_cast<int>(at - columns_.begin());
         shape.editor.typing = true;
+        shape.editor.selected = grid->editorTextSelected();
         shape.editor.text = qText(grid->cellText(shape.current, grid->selectedIndex()));
     }
     return shape;

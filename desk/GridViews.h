@@ -41,9 +41,10 @@ struct GridShape {
         int row = -1;    // the tree row (an index into the rows); -1: no editor
         int column = -1; // the tree column
         QString text;
-        bool typing = false; // the text is being typed (else the cell's text shows as it is)
-        bool list = false;   // a drop-down list to choose from
-        int buttons = 0;     // a button edit's buttons
+        bool typing = false;   // the text is being typed (else the cell's text shows as it is)
+        bool selected = false; // the whole text is selected: what is typed next replaces it
+        bool list = false;     // a drop-down list to choose from
+        int buttons = 0;       // a button edit's buttons
         bool operator==(const Editor&) const = default;
     };
     QStringList titles;

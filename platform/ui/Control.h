@@ -173,6 +173,9 @@ public:
 
     // Keys the control keeps for itself instead of the form's dialog handling (Tab, Enter, Esc).
     virtual bool wantsKey(Key key, ShiftState shift) const;
+    // Keys the control takes before the window's shortcuts and key preview see them: a grid's Esc
+    // while it edits a cell or a row, whose own cancel comes first.
+    virtual bool claimsKey(Key, ShiftState) const { return false; }
     // Whether a mouse click gives the control the focus (edits and buttons do, containers do not).
     virtual bool focusOnClick() const { return false; }
 

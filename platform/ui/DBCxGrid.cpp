@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace ui {
 
@@ -63,6 +64,7 @@ TcxGridDBTableView::TcxGridDBTableView()
     view_->data().CanFocusRow = [this](int row) {
         bool allow = true;
         if (OnCanFocusRecord) OnCanFocusRecord(*this, row, allow);
+        if (allow) askedRow_ = row;
         return allow;
     };
 }
@@ -284,7 +286,21 @@ void TcxGridDBTableView::gridDblClick() {
 void TcxGridDBTableView::gridRowChanged() {
     const int previous = focusedRow_;
     focusedRow_ = view_->currentRow();
+    const bool asked = focusedRow_ == std::exchange(askedRow_, -1);
     if (OnFocusedRecordChanged) OnFocusedRecordChanged(*this, previous, focusedRow_);
+    if (!asked && hasKeyboard()) offerFocusedRecord();
+}
+
+void TcxGridDBTableView::offerFocusedRecord() {
+    const int row = view_->currentRow();
+    if (row < 0 || !OnCanFocusRecord) return;
+    bool allow = true;
+    OnCanFocusRecord(*this, row, allow);
+}
+
+bool TcxGridDBTableView::hasKeyboard() const {
+    const TcxGrid* grid = site();
+    return grid != nullptr && grid->focused() && grid->focusedView() == this;
 }
 
 } // namespace ui

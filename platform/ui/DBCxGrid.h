@@ -287,7 +287,11 @@ public:
     TcxGridColumnEvent OnColumnHeaderClick;
     TcxGridFocusedRecordEvent OnFocusedRecordChanged;
     // Before a person's move to another row: `row` is about to be focused; allow = false refuses.
+    // Also, without a say, for the row the view holds when the keyboard reaches it: when its grid
+    // takes the focus or makes it the focused view, and when its data set moves by itself meanwhile.
     TcxGridCanFocusRecordEvent OnCanFocusRecord;
+    // Tells OnCanFocusRecord of the focused row (none: no row); the row stays focused whatever it says.
+    void offerFocusedRecord();
     TKeyEvent OnKeyDown;
     TcxGridCustomDrawCellEvent OnCustomDrawCell;
 
@@ -321,6 +325,8 @@ private:
                            const std::vector<TcxGridSummaryItem>& items, int level) const;
     // The focused column's properties while its cell can be changed through its editor.
     TcxGridDBColumn* editableColumn(TcxEditorKind kind);
+    // The view gets the grid's keys now: its grid has the focus and it is the grid's focused view.
+    bool hasKeyboard() const;
 
     std::vector<GridColumn*> gridColumns() const override;
     void gridLayoutChanged() override {}
@@ -341,6 +347,7 @@ private:
     TcxGridOptionsView optionsView_;
     ComponentRef<TcxGridLevel> level_;
     int focusedRow_ = -1;
+    int askedRow_ = -1; // the row OnCanFocusRecord last let the view move to
     std::vector<TcxGridSummaryItem> footerItems_;
     std::vector<TcxGridSummaryItem> groupItems_;
     mutable GridGrouping grouping_;
@@ -395,7 +402,7 @@ public:
     TcxGridLevel* level(int index) const { return levels_.at(static_cast<std::size_t>(index)).get(); }
     // The view keys and clicks go to: the one set, else the first level's.
     TcxGridDBTableView* focusedView() const;
-    void setFocusedView(TcxGridDBTableView* view) { focused_ = view; }
+    void setFocusedView(TcxGridDBTableView* view);
 
     // A person's clicks on the focused view (the grid takes the focus first); errors go to the
     // application's handler.
@@ -414,6 +421,7 @@ public:
     void doubleClick();
 
     bool wantsKey(Key key, ShiftState shift) const override;
+    bool claimsKey(Key key, ShiftState shift) const override;
     bool focusOnClick() const override { return true; }
     // The focused view's name and summary line, its group columns, its detail views and its footer
     // texts.
@@ -422,6 +430,7 @@ public:
 protected:
     void defaultKeyDown(Key& key, ShiftState shift) override;
     void defaultKeyPress(char32_t& ch) override;
+    void doEnter() override;
     void doExit() override;
 
 private:

@@ -41,6 +41,11 @@ TcxGridDBTableView* TcxGrid::focusedView() const {
     return nullptr;
 }
 
+void TcxGrid::setFocusedView(TcxGridDBTableView* view) {
+    focused_ = view;
+    if (view != nullptr && focused()) view->offerFocusedRecord();
+}
+
 void TcxGrid::input(const std::function<void()>& action) {
     if (TApplication* app = application())
         app->input(this, action);
@@ -139,6 +144,11 @@ bool TcxGrid::wantsKey(Key key, ShiftState shift) const {
     return (view != nullptr && view->core().wantsKey(key, shift)) || TcxControl::wantsKey(key, shift);
 }
 
+bool TcxGrid::claimsKey(Key key, ShiftState shift) const {
+    TcxGridDBTableView* view = focusedView();
+    return view != nullptr && view->core().claimsKey(key, shift);
+}
+
 void TcxGrid::defaultKeyDown(Key& key, ShiftState shift) {
     TcxGridDBTableView* view = focusedView();
     if (view == nullptr) return;
@@ -148,6 +158,11 @@ void TcxGrid::defaultKeyDown(Key& key, ShiftState shift) {
 
 void TcxGrid::defaultKeyPress(char32_t& ch) {
     if (TcxGridDBTableView* view = focusedView()) view->core().keyPress(ch);
+}
+
+void TcxGrid::doEnter() {
+    TcxControl::doEnter();
+    if (TcxGridDBTableView* view = focusedView()) view->offerFocusedRecord();
 }
 
 void TcxGrid::doExit() {

@@ -99,6 +99,8 @@ public:
     // The grid's titles and rows, as GridView::describe writes them.
     std::string describe() const { return view_->describe(); }
     std::vector<GridTextLine> describeLines() const { return view_->describeLines(); }
+    // The cell editor's whole text is selected (Ctrl+A, or the editor just opened).
+    bool editorTextSelected() const { return view_->editorTextSelected(); }
 
     // A person's clicks: on a column title (with dgTitles), on a cell (the grid takes the focus
     // first), a double click on the current cell. Errors go to the application's handler.
@@ -113,6 +115,7 @@ public:
     TNotifyEvent OnColExit;
 
     bool wantsKey(Key key, ShiftState shift) const override;
+    bool claimsKey(Key key, ShiftState shift) const override { return view_->claimsKey(key, shift); }
     bool focusOnClick() const override { return true; }
     bool hasReadOnly() const override { return true; }
     bool isReadOnly() const override { return readOnly(); }

@@ -310,6 +310,11 @@ void GridView::keyDown(Key& key, ShiftState shift) {
     case VK_ESCAPE:
         escape();
         break;
+    case 'A': // Ctrl+A selects the text being typed, a refused one too: what is typed next replaces it
+        if (!ctrl || shift.shift || !editorOpen_) return;
+        editor_.selectAll();
+        host_.gridChanged("Editor");
+        break;
     default:
         return;
     }
@@ -334,6 +339,10 @@ void GridView::keyPress(char32_t& ch) {
         typeChar(ch);
         ch = 0;
     }
+}
+
+bool GridView::claimsKey(Key key, ShiftState shift) const {
+    return key == VK_ESCAPE && wantsKey(key, shift);
 }
 
 bool GridView::wantsKey(Key key, ShiftState shift) const {

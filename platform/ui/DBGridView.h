@@ -99,6 +99,8 @@ public:
     // The cell as shown (the text being typed for the edited cell); empty outside the rows.
     std::string cellText(int row, int column) const;
     bool editorMode() const { return editorOpen_; }
+    // The editor's whole text is selected (Ctrl+A, or the editor just opened).
+    bool editorTextSelected() const { return editorOpen_ && editor_.allSelected(); }
     // Whether the user can type into the selected cell now.
     bool canEditCell() const;
 
@@ -106,6 +108,8 @@ public:
     void keyDown(Key& key, ShiftState shift);
     void keyPress(char32_t& ch);
     bool wantsKey(Key key, ShiftState shift) const;
+    // Esc while a cell or a row is being edited: the grid cancels it before any window shortcut.
+    bool claimsKey(Key key, ShiftState shift) const;
     // Rows of the page that PgUp and PgDn move over.
     void setPageRows(int rows) { pageRows_ = rows > 0 ? rows : 1; }
     // A click on a cell: the row and column become current; with multi-select the row is selected

@@ -69,10 +69,13 @@ void TCustomForm::keystroke(Key key, ShiftState shift, char32_t ch) {
     auto gone = [&] { return !self || !target; };
     const bool preview = keyPreview_ && target.get() != this;
     if (key != 0) {
-        if (shortCutKey(*target, key, shift) || gone()) return;
-        if (!target->wantsKey(key, shift) && dialogKey(key, shift)) return;
+        const bool claimed = target->claimsKey(key, shift);
+        if (!claimed) {
+            if (shortCutKey(*target, key, shift) || gone()) return;
+            if (!target->wantsKey(key, shift) && dialogKey(key, shift)) return;
+        }
         Key down = key;
-        if (preview && OnKeyDown) OnKeyDown(this, down, shift);
+        if (preview && !claimed && OnKeyDown) OnKeyDown(this, down, shift);
         if (down == 0 || gone()) return;
         target->keyDown(down, shift);
         if (down == 0 || gone()) return;

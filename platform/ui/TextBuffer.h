@@ -12,6 +12,8 @@ public:
     std::string text() const;
     void setText(std::string_view text); // caret to the end, nothing selected
     void selectAll();
+    // Whether the whole (non-empty) text is selected: what is typed next replaces it.
+    bool allSelected() const { return selLength_ > 0 && selLength_ == chars_.size(); }
     void caretToEnd();
     // Replaces the selection with `ch` (or deletes before / after the caret); false when nothing
     // changed.

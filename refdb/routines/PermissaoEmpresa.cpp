@@ -19,7 +19,7 @@ db::Value permissaoEmpresa(db::RoutineCall& call) {
 } // namespace
 
 void addPermissaoEmpresa(db::Server& server) {
-    server.addRoutine({"NOVRA.PERMISSAO_EMPRESA", permissaoEmpresa, false, 1, 1});
+    server.addRoutine({"NOVRA.PERMISSAO_EMPRESA", permissaoEmpresa, false, 1, 1, db::ColumnHint::Integer});
 }
 
 } // namespace refdb::routines

@@ -26,7 +26,8 @@ db::Value pesoBrutoProduto(db::RoutineCall& call) {
 } // namespace
 
 void addPesoBrutoProduto(db::Server& server) {
-    server.addRoutine({"NOVRA_VEN.PESO_BRUTO_PRODUTO", pesoBrutoProduto, false, 3, 3});
+    server.addRoutine(
+        {"NOVRA_VEN.PESO_BRUTO_PRODUTO", pesoBrutoProduto, false, 3, 3, db::ColumnHint::Number});
 }
 
 } // namespace refdb::routines

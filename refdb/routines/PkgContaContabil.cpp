@@ -19,7 +19,8 @@ db::Value possuiFilhos(db::RoutineCall& call) {
 } // namespace
 
 void addPkgContaContabil(db::Server& server) {
-    server.addRoutine({"NOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", possuiFilhos, false, 1, 1});
+    server.addRoutine(
+        {"NOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", possuiFilhos, false, 1, 1, db::ColumnHint::Integer});
 }
 
 } // namespace refdb::routines

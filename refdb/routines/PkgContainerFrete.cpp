@@ -58,7 +58,8 @@ db::Value valorPagoTituloPagar(db::RoutineCall& call) {
 void addPkgContainerFrete(db::Server& server) {
     server.addRoutine(
         {"NOVRA_VEN.PKG_CONTAINER.RATEIO_VALOR_FRETE_MARITIMO", rateioValorFreteMaritimo, false, 3, 3});
-    server.addRoutine({"NOVRA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", valorPagoTituloPagar, false, 1, 1});
+    server.addRoutine(
+        {"NOVRA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", valorPagoTituloPagar, false, 1, 1, db::ColumnHint::Number});
 }
 
 } // namespace refdb::routines

@@ -37,9 +37,10 @@ db::Value valorAbertoTituloPagar(db::RoutineCall& call) {
 } // namespace
 
 void addPkgFinanceiroOrdem(db::Server& server) {
-    server.addRoutine(
-        {"NOVRA_FIN.PKG_RECEBIMENTO_FATURA.VALOR_RECEBIMENTO_MOEDA", valorRecebimentoMoeda, false, 1, 1});
-    server.addRoutine({"NOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", valorAbertoTituloPagar, false, 1, 1});
+    server.addRoutine({"NOVRA_FIN.PKG_RECEBIMENTO_FATURA.VALOR_RECEBIMENTO_MOEDA", valorRecebimentoMoeda,
+                       false, 1, 1, db::ColumnHint::Number});
+    server.addRoutine({"NOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", valorAbertoTituloPagar, false, 1, 1,
+                       db::ColumnHint::Number});
 }
 
 } // namespace refdb::routines

@@ -26,7 +26,7 @@ db::Value verificaPendenciaFormaPagto(db::RoutineCall& call) {
 
 void addPkgFornecedor(db::Server& server) {
     server.addRoutine({"NOVRA_MAT.PKG_FORNECEDOR.VERIFICA_PENDENCIA_FORMA_PAGTO", verificaPendenciaFormaPagto,
-                       false, 1, 1});
+                       false, 1, 1, db::ColumnHint::Integer});
 }
 
 } // namespace refdb::routines

@@ -85,11 +85,14 @@ db::Value valorIndice(db::RoutineCall& call) {
 
 void addPkgMovimentoContratoCambio(db::Server& server) {
     const std::string pacote = "NOVRA_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.";
-    server.addRoutine({pacote + "RETORNA_SALDO_CONTRATO", saldoContratoCambio, false, 2, 2});
-    server.addRoutine({pacote + "RETORNA_SALDO_INVOICE_FINANC", saldoInvoiceFinanceiro, false, 3, 3});
-    server.addRoutine({pacote + "RETORNA_SALDO_INVOICE", saldoInvoice, false, 4, 4});
-    server.addRoutine({pacote + "RETORNA_SALDO_APLICACAO", saldoAplicacao, false, 2, 2});
-    server.addRoutine({"NOVRA_FIN.VALOR_INDICE", valorIndice, false, 2, 2});
+    server.addRoutine(
+        {pacote + "RETORNA_SALDO_CONTRATO", saldoContratoCambio, false, 2, 2, db::ColumnHint::Number});
+    server.addRoutine({pacote + "RETORNA_SALDO_INVOICE_FINANC", saldoInvoiceFinanceiro, false, 3, 3,
+                       db::ColumnHint::Number});
+    server.addRoutine({pacote + "RETORNA_SALDO_INVOICE", saldoInvoice, false, 4, 4, db::ColumnHint::Number});
+    server.addRoutine(
+        {pacote + "RETORNA_SALDO_APLICACAO", saldoAplicacao, false, 2, 2, db::ColumnHint::Number});
+    server.addRoutine({"NOVRA_FIN.VALOR_INDICE", valorIndice, false, 2, 2, db::ColumnHint::Number});
 }
 
 } // namespace refdb::routines

@@ -50,11 +50,14 @@ db::RoutineFn missingRight(std::string column) {
 } // namespace
 
 void addPkgNovra(db::Server& server) {
-    server.addRoutine({"NOVRA.PKG_NOVRA.GET_EMPRESA", getEmpresa, false, 0, 0});
+    server.addRoutine({"NOVRA.PKG_NOVRA.GET_EMPRESA", getEmpresa, false, 0, 0, db::ColumnHint::Integer});
     server.addRoutine({"NOVRA.PKG_NOVRA.SET_EMPRESA", setEmpresa, false, 1, 1});
-    server.addRoutine({"NOVRA.PKG_NOVRA.GET_NO_INSERT", missingRight("NO_INSERT"), false, 0, 0});
-    server.addRoutine({"NOVRA.PKG_NOVRA.GET_NO_UPDATE", missingRight("NO_UPDATE"), false, 0, 0});
-    server.addRoutine({"NOVRA.PKG_NOVRA.GET_NO_DELETE", missingRight("NO_DELETE"), false, 0, 0});
+    server.addRoutine(
+        {"NOVRA.PKG_NOVRA.GET_NO_INSERT", missingRight("NO_INSERT"), false, 0, 0, db::ColumnHint::Integer});
+    server.addRoutine(
+        {"NOVRA.PKG_NOVRA.GET_NO_UPDATE", missingRight("NO_UPDATE"), false, 0, 0, db::ColumnHint::Integer});
+    server.addRoutine(
+        {"NOVRA.PKG_NOVRA.GET_NO_DELETE", missingRight("NO_DELETE"), false, 0, 0, db::ColumnHint::Integer});
     // The session's number and date formats are the engine's own; nothing to set.
     server.addRoutine(
         {"NOVRA.SET_NLS_PARAMETERS", [](db::RoutineCall&) { return db::Value(); }, false, 0, 0});

@@ -22,8 +22,8 @@ db::Value validaPrePagtoFaturamento(db::RoutineCall& call) {
 } // namespace
 
 void addValidaPrePagto(db::Server& server) {
-    server.addRoutine(
-        {"NOVRA_VEN.PKG_ORDEM_VENDA.VALIDA_PRE_PAGTO_FATURAMENTO", validaPrePagtoFaturamento, false, 1, 1});
+    server.addRoutine({"NOVRA_VEN.PKG_ORDEM_VENDA.VALIDA_PRE_PAGTO_FATURAMENTO", validaPrePagtoFaturamento,
+                       false, 1, 1, db::ColumnHint::Integer});
 }
 
 } // namespace refdb::routines

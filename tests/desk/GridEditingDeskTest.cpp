@@ -9,9 +9,11 @@
 #include "platform/data/MemDataSet.h"
 #include "platform/ui/DBCxGrid.h"
 #include "platform/ui/DBCxGridBands.h"
+#include "platform/ui/Menus.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 namespace {
@@ -154,6 +156,45 @@ TEST_F(GridEditingDesk, ATypedValueIsEditedInItsCellAndWritten) {
     QApplication::processEvents();
     EXPECT_EQ(data.containers.FieldByName("LACRE").AsString(), "L-77");
     EXPECT_EQ(view.cellEditor(), nullptr);
+}
+
+// The keys of a cell editor go to the model as they do from a script: Esc drops the typed text and
+// then the row's change before the window's own Esc (here a menu shortcut that would leave it), and
+// Ctrl+A shows the whole text selected so that the next key replaces it.
+TEST_F(GridEditingDesk, EscAndCtrlAInACellAreTheGridsBeforeTheWindows) {
+    ContainerGrid data;
+    auto* menu = ui::create<ui::TPopupMenu>(*data.form, "PopupMenu1");
+    data.form->setPopupMenu(menu);
+    int left = 0;
+    ui::addMenuItem(*data.form, menu->items(), "Sair1", "&Sair", ui::shortCut(ui::VK_ESCAPE))->OnClick =
+        [&](ui::TComponent*) { ++left; };
+    desk::FormWindow& window = show(data);
+    desk::GridTreeView& view = gridView(window, data);
+    clickCell(*view.tree(), 1, 1); // the second container's seal
+    QTest::keyClicks(window.focusWidget(), "L-77");
+    QApplication::processEvents();
+    ASSERT_NE(view.cellEditor(), nullptr);
+    QLineEdit& edit = *view.cellEditor()->edit();
+    EXPECT_FALSE(edit.hasSelectedText());
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(edit.selectedText(), "L-77");
+    QTest::keyClick(&edit, 'Z');
+    QApplication::processEvents();
+    EXPECT_EQ(view.cellEditor()->edit()->text(), "Z");
+
+    QTest::keyClick(view.cellEditor()->edit(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(view.cellEditor(), nullptr);
+    EXPECT_EQ(data.containers.State(), data::dsEdit);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(data.containers.State(), data::dsBrowse);
+    EXPECT_EQ(data.containers.FieldByName("LACRE").AsString(), "L-2");
+    EXPECT_EQ(left, 0);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Escape); // nothing being edited: the window's Esc
+    QApplication::processEvents();
+    EXPECT_EQ(left, 1);
 }
 
 TEST_F(GridEditingDesk, ACheckBoxCellShowsItsStateAndAClickTogglesIt) {

@@ -107,6 +107,47 @@ TEST(Ddl, Sequences) {
     EXPECT_EQ(drop.sequenceName, "NOVRA.SQ_X");
 }
 
+// A row trigger on DELETE whose statements read the deleted row as :OLD: the form of the reference
+// database's cascades. Inside a trigger SQLite takes no alias on a statement's target.
+TEST(Ddl, DeleteTriggersReadTheDeletedRow) {
+    StandInDb db;
+    db.exec("CREATE TABLE \"NOVRA.PAI\" (ID NUMBER(10), NOME VARCHAR2(10))");
+    db.exec("CREATE TABLE \"NOVRA.FILHO\" (ID NUMBER(10), ID_PAI NUMBER(10), NOME VARCHAR2(10))");
+    const auto trigger = tr("CREATE OR REPLACE TRIGGER NOVRA.TD_PAI\n"
+                            "AFTER DELETE ON NOVRA.PAI\n"
+                            "FOR EACH ROW\n"
+                            "BEGIN\n"
+                            "  DELETE FROM NOVRA.FILHO F WHERE F.ID_PAI = :OLD.ID AND NOME = :old.nome;\n"
+                            "  DELETE NOVRA.FILHO WHERE ID_PAI IS NULL;\n"
+                            "END TD_PAI;");
+    ASSERT_EQ(trigger.kind, db::StatementKind::Block);
+    ASSERT_EQ(trigger.block.size(), 2u);
+    EXPECT_EQ(trigger.block[0].stmt.sql, "DROP TRIGGER IF EXISTS \"NOVRA.TD_PAI\"");
+    EXPECT_EQ(trigger.block[1].stmt.sql,
+              "CREATE TRIGGER \"NOVRA.TD_PAI\" AFTER DELETE ON \"NOVRA.PAI\" FOR EACH ROW BEGIN "
+              "DELETE FROM \"NOVRA.FILHO\" WHERE \"NOVRA.FILHO\".ID_PAI = OLD.ID AND NOME = OLD.NOME; "
+              "DELETE FROM \"NOVRA.FILHO\" WHERE ID_PAI IS NULL; END");
+    for (int twice = 0; twice < 2; ++twice)
+        for (const auto& step : trigger.block)
+            db.exec(step.stmt.sql);
+    for (const char* row : {"INSERT INTO NOVRA.PAI (ID, NOME) VALUES (1, 'A')",
+                            "INSERT INTO NOVRA.PAI (ID, NOME) VALUES (2, 'B')",
+                            "INSERT INTO NOVRA.FILHO (ID, ID_PAI, NOME) VALUES (10, 1, 'A')",
+                            "INSERT INTO NOVRA.FILHO (ID, ID_PAI, NOME) VALUES (11, 1, 'X')",
+                            "INSERT INTO NOVRA.FILHO (ID, ID_PAI, NOME) VALUES (12, 2, 'B')",
+                            "INSERT INTO NOVRA.FILHO (ID, ID_PAI, NOME) VALUES (13, NULL, 'A')"})
+        db.run(row);
+    db.run("DELETE FROM NOVRA.PAI WHERE ID = 1");
+    EXPECT_EQ(db.run("SELECT ID FROM NOVRA.FILHO ORDER BY ID"), (dialect_test::Rows{{"11"}, {"12"}}));
+
+    EXPECT_EQ(tr("CREATE TRIGGER NOVRA.TD_PAI BEFORE DELETE ON NOVRA.PAI FOR EACH ROW BEGIN "
+                 "DELETE FROM NOVRA.FILHO WHERE ID_PAI = :OLD.ID; END;")
+                  .stmt.sql,
+              "CREATE TRIGGER \"NOVRA.TD_PAI\" BEFORE DELETE ON \"NOVRA.PAI\" FOR EACH ROW BEGIN "
+              "DELETE FROM \"NOVRA.FILHO\" WHERE ID_PAI = OLD.ID; END");
+    EXPECT_EQ(tr("DROP TRIGGER NOVRA.TD_PAI").stmt.sql, "DROP TRIGGER \"NOVRA.TD_PAI\"");
+}
+
 TEST(Ddl, CreateTableAsSelect) {
     const auto t = tr("CREATE TABLE NOVRA.COPIA AS SELECT A, B X FROM NOVRA.T WHERE 1 = 0");
     EXPECT_EQ(t.kind, db::StatementKind::Ddl);

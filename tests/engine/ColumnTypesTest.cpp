@@ -114,3 +114,66 @@ TEST_F(EngineTest, ExpressionColumnsTakeTheHintOrTheirValues) {
 }
 
 } // namespace
+
+// A computed column takes its kind from its expression and the declared types it reads, as the
+// server types it: opened on an empty table (or on rows of nulls) a product of decimals is a number,
+// not the text an absent value would make it; whole operands keep it whole. Each case runs on an
+// empty table, on a row of nulls and on a row of values that are whole numbers.
+TEST_F(EngineTest, ComputedColumnsKeepTheirKindWithoutRows) {
+    run({"CREATE TABLE NOVRA.MOVIMENTO (ID NUMBER(10) NOT NULL, VALOR NUMBER(15,2), TAXA NUMBER(15,6), "
+         "NUMERO NUMBER, CODIGO VARCHAR2(2), DATA DATE, CONSTRAINT PK_MOVIMENTO PRIMARY KEY (ID))"});
+    server->addRoutine({"NOVRA.PKG_SALDO.SALDO", [](db::RoutineCall&) { return db::Value(); }, false, 1, 1,
+                        db::ColumnHint::Number});
+    server->addRoutine({"NOVRA.PKG_SALDO.CONTA", [](db::RoutineCall&) { return db::Value(); }, false, 0, 0,
+                        db::ColumnHint::Integer});
+    struct Case {
+        const char* expression;
+        ColumnType empty;  // no row, or a row of nulls
+        ColumnType filled; // a row of whole values
+    };
+    const Case cases[] = {
+        {"M.VALOR * M.TAXA", ColumnType::Number, ColumnType::Number},
+        {"M.VALOR + 1", ColumnType::Number, ColumnType::Number},
+        {"NVL(M.VALOR, 0)", ColumnType::Number, ColumnType::Number},
+        {"NVL(SUM(M.VALOR), 0) - NVL(MAX(M.TAXA), 0)", ColumnType::Number, ColumnType::Number},
+        {"(SELECT X.VALOR * 2 FROM NOVRA.MOVIMENTO X WHERE X.ID = M.ID)", ColumnType::Number,
+         ColumnType::Number},
+        {"NOVRA.PKG_SALDO.SALDO(M.ID)", ColumnType::Number, ColumnType::Number},
+        {"V.DOBRO", ColumnType::Number, ColumnType::Number},
+        // Whole operands stay whole; a NUMBER without scale or a bound value leaves it to the rows.
+        {"NVL(MAX(M.ID), 0) + 1", ColumnType::Integer, ColumnType::Integer},
+        {"DECODE(M.CODIGO, 'A', 1, 'B', 2, 0)", ColumnType::Integer, ColumnType::Integer},
+        {"NOVRA.PKG_SALDO.CONTA", ColumnType::Integer, ColumnType::Integer},
+        {"M.NUMERO + 1", ColumnType::Number, ColumnType::Integer},
+        {"M.NUMERO * :FATOR", ColumnType::Number, ColumnType::Integer},
+        // Not numbers: dates and texts keep their kinds, an unknown one still follows the rows.
+        {"NVL(M.DATA, SYSDATE)", ColumnType::Date, ColumnType::Date},
+        {"M.CODIGO || 'X'", ColumnType::Text, ColumnType::Text},
+        {"NVL(:P, M.CODIGO)", ColumnType::Text, ColumnType::Text},
+    };
+    const auto kindsOf = [&](const std::string& where) {
+        std::vector<ColumnType> kinds;
+        for (const Case& c : cases) {
+            db::Params params{{"FATOR", 3}, {"P", db::Value()}};
+            const auto result =
+                conn->execute(std::string("SELECT ") + c.expression +
+                                  " AS C FROM NOVRA.MOVIMENTO M, (SELECT ID, VALOR * 2 DOBRO FROM "
+                                  "NOVRA.MOVIMENTO) V WHERE V.ID = M.ID" +
+                                  where,
+                              params);
+            kinds.push_back(result.columns.at(0).type);
+        }
+        return kinds;
+    };
+    const std::vector<ColumnType> empty = kindsOf("");
+    run({"INSERT INTO NOVRA.MOVIMENTO (ID) VALUES (1)"});
+    const std::vector<ColumnType> nulls = kindsOf(" AND M.ID = 1");
+    run({"UPDATE NOVRA.MOVIMENTO SET VALOR = 10, TAXA = 2, NUMERO = 5, CODIGO = 'A', DATA = 45000"});
+    const std::vector<ColumnType> filled = kindsOf(" AND M.ID = 1");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].expression);
+        EXPECT_EQ(empty[i], cases[i].empty) << "empty table";
+        EXPECT_EQ(nulls[i], cases[i].empty) << "a row of nulls";
+        EXPECT_EQ(filled[i], cases[i].filled) << "a row of whole values";
+    }
+}

@@ -291,7 +291,7 @@ TEST_F(ContainerMoverCopiar, TheCopyStoresTheCopiesUnderTheTargetAndRecomputesIt
                       " ' ' || NVL(SUM(P.QUANTIDADE_EXPEDIDO), 0) || ' ' || MIN(P.ID_CONTAINER_PRODUTO)"
                       " FROM NOVRA_VEN.CONTAINER C, NOVRA_VEN.CONTAINER_PRODUTO P"
                       " WHERE P.ID_CONTAINER = C.ID_CONTAINER AND C.ID_INVOICE = 902"),
-                  "2 4 ~~ 10 L 28 0 5001");
+                  "2 4 ~~ 10 L 28 0 20001");
         EXPECT_EQ(armazenado("SELECT COUNT(*) FROM NOVRA_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = 1"), "2");
         EXPECT_EQ(d.Q_Invoice->FieldByName("ID_INVOICE").AsInteger(), 902);
         EXPECT_NE(d.Q_Invoice->FieldByName("VALOR_MOEDA_VENDA").AsString(), "0");
@@ -353,7 +353,7 @@ TEST_F(ContainerMoverCopiar, AFailingCopyStoresNothing) {
         EXPECT_EQ(d.Q_Container->FieldByName("ID_CONTAINER").AsInteger(), 1);
     });
     exec("INSERT INTO NOVRA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, SEQUENCIAL_PRODUTO) "
-         "VALUES (5002, 7, 1)");
+         "VALUES (20002, 7, 1)");
     EXPECT_THROW(exec("BEGIN NOVRA_VEN.PKG_CONTAINER.COPIAR(1, 903, 1); END;"), rtl::DatabaseError);
     EXPECT_EQ(containersDe(903), "1");
     EXPECT_EQ(armazenado("SELECT COUNT(*) FROM NOVRA_VEN.CONTAINER_PRODUTO"), "3");

@@ -352,7 +352,7 @@ TEST_F(ContainerProdutoJanela, SaveFailedAtEachStatementKeepsTheTypedItemAndTheR
     };
     const Case cases[] = {
         {"ChangedItem", false, "9|1|2|7|DIGITADA"},
-        {"NewItem", true, "9|1|1|~|~;5001|1|2|7|DIGITADA"},
+        {"NewItem", true, "9|1|1|~|~;20001|1|2|7|DIGITADA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

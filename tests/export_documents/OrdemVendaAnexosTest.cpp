@@ -262,7 +262,7 @@ TEST_F(OrdemVendaAnexos, TheModelSearchOffersGrantedModelsNotYetChosen) {
         EXPECT_EQ(campo(*d.Q_OrdemVendaDocumento, "MODELO") + "|" + campo(*d.Q_OrdemVendaDocumento, "TIPO"),
                   "Carta ao Banco|Documento");
         d.Q_OrdemVendaDocumento->Post();
-        EXPECT_EQ(modelos(), "1|11|2;900|11|4");
+        EXPECT_EQ(modelos(), "900|11|4;10001|11|2");
 
         for (int i = 0; i < 2; ++i) {
             script.box(BoxKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
@@ -316,6 +316,40 @@ TEST_F(OrdemVendaAnexos, ATypedModelCodePassesTheSearchsTests) {
     EXPECT_EQ(errors, "");
 }
 
+// A refused code, as a person meets it: Esc drops the text, then the new row, before the window's
+// own Esc; or Ctrl+A selects it so that the next code typed replaces it. The warning is not shown
+// again on the way out.
+TEST_F(OrdemVendaAnexos, ARefusedCodeIsLeftWithEscOrReplacedAfterCtrlA) {
+    abreOrdem(&TF_OrdemVendaExportacaoDetalhe::TabDocumento, [&](TF_OrdemVendaExportacaoDetalhe& d) {
+        data::TQuery& q = *d.Q_OrdemVendaDocumento;
+        const int linhas = q.RecordCount();
+        const auto recusa = [&] {
+            d.clickControl(*d.B_AdicionaDocumento);
+            d.cxGrid6->setFocus();
+            d.cxGrid6DBTableView1->setFocusedColumn(d.cxGrid6DBTableView1ID_MODELO_DOCUMENTO);
+            script.box(BoxKind::Warning, "Modelo de documento já escolhido para esta ordem de venda!");
+            d.typeText("4\r");
+            script.verifyDone();
+            EXPECT_EQ(d.cxGrid6DBTableView1->core().cellText(d.cxGrid6DBTableView1->focusedRecordIndex(), 0),
+                      "4");
+        };
+        recusa();
+        d.sendKey(ui::VK_ESCAPE);
+        EXPECT_EQ(q.State(), data::dsInsert);
+        d.sendKey(ui::VK_ESCAPE);
+        EXPECT_EQ(q.State(), data::dsBrowse);
+        EXPECT_EQ(q.RecordCount(), linhas);
+        EXPECT_FALSE(d.cxGrid6->claimsKey(ui::VK_ESCAPE, ui::NoShift)); // the next Esc is the window's
+
+        recusa();
+        d.sendKey('A', ui::Ctrl);
+        d.typeText("1\r");
+        EXPECT_EQ(campo(q, "ID_MODELO_DOCUMENTO") + "|" + campo(q, "MODELO"), "1|Packing List");
+        q.Cancel();
+    });
+    EXPECT_EQ(errors, "");
+}
+
 // A model row's post and delete, failed at each statement in turn.
 TEST_F(OrdemVendaAnexos, EachStatementOfAModelPostAndDeleteFailsInTurn) {
     abreOrdem(&TF_OrdemVendaExportacaoDetalhe::TabDocumento, [&](TF_OrdemVendaExportacaoDetalhe& d) {
@@ -339,7 +373,7 @@ TEST_F(OrdemVendaAnexos, EachStatementOfAModelPostAndDeleteFailsInTurn) {
                                     "2|Carta ao Banco");
                       }),
                   1);
-        EXPECT_EQ(modelos(), "1|11|2;900|11|4");
+        EXPECT_EQ(modelos(), "900|11|4;10001|11|2");
         excluiFalhandoCadaComando(d, *d.B_ExcluiDocumento, *d.Q_OrdemVendaDocumento,
                                   [&] { return modelos(); });
         EXPECT_EQ(modelos(), "900|11|4");

@@ -256,6 +256,28 @@ TEST_F(InvoiceContrato, TheGridsShowTheInvoicesAdvancesAndApplicationsWithTheirS
     EXPECT_EQ(errors, "");
 }
 
+// Esc in a cell being typed cancels the cell, then the row's change: the invoice window neither
+// posts nor closes; only an Esc with nothing being edited is the window's.
+TEST_F(InvoiceContrato, EscInACellCancelsTheEditNotTheWindow) {
+    const std::string guardados = movimentos();
+    abreInvoice([&](TF_OrdemVendaExportacaoDetalheInvoice& inv) {
+        data::TQuery& p = *inv.Q_Aplicacao;
+        ASSERT_TRUE(p.Locate("ID_MOVIMENTO_CONTRATO_CAMBIO", 702));
+        inv.DTVAplicacao->site()->setFocus();
+        inv.DTVAplicacao->setFocusedColumn(inv.DTVAplicacaoVALOR);
+        inv.typeText("9");
+        for (const data::TDataSetState estado : {data::dsEdit, data::dsBrowse}) {
+            inv.sendKey(ui::VK_ESCAPE);
+            EXPECT_EQ(p.State(), estado);
+            EXPECT_EQ(inv.modalResult(), ui::mrNone);
+            EXPECT_TRUE(inv.visible());
+        }
+        EXPECT_EQ(p.FieldByName("VALOR").AsFloat(), 2000);
+    });
+    EXPECT_EQ(movimentos(), guardados);
+    EXPECT_EQ(errors, "");
+}
+
 TEST_F(InvoiceContrato, ANewAdvanceStartsOnThePreferredContractAndAnApplicationWithoutBank) {
     abreInvoice([&](TF_OrdemVendaExportacaoDetalheInvoice& inv) {
         const struct {

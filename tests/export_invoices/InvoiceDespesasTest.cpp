@@ -274,7 +274,7 @@ TEST_F(InvoiceDespesas, ANewForecastIsStoredThroughItsWindow) {
             data::TQuery& q = *inv.Q_DespesasPrevisao;
             EXPECT_EQ(q.State(), data::dsInsert);
             EXPECT_EQ(f.caption(), "Detalhe Invoice Despesas Previsão");
-            EXPECT_EQ(q.FieldByName("ID_INVOICE_DESPESA_PREVISAO").AsString(), "1");
+            EXPECT_EQ(q.FieldByName("ID_INVOICE_DESPESA_PREVISAO").AsString(), "10001");
             EXPECT_EQ(q.FieldByName("ID_INVOICE").AsString(), "5");
             EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA").AsString(), "1");
             EXPECT_EQ(p.dbtEmpresa->caption(), "( 01) Alfa");
@@ -294,7 +294,7 @@ TEST_F(InvoiceDespesas, ANewForecastIsStoredThroughItsWindow) {
         EXPECT_FALSE(inv.Q_DespesasPrevisao->UpdatesPending());
     });
     EXPECT_EQ(linhas("SELECT CODIGO_EMPRESA, CODIGO_CONTA_CONTABIL, VALOR, USUARIO_CRIACAO FROM "
-                     "NOVRA_VEN.INVOICE_DESPESA_PREVISAO WHERE ID_INVOICE_DESPESA_PREVISAO = 1"),
+                     "NOVRA_VEN.INVOICE_DESPESA_PREVISAO WHERE ID_INVOICE_DESPESA_PREVISAO = 10001"),
               "1|2003|12.5|NOVRA");
     EXPECT_EQ(errors, "");
 }
@@ -511,7 +511,7 @@ TEST_F(InvoiceDespesas, HistoryEntriesNeedASituationAndCarryTheirStamps) {
             auto& h = dynamic_cast<Historico&>(f);
             EXPECT_EQ(f.caption(), "Histórico");
             EXPECT_EQ(q.State(), data::dsInsert);
-            EXPECT_EQ(q.FieldByName("ID_ORDEM_VENDA_HISTORICO").AsString(), "1");
+            EXPECT_EQ(q.FieldByName("ID_ORDEM_VENDA_HISTORICO").AsString(), "10001");
             EXPECT_EQ(q.FieldByName("ID_INVOICE").AsString(), "5");
             EXPECT_EQ(q.FieldByName("USUARIO_CRIACAO").AsString(), "NOVRA");
             EXPECT_DOUBLE_EQ(q.FieldByName("DATA_CRIACAO").AsFloat(), kAgora);
@@ -532,7 +532,7 @@ TEST_F(InvoiceDespesas, HistoryEntriesNeedASituationAndCarryTheirStamps) {
         });
         inv.b_Add_DocumentoClick(inv.b_Add_Documento);
         EXPECT_TRUE(semJanelas(inv));
-        EXPECT_EQ(historicos(), "1|Navio atrasado|2;801|Reserva confirmada|1");
+        EXPECT_EQ(historicos(), "801|Reserva confirmada|1;10001|Navio atrasado|2");
 
         // A change: typed situation looked up on leaving the edit; the change is stamped.
         ASSERT_TRUE(q.Locate("ID_ORDEM_VENDA_HISTORICO", 801));
@@ -551,7 +551,7 @@ TEST_F(InvoiceDespesas, HistoryEntriesNeedASituationAndCarryTheirStamps) {
             f.clickControl(*h.B_Grava);
         });
         inv.DBTVHistoricoInvoice->OnDblClick(inv.DBTVHistoricoInvoice);
-        EXPECT_EQ(historicos(), "1|Navio atrasado|2;801|Reserva confirmada|2");
+        EXPECT_EQ(historicos(), "801|Reserva confirmada|2;10001|Navio atrasado|2");
         EXPECT_EQ(linhas("SELECT USUARIO_ALTERACAO FROM NOVRA_VEN.ORDEM_VENDA_HISTORICO WHERE "
                          "ID_ORDEM_VENDA_HISTORICO = 801"),
                   "NOVRA");
@@ -605,7 +605,7 @@ TEST_F(InvoiceDespesas, HistorySaveAndDeleteFailAtEachStatement) {
             f.clickControl(*h.B_Grava);
         });
         inv.NovoHistorico->click();
-        EXPECT_EQ(historicos(), "1|Documentos enviados|2;801|Reserva confirmada|1");
+        EXPECT_EQ(historicos(), "801|Reserva confirmada|1;10001|Documentos enviados|2");
         EXPECT_EQ(errors, "");
 
         for (int passo = 1; passo <= 2; ++passo) {
@@ -615,13 +615,13 @@ TEST_F(InvoiceDespesas, HistorySaveAndDeleteFailAtEachStatement) {
             conexao().failStatement(passo);
             EXPECT_THROW(inv.b_Add_DocumentoClick(inv.b_exl_Documento), std::exception);
             conexao().clearStatementFailure();
-            EXPECT_EQ(historicos(), "1|Documentos enviados|2;801|Reserva confirmada|1");
+            EXPECT_EQ(historicos(), "801|Reserva confirmada|1;10001|Documentos enviados|2");
             EXPECT_EQ(q.RecordCount(), 2);
         }
         ASSERT_TRUE(q.Locate("ID_ORDEM_VENDA_HISTORICO", 801));
         script.box(ui::BoxKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
         inv.ExcluirHistorico->click();
-        EXPECT_EQ(historicos(), "1|Documentos enviados|2");
+        EXPECT_EQ(historicos(), "10001|Documentos enviados|2");
         EXPECT_TRUE(semJanelas(inv));
     });
     EXPECT_EQ(errors, "");

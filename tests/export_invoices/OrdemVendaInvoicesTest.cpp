@@ -692,6 +692,21 @@ TEST_F(OrdemVendaInvoices, ArrowKeysExpandAndCollapseTheRecordLastAboutToBeFocus
     });
 }
 
+// The invoice the grid holds expands with Right as soon as the grid has the keys, without moving to
+// another row and back first; Left collapses it again.
+TEST_F(OrdemVendaInvoices, RightExpandsTheHeldInvoiceAtOnce) {
+    naOrdem(11, [&](Detalhe& d) {
+        d.cxGrid1->setFocus();
+        const int invoice = d.DTVInvoice->focusedRecordIndex();
+        ASSERT_GE(invoice, 0);
+        d.sendKey(ui::VK_RIGHT);
+        EXPECT_TRUE(d.DTVInvoice->recordExpanded(invoice));
+        d.sendKey(ui::VK_LEFT);
+        EXPECT_FALSE(d.DTVInvoice->recordExpanded(invoice));
+    });
+    EXPECT_EQ(errors, "");
+}
+
 TEST_F(OrdemVendaInvoices, TheSidePanelOpensTheWindowOfTheFocusedLevel) {
     naOrdem(11, [&](Detalhe& d) {
         std::vector<std::string> aberturas;

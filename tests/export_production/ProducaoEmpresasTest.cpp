@@ -122,13 +122,13 @@ TEST_F(ProducaoEmpresas, ListsTheCompaniesWithActiveLinesAndRefusesNewRows) {
 TEST_F(ProducaoEmpresas, ReleaseAndWithdrawalAreStoredAtOnceAndAReleaseAgainTakesANewId) {
     abreProducao([&](TF_OrdemVendaExportacaoDetalhe& d) {
         EXPECT_EQ(clica(d, 1), "");
-        EXPECT_EQ(liberacoes(), "1 1;905 2");
+        EXPECT_EQ(liberacoes(), "10001 1;905 2");
         EXPECT_EQ(d.Q_OrdemLinhaOP->State(), data::dsBrowse);
         EXPECT_FALSE(d.Q_OrdemLinhaOP->UpdatesPending());
         EXPECT_EQ(clica(d, 1), ""); // no distribution: nothing asked
         EXPECT_EQ(liberacoes(), "905 2");
         EXPECT_EQ(clica(d, 1), "");
-        EXPECT_EQ(liberacoes(), "2 1;905 2");
+        EXPECT_EQ(liberacoes(), "10002 1;905 2");
         EXPECT_EQ(empresas(d), "1 Alfa 101 1;2 Beta 102 1");
         // A tick still pending when the focus leaves the grid is posted.
         ASSERT_TRUE(d.Q_OrdemLinhaOP->Locate("EMPRESA", 1));

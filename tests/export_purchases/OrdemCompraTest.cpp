@@ -118,15 +118,15 @@ TEST_F(OrdemCompra, ANewOrderStartsWithItsNumberCompanyCategoryAndPlace) {
     };
     abre("O", 77, 2);
     lista->MainTable->Append();
-    const std::string numero = std::to_string(ano) + "/1";
+    const std::string numero = std::to_string(ano) + "/1001";
     struct Esperado {
         const char* campo;
         std::string valor;
     };
     for (const Esperado& e : std::vector<Esperado>{
              {"SELECIONADO", "0"},
-             {"SEQUENCIAL_ORDEM_COMPRA", "1"},
-             {"NUMERO_ORDEM_COMPRA", "1"},
+             {"SEQUENCIAL_ORDEM_COMPRA", "1001"},
+             {"NUMERO_ORDEM_COMPRA", "1001"},
              {"ANO_ORDEM_COMPRA", std::to_string(ano)},
              {"NUMERO_ORDEM", numero},
              {"DIRETA", "1"},
@@ -166,30 +166,30 @@ TEST_F(OrdemCompra, ANewOrderStartsWithItsNumberCompanyCategoryAndPlace) {
     EXPECT_TRUE(campo("ID_ORDEM_VENDA").IsNull());
     EXPECT_TRUE(campo("ID_CATEGORIA_COMPRA_DIRETA").IsNull());
     EXPECT_TRUE(campo("SEQUENCIAL_LOCAL_ENTREGA").IsNull());
-    EXPECT_EQ(campo("NUMERO_ORDEM_COMPRA").AsString(), "2");
+    EXPECT_EQ(campo("NUMERO_ORDEM_COMPRA").AsString(), "1002");
 }
 
 TEST_F(OrdemCompra, PostingDrawsNumbersUntilThePairIsFree) {
-    for (int numero : {1, 2})
+    for (int numero : {1001, 1002})
         connection->execute(
             "INSERT INTO NOVRA_MAT.ORDEM_COMPRA (CODIGO_EMPRESA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) "
             "VALUES (1, " +
             std::to_string(ano) + ", " + std::to_string(numero) + ")");
     abre();
     lista->MainTable->Append();
-    EXPECT_EQ(campo("NUMERO_ORDEM_COMPRA").AsString(), "1");
+    EXPECT_EQ(campo("NUMERO_ORDEM_COMPRA").AsString(), "1001");
     lista->MainTable->Post();
-    EXPECT_EQ(campo("NUMERO_ORDEM_COMPRA").AsString(), "3");
-    EXPECT_EQ(campo("SEQUENCIAL_ORDEM_COMPRA").AsString(), "3");
-    EXPECT_EQ(campo("NUMERO_ORDEM").AsString(), std::to_string(ano) + "/3");
+    EXPECT_EQ(campo("NUMERO_ORDEM_COMPRA").AsString(), "1003");
+    EXPECT_EQ(campo("SEQUENCIAL_ORDEM_COMPRA").AsString(), "1003");
+    EXPECT_EQ(campo("NUMERO_ORDEM").AsString(), std::to_string(ano) + "/1003");
     // A row being changed keeps its number.
     lista->MainTable->Edit();
-    campo("NUMERO_ORDEM_COMPRA").setAsFloat(1);
+    campo("NUMERO_ORDEM_COMPRA").setAsFloat(1001);
     lista->MainTable->Post();
-    EXPECT_EQ(campo("NUMERO_ORDEM_COMPRA").AsString(), "1");
+    EXPECT_EQ(campo("NUMERO_ORDEM_COMPRA").AsString(), "1001");
     EXPECT_EQ(
         connection->execute("SELECT NOVRA_MAT.SQ_NUMERO_ORDEM_COMPRA.NEXTVAL FROM DUAL").rows[0][0].asText(),
-        "4");
+        "1004");
 }
 
 TEST_F(OrdemCompra, HeaderChecksRefuseWithTheirMessageAndKeepTheRow) {

@@ -420,7 +420,7 @@ const StatementCase kOrderHeaderCases[] = {
     {.name = "DistributionFollowsTheItemsOfTheOneCompany",
      .sql = kAtualizaDistribuicao,
      .params = {{"id_ordem_venda", n(801)}},
-     .expected = kDistribuicaoHeader + "9001\t31\t12500\t1\n1\t32\t8000\t1\n",
+     .expected = kDistribuicaoHeader + "9001\t31\t12500\t1\n10001\t32\t8000\t1\n",
      .setup = {"UPDATE NOVRA_VEN.ORDEM_VENDA_ITEM SET QUANTIDADE = 12500 WHERE ID_ORDEM_VENDA_ITEM = 1",
                "DELETE FROM NOVRA_VEN.ITEM_DISTRIBUICAO_PRODUCAO WHERE ID_ITEM_DISTRIBUICAO_PRODUCAO = 9002"},
      .check = kDistribuicao},
@@ -684,7 +684,7 @@ const StatementCase kOrderHeaderCases[] = {
               "= 802"},
     {.name = "QueueKeyFromTheSequence",
      .sql = "SELECT novra_ven.sq_integracao_osgt.NEXTVAL SEQUENCIAL FROM DUAL",
-     .expected = "SEQUENCIAL\n1\n"},
+     .expected = "SEQUENCIAL\n10001\n"},
 
     // The financial views: summary, movement history and payment orders of the order.
     {.name = "FinancialSummary",

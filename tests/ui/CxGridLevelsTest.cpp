@@ -213,6 +213,38 @@ TEST_F(CxGridLevels, LeftAndRightCollapseAndExpandTheRecordAboutToBeFocused) {
     EXPECT_EQ(walk(), "DTVInvoice:INV-10;DTVInvoice:INV-20;");
 }
 
+// The row the view already holds counts as about to be focused once the keyboard reaches it: when
+// the grid takes the focus, and when the data set moves by itself while the grid has it. So the only
+// invoice of an order expands with Right at once.
+TEST_F(CxGridLevels, TheHeldRowIsOfferedToTheFocusHandlerWhenTheKeysReachIt) {
+    int kept = -1;
+    invoiceView->OnCanFocusRecord = [&](TcxGridDBTableView&, int row, bool& allow) {
+        kept = row;
+        allow = false; // the row is focused already: a refusal changes nothing
+    };
+    invoiceView->OnKeyDown = [&](TComponent*, Key& key, ShiftState) {
+        if (key == VK_RIGHT) invoiceView->expandRecord(kept, true);
+        if (key == VK_RIGHT) key = 0;
+    };
+    other->setFocus();
+    EXPECT_EQ(kept, -1);
+    grid->setFocus();
+    EXPECT_EQ(kept, 0);
+    form->sendKey(VK_RIGHT);
+    const std::string first = "DTVInvoice:INV-10+;.DTVContainer:MSKU1+;..DTVContainerProduto:P-A;"
+                              "..DTVContainerProduto:P-C;.DTVContainer:MSKU2+;";
+    EXPECT_EQ(walk(), first + "DTVInvoice:INV-20;");
+    invoices.Last(); // the code's own move while the grid has the focus
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(invoiceView->focusedRecordIndex(), 1);
+    form->sendKey(VK_RIGHT);
+    EXPECT_EQ(walk(), first + "DTVInvoice:INV-20+;.DTVContainer:MSKU3+;..DTVContainerProduto:P-B;");
+    other->setFocus();
+    invoices.First(); // without the keyboard nothing is offered
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(errors, "");
+}
+
 TEST_F(CxGridLevels, TheFocusHandlerSeesTheRowAboutToBeFocusedAndCanRefuseIt) {
     std::string asked;
     std::string moved;

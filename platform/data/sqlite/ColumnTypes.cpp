@@ -96,13 +96,15 @@ bool typeFromHint(ColumnHint hint, ColumnType& type) {
     case ColumnHint::Blob:
         type = ColumnType::Blob;
         return true;
+    case ColumnHint::Numeric:
     case ColumnHint::Unknown:
         break;
     }
     return false;
 }
 
-ColumnType typeFromValues(const std::vector<std::vector<Value>>& rows, std::size_t index) {
+ColumnType typeFromValues(const std::vector<std::vector<Value>>& rows, std::size_t index,
+                          ColumnType whenNone) {
     bool integer = false, real = false, blob = false;
     for (const auto& row : rows) {
         switch (row[index].kind()) {
@@ -123,7 +125,7 @@ ColumnType typeFromValues(const std::vector<std::vector<Value>>& rows, std::size
     }
     if (blob) return ColumnType::Blob;
     if (real) return ColumnType::Number;
-    return integer ? ColumnType::Integer : ColumnType::Text;
+    return integer ? ColumnType::Integer : whenNone;
 }
 
 } // namespace db::engine

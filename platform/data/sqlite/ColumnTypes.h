@@ -12,11 +12,12 @@ namespace db::engine {
 // it knows.
 bool describeDeclaredType(std::string_view declared, ColumnInfo& column);
 
-// The column type of a hint; false for ColumnHint::Unknown.
+// The column type of a hint; false for ColumnHint::Unknown and Numeric, which the values decide.
 bool typeFromHint(ColumnHint hint, ColumnType& type);
 
 // The kind the values of column `index` show: any text gives Text, else any blob Blob, else any real
-// Number, else any integer Integer; all null gives Text.
-ColumnType typeFromValues(const std::vector<std::vector<Value>>& rows, std::size_t index);
+// Number, else any integer Integer; all null (or no row) gives `whenNone`.
+ColumnType typeFromValues(const std::vector<std::vector<Value>>& rows, std::size_t index,
+                          ColumnType whenNone = ColumnType::Text);
 
 } // namespace db::engine

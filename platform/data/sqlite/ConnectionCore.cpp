@@ -122,6 +122,10 @@ std::shared_ptr<CachedStatement> ConnectionCore::translate(const std::string& te
     context.columnType = [this](const std::string& table, const std::string& column) {
         return catalog_->columnType(table, column);
     };
+    context.routineResult = [this](const std::string& name) {
+        const Routine* routine = options_.server->findRoutine(name);
+        return routine != nullptr ? routine->result : ColumnHint::Unknown;
+    };
     try {
         entry->translation = db::translate(text, context);
     } catch (...) {
@@ -193,10 +197,13 @@ void ConnectionCore::describe(PreparedStatement& prepared) {
         }
         const char* declared = sqlite3_column_decltype(stmt, i);
         if (declared && describeDeclaredType(declared, column)) continue;
-        if (static_cast<std::size_t>(i) < hints.size() &&
-            typeFromHint(hints[static_cast<std::size_t>(i)], column.type))
-            continue;
-        prepared.typedByValues.push_back(static_cast<std::size_t>(i));
+        const ColumnHint hint = static_cast<std::size_t>(i) < hints.size()
+                                    ? hints[static_cast<std::size_t>(i)]
+                                    : ColumnHint::Unknown;
+        if (typeFromHint(hint, column.type)) continue;
+        // A number whose rows tell whole from decimal stays a number when none does.
+        prepared.typedByValues.emplace_back(
+            static_cast<std::size_t>(i), hint == ColumnHint::Numeric ? ColumnType::Number : ColumnType::Text);
     }
     prepared.described = true;
 }
@@ -241,8 +248,8 @@ void ConnectionCore::run(PreparedStatement& prepared, const Params& params, cons
                 row.push_back(columnValue(stmt, i));
         }
         prepared.lastRowCount = out.rows.size();
-        for (const std::size_t index : prepared.typedByValues)
-            out.columns[index].type = typeFromValues(out.rows, index);
+        for (const auto& [index, whenNone] : prepared.typedByValues)
+            out.columns[index].type = typeFromValues(out.rows, index, whenNone);
     } else {
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }

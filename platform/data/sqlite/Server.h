@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/data/sqlite/Value.h"
+#include "platform/data/sqlite/dialect/Translation.h"
 
 #include <functional>
 #include <map>
@@ -30,6 +31,9 @@ struct Routine {
     bool autonomous = false; // its writes stay when the caller rolls back
     int minArgs = 0;
     int maxArgs = 0; // -1: any number
+    // What a function gives back, as its declaration's RETURN type tells a query's column; Unknown
+    // for a procedure or when its values alone tell.
+    ColumnHint result = ColumnHint::Unknown;
 };
 
 class Server {

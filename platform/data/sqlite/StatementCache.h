@@ -27,10 +27,10 @@ struct PreparedStatement {
     bool busy = false;
 
     // Result columns as the statement alone tells them; those marked in `typedByValues` take their
-    // kind from the rows of each execution.
+    // kind from the rows of each execution, or the kind beside them when no row has a value.
     bool described = false;
     std::vector<ColumnInfo> columns;
-    std::vector<std::size_t> typedByValues;
+    std::vector<std::pair<std::size_t, ColumnType>> typedByValues;
     std::size_t lastRowCount = 0; // reserve hint for the next execution
 };
 

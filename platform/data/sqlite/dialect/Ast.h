@@ -236,8 +236,19 @@ struct CreateSequence {
 };
 
 struct Drop {
-    std::string what; // TABLE, VIEW, INDEX, SEQUENCE
+    std::string what; // TABLE, VIEW, INDEX, SEQUENCE, TRIGGER
     Name name;
+};
+
+// CREATE TRIGGER name {BEFORE|AFTER} DELETE ON table FOR EACH ROW BEGIN statements END: DELETE
+// statements run for each deleted row, reading its columns as :OLD.COLUMN (parsed as the name
+// OLD.COLUMN).
+struct CreateTrigger {
+    Name trigger;
+    Name table;
+    bool orReplace = false;
+    bool before = false;
+    std::vector<Delete> body;
 };
 
 struct Statement;
@@ -309,6 +320,7 @@ struct Statement {
         CreateIndex,
         CreateView,
         CreateSequence,
+        CreateTrigger,
         Drop,
         Commit,
         Rollback,
@@ -324,6 +336,7 @@ struct Statement {
     std::unique_ptr<CreateIndex> createIndex;
     std::unique_ptr<CreateView> createView;
     std::unique_ptr<CreateSequence> createSequence;
+    std::unique_ptr<CreateTrigger> createTrigger;
     std::unique_ptr<Drop> drop;
     std::vector<BlockStatement> block;
 

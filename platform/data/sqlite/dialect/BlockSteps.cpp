@@ -1,8 +1,6 @@
 // The steps of an anonymous block, each with the SQLite statement it runs.
 #include "platform/data/sqlite/dialect/BlockSteps.h"
 
-#include "platform/data/sqlite/dialect/Hints.h"
-
 #include <algorithm>
 #include <map>
 
@@ -120,7 +118,7 @@ private:
             step.stmt.sql = "SELECT ora_implicit_date(" + printed + ")";
         else
             step.stmt.sql = "SELECT " + printed;
-        step.stmt.columnHints = {hintOf(value)};
+        step.stmt.columnHints = {p_.hintOf(value)};
         step.targetSize = blockTextSize(type);
         step.routine = p_.routineOf(value);
         if (!step.routine.empty()) routineArguments(step, value.args);
@@ -150,7 +148,7 @@ private:
                     cursor.params.push_back(&param);
                 }
                 cursor.stmt.sql = p_.query(*d.cursor);
-                cursor.stmt.columnHints = columnHints(*d.cursor);
+                cursor.stmt.columnHints = p_.columnHints(*d.cursor);
                 cursor.stmt.params = p_.takeParams();
             }
             cursors_.back()[d.name] = std::move(cursor);
@@ -177,7 +175,7 @@ private:
         step.loopName = st.loopName;
         if (st.query) {
             step.stmt.sql = p_.query(*st.query);
-            step.stmt.columnHints = columnHints(*st.query);
+            step.stmt.columnHints = p_.columnHints(*st.query);
             step.stmt.params = p_.takeParams();
         } else {
             const BlockCursor& c = cursor(st.cursorName, st.line);
@@ -293,7 +291,7 @@ private:
             for (const auto& into : st.query->terms.front().select->into)
                 step.targets.push_back(target(into, st.line));
             step.stmt.sql = p_.query(*st.query);
-            step.stmt.columnHints = columnHints(*st.query);
+            step.stmt.columnHints = p_.columnHints(*st.query);
             step.stmt.params = p_.takeParams();
             break;
         }

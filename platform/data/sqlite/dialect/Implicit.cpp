@@ -6,46 +6,46 @@
 namespace db::dialect {
 namespace {
 
-bool startsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
-
-char kindOfType(const std::string& declared) {
-    std::string t;
-    for (char c : declared)
-        t += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    if (startsWith(t, "DATE") || startsWith(t, "TIMESTAMP")) return 'D';
-    for (const char* n :
-         {"NUMBER", "INTEGER", "INT", "SMALLINT", "FLOAT", "DECIMAL", "NUMERIC", "REAL", "DOUBLE"})
-        if (startsWith(t, n)) return 'N';
-    return 0;
+char kindOfHint(ColumnHint hint) {
+    switch (hint) {
+    case ColumnHint::Date:
+        return 'D';
+    case ColumnHint::Integer:
+    case ColumnHint::Number:
+    case ColumnHint::Numeric:
+        return 'N';
+    default:
+        return 0;
+    }
 }
 
 } // namespace
 
 char Printer::storedKind(const std::string& table, const std::string& column) const {
     if (!context_.columnType) return 0;
-    return kindOfType(context_.columnType(table, column));
+    return kindOfHint(hintOfDeclared(context_.columnType(table, column)));
+}
+
+const ScopeEntry* Printer::columnEntry(const Expr& e,
+                                       const std::function<bool(const ScopeEntry&)>& has) const {
+    const Name& n = e.name;
+    if (n.size() == 2) return findQualifier(n[0]);
+    if (n.size() == 3) return findTable(n[0].text + "." + n[1].text);
+    if (n.size() != 1) return nullptr;
+    // An unqualified column belongs to the innermost table that has it.
+    for (auto level = scopes_.rbegin(); level != scopes_.rend(); ++level)
+        for (const auto& s : *level)
+            if (has(s)) return &s;
+    return nullptr;
 }
 
 char Printer::columnKind(const Expr& e) const {
     if (e.kind != ExprKind::Name || !context_.columnType) return 0;
-    const Name& n = e.name;
-    const ScopeEntry* entry = nullptr;
-    if (n.size() == 2)
-        entry = findQualifier(n[0]);
-    else if (n.size() == 3)
-        entry = findTable(n[0].text + "." + n[1].text);
-    if (entry) return entry->kind == ScopeEntry::Kind::Table ? storedKind(entry->table, n.back().text) : 0;
-    if (n.size() != 1) return 0;
-    // An unqualified column belongs to the innermost table that has it.
-    for (auto level = scopes_.rbegin(); level != scopes_.rend(); ++level)
-        for (const auto& s : *level) {
-            if (s.kind != ScopeEntry::Kind::Table) continue;
-            const std::string type = context_.columnType(s.table, n[0].text);
-            if (!type.empty()) return kindOfType(type);
-        }
-    return 0;
+    const std::string& column = e.name.back().text;
+    const ScopeEntry* entry = columnEntry(e, [&](const ScopeEntry& s) {
+        return s.kind == ScopeEntry::Kind::Table && !context_.columnType(s.table, column).empty();
+    });
+    return entry && entry->kind == ScopeEntry::Kind::Table ? storedKind(entry->table, column) : 0;
 }
 
 char Printer::valueKind(const Expr& e) const {
@@ -61,15 +61,7 @@ char Printer::valueKind(const Expr& e) const {
         for (auto f : {"TRUNC", "ROUND", "NVL", "COALESCE", "GREATEST", "LEAST", "MIN", "MAX"})
             if (n == f && valueKind(*e.args[0]) == 'D') return 'D';
     }
-    switch (hintOf(e)) {
-    case ColumnHint::Date:
-        return 'D';
-    case ColumnHint::Integer:
-    case ColumnHint::Number:
-        return 'N';
-    default:
-        return 0;
-    }
+    return kindOfHint(dialect::hintOf(e));
 }
 
 void Printer::asText(const Expr& e, std::string& out) {

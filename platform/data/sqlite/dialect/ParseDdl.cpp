@@ -52,6 +52,7 @@ Statement Parser::createStatement() {
         if (!acceptWord("FORCE")) acceptWord("NOFORCE");
         if (!acceptWord("EDITIONABLE")) acceptWord("NONEDITIONABLE");
         if (acceptWord("VIEW")) return createView(orReplace);
+        if (acceptWord("TRIGGER")) return createTrigger(orReplace);
         if (!orReplace && acceptWord("SEQUENCE")) return createSequence();
     }
     if (peek().kind == TokenKind::Word) unsupported("CREATE " + peek().text);
@@ -413,7 +414,7 @@ Statement Parser::createSequence() {
 Statement Parser::dropStatement() {
     advance();
     auto drop = std::make_unique<Drop>();
-    if (!oneOf(peek(), {"TABLE", "VIEW", "INDEX", "SEQUENCE"})) {
+    if (!oneOf(peek(), {"TABLE", "VIEW", "INDEX", "SEQUENCE", "TRIGGER"})) {
         if (peek().kind == TokenKind::Word) unsupported("DROP " + peek().text);
         unexpected();
     }

@@ -214,6 +214,12 @@ ExprPtr Parser::primary() {
         return e;
     }
     case TokenKind::Param: {
+        if (oldRow_ && t.text == "OLD" && atSymbol(".", 1) && atIdentifier(2)) {
+            auto e = node(ExprKind::Name, advance().line);
+            advance();
+            e->name = {NamePart{"OLD", false}, identifier()};
+            return e;
+        }
         auto e = node(ExprKind::Param, t.line);
         e->text = advance().text;
         return e;

@@ -26,6 +26,7 @@ private:
     std::size_t pos_ = 0;
     int depth_ = 0;
     bool inBlock_ = false;
+    bool oldRow_ = false; // in a trigger's statements: :OLD.COLUMN reads the deleted row
 
     // Counts nesting while alive; raises past the limit.
     class Nesting {
@@ -121,6 +122,7 @@ private:
     Statement createIndex(bool unique);
     Statement createView(bool orReplace);
     Statement createSequence();
+    Statement createTrigger(bool orReplace); // ParseTrigger.cpp
     Statement dropStatement();
     Statement alterStatement();
     Statement commentStatement();

@@ -171,7 +171,14 @@ bool plainName(const std::string& name) {
                                std::string_view(name));
 }
 
-bool sameName(std::string_view a, std::string_view b) {
+// DUAL, also qualified by a schema (SYS.DUAL, NOVRA.DUAL).
+bool isDual(const Name& table) {
+    return !table.back().quoted && table.back().text == "DUAL";
+}
+
+} // namespace
+
+bool Printer::sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
@@ -179,13 +186,6 @@ bool sameName(std::string_view a, std::string_view b) {
     }
     return true;
 }
-
-// DUAL, also qualified by a schema (SYS.DUAL, NOVRA.DUAL).
-bool isDual(const Name& table) {
-    return !table.back().quoted && table.back().text == "DUAL";
-}
-
-} // namespace
 
 void Printer::fail(const std::string& what, int line) {
     throw rtl::DatabaseError(what + " at line " + std::to_string(line));
@@ -236,6 +236,7 @@ ScopeEntry Printer::scopeEntry(const TableRef& ref) const {
     ScopeEntry e;
     if (ref.subquery) {
         e.kind = ScopeEntry::Kind::Subquery;
+        e.query = ref.subquery.get();
     } else if (ref.table.size() == 1 && isCte(ref.table[0].text)) {
         e.kind = ScopeEntry::Kind::Cte;
         e.table = ref.table[0].text;

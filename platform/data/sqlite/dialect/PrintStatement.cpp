@@ -88,9 +88,12 @@ std::string Printer::update(const Update& s) {
 }
 
 std::string Printer::remove(const Delete& s) {
-    const auto e = targetEntry(s.target);
+    auto e = targetEntry(s.target);
+    // Inside a trigger SQLite takes no alias on the target: the table's own name qualifies its columns.
+    if (triggerBody_) e.qualifier = quoted(e.table);
     Scope scope(*this, {e});
-    std::string out = "DELETE FROM " + quoted(e.table) + " AS " + e.qualifier;
+    std::string out = "DELETE FROM " + quoted(e.table);
+    if (!triggerBody_) out += " AS " + e.qualifier;
     if (s.where) out += " WHERE " + expression(*s.where);
     return out;
 }
@@ -179,6 +182,27 @@ std::string Printer::createView(const CreateView& s) {
     std::string out = "CREATE VIEW " + objectName(s.view);
     if (!s.columns.empty()) out += " " + columnList(s.columns);
     return out + " AS " + query(*s.query);
+}
+
+std::string Printer::createTrigger(const CreateTrigger& s) {
+    ScopeEntry old;
+    old.table = qualifiedTable(s.table, 1);
+    old.key = "OLD";
+    old.qualifier = "OLD";
+    std::string out = "CREATE TRIGGER " + objectName(s.trigger) + (s.before ? " BEFORE" : " AFTER") +
+                      " DELETE ON " + quoted(old.table) + " FOR EACH ROW BEGIN";
+    Scope row(*this, {old});
+    triggerBody_ = true;
+    try {
+        for (const Delete& d : s.body)
+            out += " " + remove(d) + ";";
+    } catch (...) {
+        triggerBody_ = false;
+        throw;
+    }
+    triggerBody_ = false;
+    if (!params_.empty()) fail("bind parameter :" + params_.front() + " in a trigger", 1);
+    return out + " END";
 }
 
 std::string Printer::drop(const Drop& s) {

@@ -4,8 +4,11 @@
 #include "platform/data/sqlite/dialect/Ast.h"
 #include "platform/data/sqlite/dialect/Translation.h"
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace db::dialect {
@@ -14,9 +17,10 @@ namespace db::dialect {
 struct ScopeEntry {
     enum class Kind { Table, Cte, Dual, Subquery };
     Kind kind = Kind::Table;
-    std::string table;     // "SCHEMA.TABLE" of a table, the name of a CTE
-    std::string key;       // the qualifier that names it (alias or the table's own name); may be empty
-    std::string qualifier; // the qualifier as printed
+    std::string table;            // "SCHEMA.TABLE" of a table, the name of a CTE
+    std::string key;              // the qualifier that names it (alias or the table's own name); may be empty
+    std::string qualifier;        // the qualifier as printed
+    const Query* query = nullptr; // a sub-select's query, whose printed columns its names read
 };
 
 // How a dotted name without parentheses reads in its scope.
@@ -42,6 +46,8 @@ public:
     std::string alterTableAdd(const CreateTable& s);
     std::string createIndex(const CreateIndex& s);
     std::string createView(const CreateView& s);
+    // CREATE TRIGGER; its statements name no alias (SQLite takes none there) and read :OLD.COLUMN.
+    std::string createTrigger(const CreateTrigger& s);
     std::string drop(const Drop& s);
     // "SCHEMA.PKG.NAME"(args): the call of a routine by a block.
     std::string call(const Name& routine, const std::vector<ExprPtr>& args);
@@ -49,6 +55,12 @@ public:
     std::string routineOf(const Expr& e) const;
     // The quoted name of a table, view or sequence being created or dropped: "SCHEMA.NAME".
     std::string objectName(const Name& name) const;
+
+    // The kind of each result column of a query printed by this printer (its first block's items);
+    // empty when a star item leaves their number unknown.
+    std::vector<ColumnHint> columnHints(const Query& q) const;
+    // The kind of an expression, its names read in the scope being printed.
+    ColumnHint hintOf(const Expr& e) const;
 
     // The distinct parameters printed since the last call, in order of first use.
     std::vector<std::string> takeParams();
@@ -78,6 +90,8 @@ public:
     std::string declaredColumnType(const Name& column, int line) const;
 
     static std::string quoted(const std::string& name);
+    // Names as SQLite matches them: equal but for the case of ASCII letters.
+    static bool sameName(std::string_view a, std::string_view b);
     static std::string identifier(const NamePart& part);
     static std::string identifier(const std::string& upperName);
     [[noreturn]] static void fail(const std::string& what, int line);
@@ -102,7 +116,15 @@ private:
         Printer& p_;
     };
 
+    // The output columns of a printed select block with their kinds; unknown behind a star whose
+    // columns the statement does not tell.
+    struct BlockColumns {
+        bool known = true;
+        std::vector<std::pair<std::string, ColumnHint>> columns;
+    };
+
     const TranslateContext& context_;
+    std::map<const Select*, BlockColumns> blockColumns_;
     std::vector<std::string> params_;
     std::vector<std::vector<ScopeEntry>> scopes_;
     std::vector<std::vector<std::string>> ctes_;
@@ -111,6 +133,7 @@ private:
     int localCount_ = 0;
     int cteCount_ = 0;
     bool rownumAllowed_ = false;
+    bool triggerBody_ = false;     // printing a trigger's statements
     std::string levelExpr_;        // set in a hierarchical query: what LEVEL prints as
     std::string priorQualifier_;   // set while printing CONNECT BY: PRIOR columns read the parent row
     std::string defaultQualifier_; // set while printing CONNECT BY: unqualified columns of the child row
@@ -139,6 +162,16 @@ private:
     void special(const Expr& e, std::string& out);
     std::string orderBy(const std::vector<OrderItem>& items);
     static std::string orderSuffix(const OrderItem& item); // " DESC", and nulls placed as Oracle does
+
+    // The scope entry a column name reads from: its qualifier's, or for a bare name the innermost
+    // entry `has` accepts; null when there is none.
+    const ScopeEntry* columnEntry(const Expr& e, const std::function<bool(const ScopeEntry&)>& has) const;
+
+    // Column kinds (PrintHints.cpp): of a printed query's first block, of a column of a scope entry,
+    // of a name in scope.
+    const BlockColumns* queryColumns(const Query& q) const;
+    ColumnHint entryHint(const ScopeEntry& entry, const std::string& column) const;
+    ColumnHint nameHint(const Expr& e) const;
 
     // Implicit conversions (Implicit.cpp): the stored kind of a column ('N' number, 'D' date, 0 other or
     // unknown), and an operand printed through the conversion when it is a parameter or a text literal.

@@ -34,15 +34,6 @@ private:
     T saved_;
 };
 
-bool sameNameSelectPrinter(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-        if (up(a[i]) != up(b[i])) return false;
-    }
-    return true;
-}
-
 bool isAggregate(const Expr& x) {
     return x.kind == ExprKind::Function && !x.over && x.name.size() == 1 && !x.name[0].quoted &&
            isAggregateName(x.name[0].text);
@@ -77,10 +68,10 @@ int SelectPrinter::owner(const Expr& x) const {
     if (n.size() == 1) return entries_.size() == 1 ? 0 : -1;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const auto& e = entries_[i];
-        if (n.size() == 2 && !e.key.empty() && sameNameSelectPrinter(e.key, n[0].text))
+        if (n.size() == 2 && !e.key.empty() && Printer::sameName(e.key, n[0].text))
             return static_cast<int>(i);
         if (n.size() == 3 && e.kind == ScopeEntry::Kind::Table &&
-            sameNameSelectPrinter(e.table, n[0].text + "." + n[1].text))
+            Printer::sameName(e.table, n[0].text + "." + n[1].text))
             return static_cast<int>(i);
     }
     return -1;
@@ -94,7 +85,7 @@ SelectPrinter::Result SelectPrinter::print(const std::vector<OrderItem>& orderBy
         // them apart, so the second gets a qualifier of its own.
         auto& e = entries_.back();
         for (std::size_t j = 0; ref.alias.empty() && j + 1 < entries_.size(); ++j)
-            if (!e.key.empty() && sameNameSelectPrinter(entries_[j].key, e.key))
+            if (!e.key.empty() && Printer::sameName(entries_[j].key, e.key))
                 e.qualifier = Printer::quoted(e.key + "$" + std::to_string(entries_.size()));
     }
     const int h = s_.connectBy ? hierarchyItem() : -1;
@@ -242,6 +233,29 @@ void SelectPrinter::items() {
         itemNames_.push_back(outputName(item));
         itemSql_.push_back(itemExprs_.back() + " AS " + Printer::quoted(itemNames_.back()));
     }
+    p_.blockColumns_[&s_] = columns();
+}
+
+Printer::BlockColumns SelectPrinter::columns() const {
+    Printer::BlockColumns block;
+    // One star over one sub-select has the sub-select's columns; any other star, columns the statement
+    // does not count.
+    if (hasStar_) {
+        const Expr& star = *s_.items.front().expr;
+        const ScopeEntry* entry = star.name.empty() ? (entries_.size() == 1 ? &entries_.front() : nullptr)
+                                  : star.name.size() == 1 ? p_.findQualifier(star.name[0])
+                                                          : nullptr;
+        const Printer::BlockColumns* inner =
+            s_.items.size() == 1 && entry != nullptr && entry->query != nullptr
+                ? p_.queryColumns(*entry->query)
+                : nullptr;
+        if (inner != nullptr) return *inner;
+        block.known = false;
+        return block;
+    }
+    for (std::size_t i = 0; i < s_.items.size(); ++i)
+        block.columns.emplace_back(itemNames_[i], p_.hintOf(*s_.items[i].expr));
+    return block;
 }
 
 std::string SelectPrinter::outputName(const SelectItem& item) const {
@@ -359,7 +373,7 @@ std::string SelectPrinter::outerOrderBy(const std::vector<OrderItem>& orderBy) {
                 const std::string& column = e.name.back().text;
                 bool named = hasStar_;
                 for (const auto& n : itemNames_)
-                    named = named || sameNameSelectPrinter(n, column);
+                    named = named || Printer::sameName(n, column);
                 if (named) term = Printer::quoted(column);
             }
             if (term.empty())

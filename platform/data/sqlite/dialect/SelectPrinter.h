@@ -39,6 +39,8 @@ private:
     int hierarchyItem() const;
     std::string connectByCte(int h);
     void items();
+    // The block's output columns with their kinds (called while its scope is in place).
+    Printer::BlockColumns columns() const;
     std::string outputName(const SelectItem& item) const;
     std::string fromClause(const JoinPlan& plan, bool outerJoins);
     std::string joinedConditions(const std::vector<const Expr*>& conditions);

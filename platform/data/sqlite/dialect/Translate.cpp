@@ -2,7 +2,6 @@
 #include "platform/data/sqlite/dialect/Translation.h"
 
 #include "platform/data/sqlite/dialect/BlockSteps.h"
-#include "platform/data/sqlite/dialect/Hints.h"
 #include "platform/data/sqlite/dialect/Lexer.h"
 #include "platform/data/sqlite/dialect/Parser.h"
 #include "platform/data/sqlite/dialect/Printer.h"
@@ -14,12 +13,29 @@ namespace {
 
 using namespace dialect;
 
+// CREATE [OR REPLACE] of a VIEW or TRIGGER `name`: SQLite has no OR REPLACE, so a block drops the old
+// one, then creates.
+void create(Translation& t, Printer& p, bool orReplace, const std::string& kind, const std::string& name,
+            std::string sql) {
+    if (!orReplace) {
+        t.kind = StatementKind::Ddl;
+        t.stmt.sql = std::move(sql);
+        return;
+    }
+    t.kind = StatementKind::Block;
+    BlockStep drop, made;
+    drop.stmt.sql = "DROP " + kind + " IF EXISTS " + name;
+    made.stmt.sql = std::move(sql);
+    made.stmt.params = p.takeParams();
+    t.block = {std::move(drop), std::move(made)};
+}
+
 void translateStatement(const Statement& s, Printer& p, Translation& t) {
     switch (s.kind) {
     case Statement::Kind::Query:
         t.kind = StatementKind::Query;
         t.stmt.sql = p.query(*s.query);
-        t.stmt.columnHints = columnHints(*s.query);
+        t.stmt.columnHints = p.columnHints(*s.query);
         break;
     case Statement::Kind::Insert:
         t.kind = StatementKind::Dml;
@@ -46,17 +62,12 @@ void translateStatement(const Statement& s, Printer& p, Translation& t) {
         t.stmt.sql = p.createIndex(*s.createIndex);
         break;
     case Statement::Kind::CreateView:
-        if (s.createView->orReplace) { // SQLite has no CREATE OR REPLACE: a block drops, then creates
-            t.kind = StatementKind::Block;
-            BlockStep drop, create;
-            drop.stmt.sql = "DROP VIEW IF EXISTS " + p.objectName(s.createView->view);
-            create.stmt.sql = p.createView(*s.createView);
-            create.stmt.params = p.takeParams();
-            t.block = {std::move(drop), std::move(create)};
-        } else {
-            t.kind = StatementKind::Ddl;
-            t.stmt.sql = p.createView(*s.createView);
-        }
+        create(t, p, s.createView->orReplace, "VIEW", p.objectName(s.createView->view),
+               p.createView(*s.createView));
+        break;
+    case Statement::Kind::CreateTrigger:
+        create(t, p, s.createTrigger->orReplace, "TRIGGER", p.objectName(s.createTrigger->trigger),
+               p.createTrigger(*s.createTrigger));
         break;
     case Statement::Kind::CreateSequence:
         t.kind = StatementKind::CreateSequence;

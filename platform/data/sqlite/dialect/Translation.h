@@ -10,9 +10,11 @@
 
 namespace db {
 
-// Kind of a result column as far as the statement alone tells it. Columns read straight from a
-// table take their kind from the table's declared type instead.
-enum class ColumnHint { Unknown, Integer, Number, Date, Text, Blob };
+// Kind of a result column as far as the statement and the declared types of what it reads tell it.
+// Columns read straight from a table take their kind from the table's declared type instead.
+// Numeric: a number whose values tell whole from decimal (a product with a bound value, the sum of a
+// NUMBER column without scale); a decimal number when no row tells.
+enum class ColumnHint { Unknown, Integer, Number, Numeric, Date, Text, Blob };
 
 // One SQLite statement. Parameters keep their Oracle names, upper-cased, written ":NAME" in `sql`
 // (":1" stays ":1"); a name used several times binds one value.
@@ -117,6 +119,9 @@ struct TranslateContext {
     // a NUMBER or DATE column prints as ora_implicit_number(x) / ora_implicit_date(x): Oracle converts
     // text the client sends ("4,95", "15/12/2026") by the session's formats.
     std::function<std::string(const std::string&, const std::string&)> columnType;
+    // The kind of value the server routine "SCHEMA.NAME" or "SCHEMA.PACKAGE.NAME" (upper-cased) gives
+    // back; Unknown when it does not say.
+    std::function<ColumnHint(const std::string&)> routineResult;
 };
 
 // Names as SQLite sees them: a table "SCHEMA.TABLE" is the quoted identifier "SCHEMA.TABLE"; a routine
