@@ -101,13 +101,22 @@ void TDataLink::dataEvent(TDataEvent event, TField* field) {
 void TFieldDataLink::setFieldName(std::string name) {
     if (fieldName_ == name) return;
     fieldName_ = std::move(name);
+    foundStamp_ = 0;
     updateField();
 }
 
 void TFieldDataLink::updateField() {
-    // Found again even when it is the same field, so the control shows the reopened data.
+    // Shown again even when it is the same field, so the control shows the reopened data. The field
+    // found last serves while the dataset's field list has the stamp it had then.
     TField* field = nullptr;
-    if (Active() && !fieldName_.empty()) field = &DataSet()->FieldByName(fieldName_);
+    if (Active() && !fieldName_.empty()) {
+        const TFields& fields = DataSet()->Fields();
+        if (foundStamp_ != fields.stamp()) {
+            found_ = &fields.FieldByName(fieldName_);
+            foundStamp_ = fields.stamp();
+        }
+        field = found_;
+    }
     if (!field && !field_) return;
     field_ = field;
     EditingChanged();

@@ -5,6 +5,7 @@
 
 #include "platform/data/DataTypes.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -98,6 +99,8 @@ private:
 
     std::string fieldName_;
     TField* field_ = nullptr;
+    TField* found_ = nullptr;      // the field of fieldName_ in the list of stamp foundStamp_
+    std::uint64_t foundStamp_ = 0; // 0: none found yet
     bool modified_ = false;
     bool fieldEditing_ = false;
 };

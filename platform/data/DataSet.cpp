@@ -62,6 +62,8 @@ void TDataSet::makeFields(const std::vector<db::ColumnInfo>& columns) {
     bool declaredData = std::any_of(persistent_.begin(), persistent_.end(),
                                     [](const auto& f) { return f->Kind() == fkData; });
     fields_.clear();
+    std::vector<TField*> list;
+    list.reserve(columns.size() + persistent_.size());
     std::size_t slot = columns.size();
     auto columnOf = [&columns](const std::string& name) -> int {
         for (std::size_t i = 0; i < columns.size(); ++i)
@@ -69,6 +71,8 @@ void TDataSet::makeFields(const std::vector<db::ColumnInfo>& columns) {
         return -1;
     };
     if (!declaredData) {
+        // The fields of the last open serve again when the columns have the names and types a new
+        // field would take; their properties are reset as a new field's are.
         bool same = dynamic_.size() == columns.size();
         for (std::size_t i = 0; same && i < columns.size(); ++i)
             same = dynamic_[i]->FieldName() == columns[i].name &&
@@ -84,8 +88,8 @@ void TDataSet::makeFields(const std::vector<db::ColumnInfo>& columns) {
             field.resetProperties();
             initField(field, columns[i]);
             field.setOrigin(columns[i].originTable, columns[i].originColumn);
-            field.bind(fields_.Count(), static_cast<int>(i), static_cast<int>(i) + 1);
-            fields_.add(field);
+            field.bind(static_cast<int>(list.size()), static_cast<int>(i), static_cast<int>(i) + 1);
+            list.push_back(&field);
         }
     } else {
         dynamic_.clear();
@@ -94,28 +98,24 @@ void TDataSet::makeFields(const std::vector<db::ColumnInfo>& columns) {
         TField& field = *owned;
         if (field.Kind() != fkData) {
             field.setOrigin({}, {});
-            field.bind(fields_.Count(), static_cast<int>(slot++), 0);
-            fields_.add(field);
+            field.bind(static_cast<int>(list.size()), static_cast<int>(slot++), 0);
+            list.push_back(&field);
             continue;
         }
         int column = columnOf(field.FieldName());
-        if (column < 0) {
-            fields_.clear();
-            databaseError("Field '" + field.FieldName() + "' not found");
-        }
+        if (column < 0) databaseError("Field '" + field.FieldName() + "' not found");
         TFieldType actual = fieldTypeOf(columns[static_cast<std::size_t>(column)]);
-        if (familyOf(actual) != familyOf(field.DataType())) {
-            fields_.clear();
+        if (familyOf(actual) != familyOf(field.DataType()))
             databaseError("Type mismatch for field '" + field.FieldName() +
                           "', expecting: " + std::string(fieldTypeName(field.DataType())) +
                           " actual: " + std::string(fieldTypeName(actual)));
-        }
         if (field.Size() == 0) initField(field, columns[static_cast<std::size_t>(column)]);
         field.setOrigin(columns[static_cast<std::size_t>(column)].originTable,
                         columns[static_cast<std::size_t>(column)].originColumn);
-        field.bind(fields_.Count(), column, column + 1);
-        fields_.add(field);
+        field.bind(static_cast<int>(list.size()), column, column + 1);
+        list.push_back(&field);
     }
+    fields_.set(std::move(list));
     slotCount_ = slot;
     hasCalcFields_ = std::any_of(persistent_.begin(), persistent_.end(),
                                  [](const auto& f) { return f->Kind() == fkCalculated; });

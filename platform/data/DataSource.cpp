@@ -47,6 +47,7 @@ void TDataSource::addLink(TDataLink& link) {
 
 void TDataSource::removeLink(TDataLink& link) {
     links_.erase(std::remove(links_.begin(), links_.end(), &link), links_.end());
+    ++removals_;
 }
 
 void TDataSource::updateState() {
@@ -62,9 +63,12 @@ void TDataSource::setState(TDataSetState state) {
     if (prior == dsInactive && OnDataChange) OnDataChange(*this, nullptr);
 }
 
+// A link that leaves while the others hear of the event hears of it no more.
 void TDataSource::notifyLinks(TDataEvent event, TField* field) {
+    const std::uint64_t removals = removals_;
     for (TDataLink* link : std::vector<TDataLink*>(links_))
-        if (std::find(links_.begin(), links_.end(), link) != links_.end()) link->dataEvent(event, field);
+        if (removals_ == removals || std::find(links_.begin(), links_.end(), link) != links_.end())
+            link->dataEvent(event, field);
 }
 
 void TDataSource::dataEvent(TDataEvent event, TField* field) {

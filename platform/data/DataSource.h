@@ -4,6 +4,7 @@
 
 #include "platform/data/DataTypes.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -54,6 +55,7 @@ private:
     bool autoEdit_ = true;
     TDataSetState state_ = dsInactive;
     std::vector<TDataLink*> links_;
+    std::uint64_t removals_ = 0; // links removed so far
 };
 
 } // namespace data

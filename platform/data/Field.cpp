@@ -9,6 +9,7 @@
 #include "platform/rtl/StrConv.h"
 #include "platform/rtl/Utf8.h"
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -46,6 +47,13 @@ bool integerRange(TFieldType type, Range& range) {
     }
 }
 
+constexpr std::string_view kDefaultDisplayValues = "True;False";
+
+std::uint64_t newSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 // The framework rounds a float to an integer to the nearest, ties to even.
 std::int64_t roundEven(double value) {
     return static_cast<std::int64_t>(std::nearbyint(value));
@@ -54,7 +62,8 @@ std::int64_t roundEven(double value) {
 } // namespace
 
 TField::TField(TDataSet& dataSet, std::string fieldName, TFieldType type, int size, TFieldKind kind)
-    : dataSet_(&dataSet), fieldName_(std::move(fieldName)), dataType_(type), kind_(kind), size_(size) {
+    : dataSet_(&dataSet), serial_(newSerial()), fieldName_(std::move(fieldName)), dataType_(type),
+      kind_(kind), size_(size) {
     resetProperties();
 }
 
@@ -71,7 +80,7 @@ void TField::resetProperties() {
     displayFormat_.clear();
     editFormat_.clear();
     editMask_.clear();
-    displayValues_ = "True;False";
+    if (displayValues_ != kDefaultDisplayValues) displayValues_ = kDefaultDisplayValues;
     required_ = false;
     readOnly_ = false;
     visible_ = true;

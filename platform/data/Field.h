@@ -33,6 +33,8 @@ public:
     int Index() const { return index_; }     // position in the dataset's field list
     int FieldNo() const { return fieldNo_; } // 1-based column of the result, 0 for other kinds
     bool IsPersistent() const { return persistent_; }
+    // Unique among all fields ever made: tells a field from one made later at the same address.
+    std::uint64_t serial() const { return serial_; }
 
     // Size: characters of a string field, decimals of a BCD field; Precision: digits of a number.
     int Size() const { return size_; }
@@ -150,6 +152,7 @@ private:
     std::string defaultText(bool displayText) const;
 
     TDataSet* dataSet_;
+    std::uint64_t serial_;
     std::string fieldName_;
     TFieldType dataType_;
     TFieldKind kind_;

@@ -21,13 +21,22 @@ std::uint64_t newStamp() {
 TFields::TFields(const TDataSet& owner) : owner_(&owner), stamp_(newStamp()) {}
 
 void TFields::clear() {
+    if (!fields_.empty()) {
+        lastSerials_.clear();
+        for (const TField* field : fields_)
+            lastSerials_.push_back(field->serial());
+        lastStamp_ = stamp_;
+    }
     fields_.clear();
     stamp_ = newStamp();
 }
 
-void TFields::add(TField& field) {
-    fields_.push_back(&field);
-    stamp_ = newStamp();
+void TFields::set(std::vector<TField*> fields) {
+    bool same = !fields.empty() && fields.size() == lastSerials_.size();
+    for (std::size_t i = 0; same && i < fields.size(); ++i)
+        same = fields[i]->serial() == lastSerials_[i];
+    fields_ = std::move(fields);
+    stamp_ = same ? lastStamp_ : newStamp();
 }
 
 TField& TFields::operator[](int index) const {

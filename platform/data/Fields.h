@@ -28,10 +28,15 @@ public:
     auto begin() const { return fields_.begin(); }
     auto end() const { return fields_.end(); }
 
+    // Empties the list; the list it held is remembered for set().
     void clear();
-    void add(TField& field);
+    // Makes `fields` the list. When they are the very fields it held before it was last emptied (the
+    // same field objects in the same order, as when a dataset opens its statement again), the list
+    // takes that stamp back.
+    void set(std::vector<TField*> fields);
     // Changes whenever the list does, unique among all field lists: what is worked out from a list
-    // (which field a parameter reads) holds while its stamp is the same.
+    // (which field a parameter reads) holds while its stamp is the same, and again when the same
+    // fields come back.
     std::uint64_t stamp() const { return stamp_; }
 
 private:
@@ -47,6 +52,9 @@ private:
     const TDataSet* owner_;
     std::vector<TField*> fields_;
     std::uint64_t stamp_;
+    // The fields of the list before it was last emptied, by serial, and its stamp then.
+    std::vector<std::uint64_t> lastSerials_;
+    std::uint64_t lastStamp_ = 0;
     // Long lists find names through an index of the first field of each name, made again when the
     // list's stamp moves (field names never change).
     mutable std::unordered_map<std::string, TField*, NameKeyHash, NameKeyEqual> index_;

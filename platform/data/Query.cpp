@@ -69,19 +69,18 @@ void TQuery::Prepare() {
 db::Result TQuery::run() {
     TDatabase& db = database();
     db::Params params = params_.engineParams();
-    db::Result result = db.connection().execute(sql_.Text(), params);
+    db::Result result = db.connection().execute(sql_.text(), params);
     params_.takeOutputs(params);
     return result;
 }
 
 void TQuery::internalOpen(OpenResult& result) {
     TDatabase& db = database();
+    bcd_ = sameName(db.Params().Values("ENABLE BCD"), "TRUE");
     setParamsFromMaster();
     db::Result r = run();
     if (!r.isQuery) databaseError("Error creating cursor handle");
-    FieldDefs().Clear();
-    for (const auto& column : r.columns)
-        FieldDefs().Add(column.name, fieldTypeOf(column), column.size);
+    describeColumns(r.columns);
     result.columns = std::move(r.columns);
     result.rows = std::move(r.rows);
     db.registerDataSet(*this);
@@ -98,10 +97,22 @@ void TQuery::ExecSQL() {
     rowsAffected_ = static_cast<int>(run().rowsAffected);
 }
 
+// Types are asked while the query opens, after its database's setting is read.
 TFieldType TQuery::fieldTypeOf(const db::ColumnInfo& column) const {
-    const TDatabase* db = database_ ? database_ : Session::lookup(databaseName_);
-    bool bcd = db && sameName(db->Params().Values("ENABLE BCD"), "TRUE");
-    return hostFieldType(column, bcd);
+    return hostFieldType(column, bcd_);
+}
+
+// The definitions of the result's columns; those of the last open stay when they describe the same.
+void TQuery::describeColumns(const std::vector<db::ColumnInfo>& columns) {
+    std::vector<TFieldDef>& defs = FieldDefs().items();
+    bool same = defs.size() == columns.size();
+    for (std::size_t i = 0; same && i < columns.size(); ++i)
+        same = defs[i].Name == columns[i].name && defs[i].DataType == fieldTypeOf(columns[i]) &&
+               defs[i].Size == columns[i].size && !defs[i].Required && defs[i].Precision == 0;
+    if (same) return;
+    FieldDefs().Clear();
+    for (const auto& column : columns)
+        FieldDefs().Add(column.name, fieldTypeOf(column), column.size);
 }
 
 TDataSource* TQuery::DataSource() const {

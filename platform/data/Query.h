@@ -81,6 +81,7 @@ private:
     friend class MasterLink;
 
     void sqlChanged();
+    void describeColumns(const std::vector<db::ColumnInfo>& columns);
     void refreshParams();
     void setParamsFromMaster();
 
@@ -91,6 +92,7 @@ private:
     TDatabase* database_ = nullptr;
     TDatabase* openOn_ = nullptr;
     bool prepared_ = false;
+    bool bcd_ = false; // the database's "ENABLE BCD" as the query last opened
     int rowsAffected_ = -1;
     TUpdateSQL* updateObject_ = nullptr;
     std::unique_ptr<MasterLink> masterLink_;

@@ -28,31 +28,31 @@ const std::string& TStringList::operator[](int index) const {
 
 void TStringList::setStrings(int index, std::string line) {
     if (index < 0 || index >= Count()) indexError(index);
-    lines_[static_cast<std::size_t>(index)] = std::move(line);
+    edit()[static_cast<std::size_t>(index)] = std::move(line);
     changed();
 }
 
 int TStringList::Add(std::string line) {
-    lines_.push_back(std::move(line));
+    edit().push_back(std::move(line));
     changed();
     return Count() - 1;
 }
 
 void TStringList::Insert(int index, std::string line) {
     if (index < 0 || index > Count()) indexError(index);
-    lines_.insert(lines_.begin() + index, std::move(line));
+    edit().insert(lines_.begin() + index, std::move(line));
     changed();
 }
 
 void TStringList::Delete(int index) {
     if (index < 0 || index >= Count()) indexError(index);
-    lines_.erase(lines_.begin() + index);
+    edit().erase(lines_.begin() + index);
     changed();
 }
 
 void TStringList::Clear() {
     if (lines_.empty()) return;
-    lines_.clear();
+    edit().clear();
     changed();
 }
 
@@ -60,7 +60,7 @@ void TStringList::AddStrings(const TStringList& other) {
     BeginUpdate();
     std::vector<std::string> copy = other.lines_;
     for (auto& line : copy)
-        lines_.push_back(std::move(line));
+        edit().push_back(std::move(line));
     changed();
     EndUpdate();
 }
@@ -68,30 +68,37 @@ void TStringList::AddStrings(const TStringList& other) {
 void TStringList::Assign(const TStringList& other) {
     if (&other == this) return;
     BeginUpdate();
-    lines_ = other.lines_;
+    edit() = other.lines_;
     EndUpdate();
 }
 
-std::string TStringList::Text() const {
-    std::string text;
+const std::string& TStringList::text() const {
+    if (textValid_) return text_;
+    std::size_t size = 0;
+    for (const auto& line : lines_)
+        size += line.size() + 1;
+    text_.clear();
+    text_.reserve(size);
     for (const auto& line : lines_) {
-        text += line;
-        text += '\n';
+        text_ += line;
+        text_ += '\n';
     }
-    return text;
+    textValid_ = true;
+    return text_;
 }
 
 void TStringList::setText(std::string_view text) {
     BeginUpdate();
-    lines_.clear();
+    std::vector<std::string>& lines = edit();
+    lines.clear();
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
-            lines_.emplace_back(text.substr(start));
+            lines.emplace_back(text.substr(start));
             break;
         }
-        lines_.emplace_back(text.substr(start, end - start));
+        lines.emplace_back(text.substr(start, end - start));
         start = end + 1;
         if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }

@@ -29,7 +29,9 @@ public:
     void Assign(const TStringList& other);
 
     // Lines joined, each one followed by a line break ("\n").
-    std::string Text() const;
+    std::string Text() const { return text(); }
+    // The same without a copy: joined once and kept until the list changes.
+    const std::string& text() const;
     // Splits at CR, LF or CR LF; a final line break adds no empty line.
     void setText(std::string_view text);
 
@@ -54,9 +56,16 @@ public:
     std::function<void(TStringList&)> OnChange;
 
 private:
+    // The lines for a change: the joined text is made again when next asked for.
+    std::vector<std::string>& edit() {
+        textValid_ = false;
+        return lines_;
+    }
     void changed();
 
     std::vector<std::string> lines_;
+    mutable std::string text_;
+    mutable bool textValid_ = false;
     int updateCount_ = 0;
 };
 

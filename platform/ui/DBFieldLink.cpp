@@ -45,17 +45,21 @@ void FieldLink::detach() {
     link_.setDataSource(nullptr);
 }
 
+// A change that showed the field already is not shown twice.
 void FieldLink::setDataSource(data::TDataSource* source) {
+    const std::uint64_t shows = shows_;
     link_.setDataSource(source);
-    show();
+    if (shows_ == shows) show();
 }
 
 void FieldLink::setDataField(std::string name) {
+    const std::uint64_t shows = shows_;
     link_.setFieldName(std::move(name));
-    show();
+    if (shows_ == shows) show();
 }
 
 void FieldLink::show() {
+    ++shows_;
     ShowingScope scope(showing_);
     data::TField* shown = field();
     client_.showField(shown, focused_ && shown != nullptr && link_.CanModify());

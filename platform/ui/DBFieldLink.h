@@ -8,6 +8,7 @@
 #include "platform/data/DataLink.h"
 #include "platform/ui/ControlLink.h"
 
+#include <cstdint>
 #include <string>
 
 namespace data {
@@ -81,6 +82,7 @@ private:
     bool focused_ = false;
     bool showing_ = false;
     bool unboundEditable_ = false;
+    std::uint64_t shows_ = 0; // times the field was shown
 };
 
 // The text a text control shows for a field: the edit or display text, memo and blob fields as their
