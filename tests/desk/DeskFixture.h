@@ -119,6 +119,9 @@ inline void answerYes(QMessageBox& box) {
     answerWith(box, QMessageBox::YesRole);
 }
 
+// The screen the windows are designed for, whatever the platform's own.
+inline const QRect deskScreen(0, 0, 1366, 768);
+
 class DeskFixture : public ::testing::Test {
 protected:
     DeskFixture()
@@ -141,7 +144,7 @@ protected:
     desk::Desk& theDesk() {
         if (!desk) {
             desk = std::make_unique<desk::Desk>(
-                desk::DeskOptions{folder + "/demo.db", "NOVRA", ORVALIS_BUILD_DIR "/lib"});
+                desk::DeskOptions{folder + "/demo.db", "NOVRA", ORVALIS_BUILD_DIR "/lib", deskScreen});
             script = std::make_unique<desk::ModalScript>(*desk);
         }
         return *desk;

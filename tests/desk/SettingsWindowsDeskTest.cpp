@@ -46,8 +46,11 @@ protected:
         EXPECT_GT(window.height(), 100);
         const ui::TCustomForm& form = *window.form();
         if (form.windowState() == ui::TWindowState::wsNormal && form.width() > 0 && form.height() > 0) {
-            // What the controls need beyond the form's size scrolls: the window never grows past it.
-            EXPECT_EQ(window.size(), QSize(form.width(), form.height())) << "the form's size";
+            // What the controls need beyond the form's size scrolls: the window never grows past it,
+            // nor past the screen.
+            EXPECT_EQ(window.size(),
+                      QSize(form.width(), form.height()).boundedTo(desktest::deskScreen.size()))
+                << "the form's size";
         }
         std::vector<ui::TPageControl*> pageControls;
         std::function<void(const ui::TControl&)> collect = [&](const ui::TControl& control) {
