@@ -6,7 +6,7 @@
 #include "bench/Figures.h"
 #include "bench/RecordedStatements.h"
 
-#include "export/orders/U_OrdemVendaExportacaoDetalheContainer.h"
+#include "export/containers/U_OrdemVendaExportacaoDetalheContainer.h"
 
 #include "platform/data/Field.h"
 

@@ -8,7 +8,7 @@
 #include "bench/Figures.h"
 #include "bench/RecordedStatements.h"
 
-#include "export/orders/U_OrdemVendaExportacaoDetalheInvoice.h"
+#include "export/invoices/U_OrdemVendaExportacaoDetalheInvoice.h"
 
 #include "platform/data/Field.h"
 

@@ -5,7 +5,7 @@
 #include "bench/Figures.h"
 #include "bench/RecordedStatements.h"
 
-#include "export/orders/ConsultasInvoiceDespesas.h"
+#include "export/invoices/ConsultasInvoiceDespesas.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/data/sqlite/Connection.h"

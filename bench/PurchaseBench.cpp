@@ -6,8 +6,8 @@
 #include "bench/FrameGlobals.h"
 #include "bench/RecordedStatements.h"
 
-#include "export/settings/U_OrdemCompraDireta.h"
-#include "export/settings/U_OrdemCompraDiretaDetalhe.h"
+#include "export/purchases/U_OrdemCompraDireta.h"
+#include "export/purchases/U_OrdemCompraDiretaDetalhe.h"
 #include "frame/Application.h"
 #include "frame/DataModule_Library.h"
 #include "frame/Global_Library.h"

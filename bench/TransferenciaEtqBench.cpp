@@ -6,8 +6,8 @@
 #include "bench/Figures.h"
 #include "bench/RecordedStatements.h"
 
-#include "export/orders/ConsultasEtiquetas.h"
-#include "export/orders/U_OrdemVendaExportacaoTransferenciaEtq.h"
+#include "export/production/ConsultasEtiquetas.h"
+#include "export/production/U_OrdemVendaExportacaoTransferenciaEtq.h"
 
 #include <benchmark/benchmark.h>
 

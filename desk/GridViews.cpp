@@ -407,22 +407,12 @@ GridShape GridTreeView::shapePlain() {
 
 void GridTreeView::expansion(QTreeWidgetItem* item, bool expanded) {
     if (filling_) return;
-    ui::TcxGridDBTableView* root = gridRootView(control_.get());
+    auto* grid = dynamic_cast<ui::TcxGrid*>(control_.get());
     auto* window = dynamic_cast<FormWindow*>(tree_->window());
-    if (root == nullptr || window == nullptr) return;
+    if (grid == nullptr || window == nullptr) return;
     const int at = item->data(0, gridRowRole).toInt();
-    const std::vector<ui::TcxGridViewRow> rows = root->viewRows();
-    if (at < 0 || at >= static_cast<int>(rows.size())) return;
-    const ui::TcxGridViewRow row = rows[static_cast<std::size_t>(at)];
     SignalGuard guard(inSignal_);
-    window->input([root, row, at, expanded] {
-        if (row.kind == ui::TcxGridRowKind::Group)
-            root->setGroupExpanded(at, expanded);
-        else if (expanded)
-            row.view->expandRecord(row.record);
-        else
-            row.view->collapseRecord(row.record);
-    });
+    window->input([grid, at, expanded] { grid->setViewRowExpanded(at, expanded); });
 }
 
 void GridTreeView::pressed(QTreeWidgetItem* item, int column) {

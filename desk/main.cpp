@@ -6,6 +6,7 @@
 #include "host/Script.h"
 
 #include <QApplication>
+#include <QString>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,19 @@ std::string deskLibraryFolder() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string() : (program.parent_path().parent_path() / "lib").string();
+}
+
+QtMessageHandler qtWrites = nullptr;
+
+// Qt's notices that are no errors (the offscreen platform cannot pass a window's size hints on; Qt
+// makes up a runtime folder when XDG_RUNTIME_DIR is not set) are dropped; the rest is written as Qt
+// writes it.
+void deskQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool notice = type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg;
+    if (notice && (message.contains("does not support propagateSizeHints") ||
+                   message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (qtWrites != nullptr) qtWrites(type, context, message);
 }
 
 int deskUsage() {
@@ -82,6 +96,7 @@ int main(int argc, char** argv) {
     // Qt's own event loop: each widget a window shows wakes the loop once, and under GLib's loop that
     // wake costs a write; nothing of the desk needs GLib (its file dialogs are Qt's own).
     if (std::getenv("QT_NO_GLIB") == nullptr) qputenv("QT_NO_GLIB", "1");
+    qtWrites = qInstallMessageHandler(deskQtMessage);
     QApplication application(argc, argv);
     try {
         if (!tour.empty()) {

@@ -6,7 +6,10 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/StrConv.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Describe.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/OpenDialog.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -70,6 +73,18 @@ HostCallArguments hostCallArguments(const Step& step, const ExportInfo& info) {
     default:
         throw refuse();
     }
+}
+
+// The library's error window shows the user's text of an uncaught error in its memo; the text is
+// written on one line.
+std::optional<std::string> errorWindowMessage(const ui::TCustomForm& form) {
+    if (form.className() != "TF_Erro") return std::nullopt;
+    const auto* memo = dynamic_cast<const ui::TCustomMemo*>(form.findComponent("Memo1"));
+    if (memo == nullptr) return std::nullopt;
+    std::string text;
+    for (const std::string& line : memo->lines())
+        if (!line.empty()) text += (text.empty() ? "" : " ") + line;
+    return text;
 }
 
 std::string hostWindowList(const std::vector<ui::TCustomForm*>& forms) {
@@ -147,6 +162,9 @@ void Host::check() {
                 throw BadInput(step.where() + ": \"" + step.args[0] + "\" is no number of milliseconds");
             break;
         case StepKind::Click:
+        case StepKind::Expand:
+        case StepKind::Collapse:
+            needLibrary();
             for (std::size_t i = 1; i < step.args.size(); ++i)
                 if (step.args[i].empty() || step.args[i].size() > 6 ||
                     step.args[i].find_first_not_of("0123456789") != std::string::npos)
@@ -315,7 +333,9 @@ void Host::runStep(const Step& step) {
             call(step);
             return;
         case StepKind::Answer:
-            throw ui::ScriptFailure(step.where() + ": no message box is showing");
+            throw ui::ScriptFailure(step.where() + ": no message box or file dialog is showing");
+        case StepKind::Choose:
+            throw ui::ScriptFailure(step.where() + ": no file dialog is showing");
         case StepKind::Unload:
             current(step);
             unload();
@@ -326,7 +346,11 @@ void Host::runStep(const Step& step) {
             return;
         case StepKind::Reader:
             reader_.reset();
-            reader_ = std::make_unique<SerialReader>(step.args[0]);
+            try {
+                reader_ = std::make_unique<SerialReader>(step.args[0]);
+            } catch (const BadInput& error) {
+                throw ui::ScriptFailure(step.where() + ": " + error.what());
+            }
             out_ << "reader " << reader_->path() << '\n';
             return;
         case StepKind::Print:
@@ -348,12 +372,16 @@ void Host::runStep(const Step& step) {
 
 void Host::runModal(ui::TCustomForm& form) {
     out_ << "window " << form.displayName() << " opens\n";
+    if (const std::optional<std::string> message = errorWindowMessage(form))
+        out_ << "error window: " << *message << '\n';
     while (!form.modalEnded()) {
         const Step* step = next();
         if (step == nullptr)
             throw ui::ScriptFailure("the script ends while the window " + form.displayName() + " is open");
         if (step->kind == StepKind::Answer)
-            throw ui::ScriptFailure(step->where() + ": no message box is showing");
+            throw ui::ScriptFailure(step->where() + ": no message box or file dialog is showing");
+        if (step->kind == StepKind::Choose)
+            throw ui::ScriptFailure(step->where() + ": no file dialog is showing");
         if (!isWindowStep(step->kind))
             throw ui::ScriptFailure(step->where() + ": the window " + form.displayName() + " is still open");
         runWindowStep(*step, form, out_, reader_.get());
@@ -373,8 +401,26 @@ int Host::messageBox(const ui::MessageBoxRequest& box) {
     return result;
 }
 
-bool Host::openDialog(ui::TOpenDialog&) {
-    throw ui::ScriptFailure("a file dialog shows; the host's script cannot answer it");
+bool Host::openDialog(ui::TOpenDialog& dialog) {
+    const std::string shown = "file dialog " + ui::quoteText(dialog.title());
+    const Step* step = next();
+    const bool cancel = step != nullptr && step->kind == StepKind::Answer &&
+                        buttonResult(step->args[0]) == buttonResult("Cancel");
+    if (step == nullptr || (step->kind != StepKind::Choose && !cancel))
+        throw ui::ScriptFailure("unexpected " + shown + " (answered by choose PATH or answer Cancel)" +
+                                (step != nullptr ? "; the script goes on with " + step->where() : ""));
+    if (cancel) {
+        out_ << shown << " -> Cancel\n";
+        return false;
+    }
+    // The dialog names the file in full. A name of no file is handed on as a person may type one: the
+    // window answers it as it does for them.
+    std::error_code error;
+    const std::filesystem::path chosen = std::filesystem::absolute(step->args[0], error);
+    if (error) throw ui::ScriptFailure(step->where() + ": " + error.message());
+    dialog.setFileName(chosen.lexically_normal().string());
+    out_ << shown << " -> " << step->args[0] << '\n';
+    return true;
 }
 
 } // namespace host

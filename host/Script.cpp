@@ -15,15 +15,19 @@ struct StepSyntax {
     const char* usage;
 };
 
-constexpr std::array<StepSyntax, 16> kSteps = {{
+constexpr std::array<StepSyntax, 20> kSteps = {{
     {StepKind::Load, "load", 1, 1, "load PATH"},
     {StepKind::Bind, "bind", 0, -1, "bind [NAME=value | -NAME | none]..."},
     {StepKind::Call, "call", 1, 3, "call EXPORT [ARG]..."},
     {StepKind::Answer, "answer", 1, 1, "answer BUTTON"},
+    {StepKind::Choose, "choose", 1, 1, "choose PATH"},
     {StepKind::Press, "press", 1, 1, "press NAME"},
     {StepKind::Type, "type", 2, 2, "type NAME TEXT"},
+    {StepKind::Focus, "focus", 1, 1, "focus NAME"},
     {StepKind::Key, "key", 1, 1, "key KEY"},
     {StepKind::Click, "click", 2, 3, "click GRID ROW [COLUMN]"},
+    {StepKind::Expand, "expand", 2, 2, "expand GRID ROW"},
+    {StepKind::Collapse, "collapse", 2, 2, "collapse GRID ROW"},
     {StepKind::Describe, "describe", 0, 0, "describe"},
     {StepKind::Close, "close", 0, 0, "close"},
     {StepKind::Unload, "unload", 0, 0, "unload"},

@@ -1,6 +1,6 @@
-// The host's script: one step per line (load, bind, call, answer, press, type, key, describe, close,
-// unload, certificate, print, wait, reader, scan), read whole before anything runs so that a line the host
-// does not understand stops it first.
+// The host's script: one step per line (load, bind, call, answer, choose, press, type, focus, key,
+// click, expand, collapse, describe, close, unload, certificate, print, wait, reader, scan), read whole
+// before anything runs so that a line the host does not understand stops it first.
 #pragma once
 
 #include <stdexcept>
@@ -15,10 +15,14 @@ enum class StepKind {
     Bind,
     Call,
     Answer,
+    Choose,
     Press,
     Type,
+    Focus,
     Key,
     Click,
+    Expand,
+    Collapse,
     Describe,
     Close,
     Unload,

@@ -1,10 +1,10 @@
 // Steps in an open window.
 #include "host/WindowSteps.h"
 
+#include "host/ClosestNames.h"
+#include "host/GridSteps.h"
 #include "platform/data/Names.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/DBCxGrid.h"
-#include "platform/ui/DBGrid.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/PageControl.h"
@@ -16,8 +16,9 @@
 namespace host {
 
 bool isWindowStep(StepKind kind) {
-    return kind == StepKind::Press || kind == StepKind::Type || kind == StepKind::Key ||
-           kind == StepKind::Click || kind == StepKind::Describe || kind == StepKind::Close ||
+    return kind == StepKind::Press || kind == StepKind::Type || kind == StepKind::Focus ||
+           kind == StepKind::Key || kind == StepKind::Click || kind == StepKind::Expand ||
+           kind == StepKind::Collapse || kind == StepKind::Describe || kind == StepKind::Close ||
            kind == StepKind::Wait || kind == StepKind::Scan;
 }
 
@@ -49,14 +50,6 @@ std::string modalResultName(int result) {
 
 namespace {
 
-ui::TComponent& windowStepComponent(const Step& step, ui::TCustomForm& form) {
-    ui::TComponent* found = form.findComponent(step.args.at(0));
-    if (found == nullptr)
-        throw ui::ScriptFailure(step.where() + ": " + form.displayName() + " has no component " +
-                                step.args.at(0));
-    return *found;
-}
-
 bool windowStepInactiveSheet(const ui::TControl& control) {
     const auto* sheet = dynamic_cast<const ui::TTabSheet*>(&control);
     return sheet != nullptr && sheet->pageControl() != nullptr && sheet->pageControl()->activePage() != sheet;
@@ -79,11 +72,6 @@ std::optional<std::string> windowStepUnreachable(const ui::TControl& control, bo
         if (!at->enabled()) return who + " is disabled";
     }
     return std::nullopt;
-}
-
-void windowStepRequireReachable(const Step& step, const ui::TControl& control, bool sheetTarget = false) {
-    if (auto why = windowStepUnreachable(control, sheetTarget))
-        throw ui::ScriptFailure(step.where() + ": " + *why);
 }
 
 void windowStepPress(const Step& step, ui::TCustomForm& form, ui::TApplication& app) {
@@ -110,25 +98,36 @@ void windowStepPress(const Step& step, ui::TCustomForm& form, ui::TApplication& 
     }
 }
 
-// Clicks a row of a grid as drawn (a detail grid's rows under their expanded masters), in a column
-// (0 when not given).
-void windowStepClick(const Step& step, ui::TCustomForm& form, ui::TApplication& app) {
-    auto* control = dynamic_cast<ui::TControl*>(&windowStepComponent(step, form));
-    auto* cx = dynamic_cast<ui::TcxGrid*>(control);
-    auto* db = dynamic_cast<ui::TCustomDBGrid*>(control);
-    if (cx == nullptr && db == nullptr)
+// Puts the focus in the control as a person's click into it does.
+ui::TWinControl& windowStepFocus(const Step& step, ui::TCustomForm& form, ui::TApplication& app) {
+    auto* control = dynamic_cast<ui::TWinControl*>(&windowStepComponent(step, form));
+    if (control == nullptr)
         throw ui::ScriptFailure(step.where() + ": " + windowStepComponent(step, form).displayName() +
-                                " is no grid");
+                                " takes no focus");
     windowStepRequireReachable(step, *control);
-    const int row = std::stoi(step.args.at(1));
-    const int column = step.args.size() > 2 ? std::stoi(step.args[2]) : 0;
-    app.input(&form, [cx, db, row, column] {
-        if (cx != nullptr) cx->clickViewRow(row, column);
-        if (db != nullptr) db->clickCell(row, column);
-    });
+    app.input(&form, [control] { control->setFocus(); });
+    if (!control->focused())
+        throw ui::ScriptFailure(step.where() + ": " + control->displayName() + " did not take the focus");
+    return *control;
 }
 
 } // namespace
+
+ui::TComponent& windowStepComponent(const Step& step, ui::TCustomForm& form) {
+    const std::string& name = step.args.at(0);
+    if (ui::TComponent* found = form.findComponent(name)) return *found;
+    std::vector<std::string> names;
+    for (const ui::TComponent* component : form.components())
+        names.push_back(component->name());
+    const std::vector<std::string> near = closestNames(name, names);
+    throw ui::ScriptFailure(step.where() + ": " + form.displayName() + " has no component " + name +
+                            (near.empty() ? "" : "; did you mean " + joinedNames(near) + "?"));
+}
+
+void windowStepRequireReachable(const Step& step, const ui::TControl& control, bool sheetTarget) {
+    if (auto why = windowStepUnreachable(control, sheetTarget))
+        throw ui::ScriptFailure(step.where() + ": " + *why);
+}
 
 void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out, SerialReader* reader) {
     ui::TApplication& app = form.requireApplication();
@@ -136,16 +135,13 @@ void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out, S
     case StepKind::Press:
         windowStepPress(step, form, app);
         return;
-    case StepKind::Type: {
-        auto* control = dynamic_cast<ui::TWinControl*>(&windowStepComponent(step, form));
-        if (control == nullptr) throw ui::ScriptFailure(step.where() + ": the control takes no typing");
-        windowStepRequireReachable(step, *control);
-        app.input(&form, [control] { control->setFocus(); });
-        if (!control->focused())
-            throw ui::ScriptFailure(step.where() + ": " + control->displayName() + " did not take the focus");
+    case StepKind::Type:
+        windowStepFocus(step, form, app);
         form.typeText(step.args.at(1));
         return;
-    }
+    case StepKind::Focus:
+        windowStepFocus(step, form, app);
+        return;
     case StepKind::Key: {
         if (ui::TWinControl* focused = form.focusedControl()) windowStepRequireReachable(step, *focused);
         const ui::TShortCut key = ui::textToShortCut(step.args.at(0));
@@ -153,7 +149,9 @@ void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out, S
         return;
     }
     case StepKind::Click:
-        windowStepClick(step, form, app);
+    case StepKind::Expand:
+    case StepKind::Collapse:
+        runGridStep(step, form, app);
         return;
     case StepKind::Describe:
         out << form.describe();

@@ -1,5 +1,5 @@
 // The steps a person takes in an open window: pressing a button, menu entry or tab, typing into a
-// control, a key, describing the window, closing it.
+// control or putting the focus in it, a key, a grid's clicks, describing the window, closing it.
 #pragma once
 
 #include "host/Script.h"
@@ -19,6 +19,15 @@ bool isWindowStep(StepKind kind);
 // `reader`: the script's bar-code reader for scan steps (null: none was set up).
 void runWindowStep(const Step& step, ui::TCustomForm& form, std::ostream& out,
                    SerialReader* reader = nullptr);
+
+// The component of the step's first word in the form; raises ui::ScriptFailure naming the nearest
+// names when the form has none of that name.
+ui::TComponent& windowStepComponent(const Step& step, ui::TCustomForm& form);
+
+// Raises ui::ScriptFailure with the reason when a person could not reach the control (hidden,
+// disabled, on an inactive tab, or inside one that is). `sheetTarget`: the control is a tab sheet
+// whose tab the step presses, so it may be the inactive one.
+void windowStepRequireReachable(const Step& step, const ui::TControl& control, bool sheetTarget = false);
 
 // The answer a button name gives ("OK" 1, "Cancel" 2, "Abort" 3, "Retry" 4, "Ignore" 5, "Yes" 6,
 // "No" 7, "All" 8, "NoToAll" 9, "YesToAll" 10; any case); 0 for an unknown name.

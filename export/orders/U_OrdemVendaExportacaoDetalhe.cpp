@@ -2,13 +2,13 @@
 // the lazy loading of the tabs.
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 
+#include "export/containers/U_OrdemVendaExportacaoDetalheContainer.h"
+#include "export/containers/U_OrdemVendaExportacaoDetalheLocalizaContainer.h"
+#include "export/documents/U_OrdemVendaDetalheExigencia.h"
+#include "export/invoices/U_OrdemVendaExportacaoDetalheInvoice.h"
+#include "export/invoices/U_OrdemVendaExportacaoDetalheLocaliza.h"
 #include "export/orders/ConsultasOrdemVendaDetalhe.h"
-#include "export/orders/U_OrdemVendaDetalheExigencia.h"
 #include "export/orders/U_OrdemVendaExportacao.h"
-#include "export/orders/U_OrdemVendaExportacaoDetalheContainer.h"
-#include "export/orders/U_OrdemVendaExportacaoDetalheInvoice.h"
-#include "export/orders/U_OrdemVendaExportacaoDetalheLocaliza.h"
-#include "export/orders/U_OrdemVendaExportacaoDetalheLocalizaContainer.h"
 #include "frame/Application.h"
 #include "frame/RotinasBanco.h"
 #include "platform/data/Field.h"

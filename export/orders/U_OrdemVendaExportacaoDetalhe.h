@@ -3,7 +3,7 @@
 // company and the enabling rules they drive, and the small operations the order's sub-windows call.
 #pragma once
 
-#include "export/orders/RelatorioOrdemVenda.h"
+#include "export/documents/RelatorioOrdemVenda.h"
 #include "forms/base/C_DetailGrid5.h"
 #include "forms/base/PesquisaGlobal.h"
 #include "platform/data/DataSource.h"
@@ -67,7 +67,7 @@ public:
     std::unique_ptr<data::TQuery> Q_Anexos = consulta<data::TQuery>("Q_Anexos");
     std::unique_ptr<data::TQuery> Q_ContraMarca = consulta<data::TQuery>("Q_ContraMarca");
     std::unique_ptr<data::TQuery> Q_OrdemLinhaOP = consulta<data::TQuery>("Q_OrdemLinhaOP");
-    // Its statement belongs to the production tab's step; until it has one there is nothing to open.
+    // The order's produced labels; the label step of the production tab gives it its statement.
     std::unique_ptr<data::TQuery> Q_EtqOv = consulta<data::TQuery>("Q_EtqOv");
     std::unique_ptr<data::TQuery> Q_OrdemCompra = consulta<data::TQuery>("Q_OrdemCompra");
     std::unique_ptr<data::TQuery> Q_Invoice = consulta<data::TQuery>("Q_Invoice");
@@ -75,8 +75,8 @@ public:
     std::unique_ptr<data::TQuery> Q_ContainerProduto = consulta<data::TQuery>("Q_ContainerProduto");
     std::unique_ptr<data::TQuery> Q_Desconto = consulta<data::TQuery>("Q_Desconto");
     std::unique_ptr<data::TQuery> Q_ContratoCambio = consulta<data::TQuery>("Q_ContratoCambio");
-    // The financial summary and payment-order datasets: their statements belong to the financial
-    // steps; until set, reopening them does nothing.
+    // The financial summary and payment-order datasets; the financial views give them their
+    // statements.
     std::unique_ptr<data::TQuery> Q_ResumoFinanceiro = consulta<data::TQuery>("Q_ResumoFinanceiro");
     std::unique_ptr<data::TQuery> Q_TitulosPagarJurosContrato =
         consulta<data::TQuery>("Q_TitulosPagarJurosContrato");

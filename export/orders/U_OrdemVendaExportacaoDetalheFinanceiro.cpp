@@ -1,8 +1,8 @@
 // Bank data, address complements and the requirement observation of the order: the searches that
 // fill the header's bank and requirement texts, and the complement window's groups.
+#include "export/documents/U_OrdemVendaExportacaoComplemento.h"
 #include "export/orders/ConsultasFinanceiro.h"
 #include "export/orders/U_OrdemVendaExportacao.h"
-#include "export/orders/U_OrdemVendaExportacaoComplemento.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 
 #include "forms/base/U_PesquisaGlobal5.h"

@@ -277,8 +277,10 @@ public:
 
     // The columns' titles (bands first in a banded view), the new-item row, the rows in view order
     // ('-' an expanded group, '+' a collapsed one; details indented under their master) and the
-    // footers. Without groups, details, footers or the new-item row: the plain grid's text.
-    std::string describe() const;
+    // footers. Without groups, details, footers or the new-item row: the plain grid's text. Each row's
+    // line carries its index into viewRows().
+    std::string describe() const { return joinGridText(describeLines()); }
+    std::vector<GridTextLine> describeLines() const;
 
     TNotifyEvent OnDblClick;
     TcxGridColumnEvent OnCellClick;
@@ -402,6 +404,10 @@ public:
     // record of its view, which becomes the focused view, its master rows following; a group row is
     // focused as the view's group. A hyperlink cell opens.
     void clickViewRow(int viewRow, int column, ShiftState shift = NoShift);
+    // A click on the expand button of a row of the first level's viewRows(): a group row, or a data
+    // row whose view has detail levels (a master row), expands or collapses. False, and nothing
+    // happens, for any other row.
+    bool setViewRowExpanded(int viewRow, bool expanded);
     // A click on the new-item row of the focused view: a row is inserted where inserting is allowed.
     void clickNewItemRow();
     void clickColumnHeader(int column);
@@ -409,7 +415,8 @@ public:
 
     bool wantsKey(Key key, ShiftState shift) const override;
     bool focusOnClick() const override { return true; }
-    // The focused view's name and summary line, its group columns and its footer texts.
+    // The focused view's name and summary line, its group columns, its detail views and its footer
+    // texts.
     std::string describeValue() const override;
 
 protected:

@@ -88,6 +88,25 @@ void TcxGrid::clickViewRow(int viewRow, int column, ShiftState shift) {
     });
 }
 
+bool TcxGrid::setViewRowExpanded(int viewRow, bool expanded) {
+    TcxGridLevel* top = levelCount() > 0 ? level(0) : nullptr;
+    TcxGridDBTableView* topView = top != nullptr ? top->gridView() : nullptr;
+    if (topView == nullptr) return false;
+    const std::vector<TcxGridViewRow> rows = topView->viewRows();
+    if (viewRow < 0 || viewRow >= static_cast<int>(rows.size())) return false;
+    const TcxGridViewRow row = rows[static_cast<std::size_t>(viewRow)];
+    if (row.kind == TcxGridRowKind::Data && row.view->detailViews().empty()) return false;
+    input([&] {
+        if (row.kind == TcxGridRowKind::Group)
+            topView->setGroupExpanded(viewRow, expanded);
+        else if (expanded)
+            row.view->expandRecord(row.record);
+        else
+            row.view->collapseRecord(row.record);
+    });
+    return true;
+}
+
 void TcxGrid::clickNewItemRow() {
     input([&] {
         TcxGridDBTableView* view = focusedView();
@@ -142,6 +161,8 @@ std::string TcxGrid::describeValue() const {
     std::string out = view->name() + " " + view->core().summary();
     for (const TcxGridDBColumn* column : view->groupColumns())
         out += " grouped by " + quoteText(column->caption());
+    for (const TcxGridDBTableView* detail : view->detailViews())
+        out += " detail " + detail->name();
     for (int i = 0; i < static_cast<int>(view->footerSummaryItems().size()); ++i)
         out += " footer " + quoteText(view->footerSummaryText(i));
     return out;

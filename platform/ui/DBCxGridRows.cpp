@@ -228,7 +228,7 @@ std::string TcxGridDBTableView::footerLine(const std::vector<rtl::Variant>& valu
         }
         out += cell;
     }
-    return out + "\n";
+    return out;
 }
 
 std::string TcxGridDBTableView::describeRow(const TcxGridViewRow& row) const {
@@ -248,38 +248,44 @@ std::string TcxGridDBTableView::describeRow(const TcxGridViewRow& row) const {
         first = false;
         out += core.cellText(row.record, static_cast<int>(i));
     }
-    return out + "\n";
+    return out;
 }
 
-std::string TcxGridDBTableView::describe() const {
+std::vector<GridTextLine> TcxGridDBTableView::describeLines() const {
     const bool plain = groupColumns().empty() && detailViews().empty() && !optionsView_.footer &&
                        !optionsView_.newItemRow && describeBands().empty();
-    if (plain) return view_->describe();
-    std::string out = describeBands();
-    const std::string table = view_->describe();
-    out += table.substr(0, table.find('\n') + 1); // the titles
-    if (optionsView_.newItemRow) out += "+  " + optionsView_.newItemRowInfoText + "\n";
+    if (plain) return view_->describeLines();
+    std::vector<GridTextLine> out;
+    if (std::string bands = describeBands(); !bands.empty()) {
+        if (bands.back() == '\n') bands.pop_back();
+        out.push_back({-1, std::move(bands)});
+    }
+    out.push_back(view_->describeLines().front()); // the titles
+    if (optionsView_.newItemRow) out.push_back({-1, "+  " + optionsView_.newItemRowInfoText});
 
     // Group footers follow the last row of their group: a stack of the open groups.
     std::vector<const GridGroup*> open;
     const auto closeGroups = [&](int level) {
         while (!open.empty() && open.back()->level >= level) {
             if (optionsView_.groupFooters)
-                out += footerLine(open.back()->summaries, groupItems_, open.back()->level + 1);
+                out.push_back({-1, footerLine(open.back()->summaries, groupItems_, open.back()->level + 1)});
             open.pop_back();
         }
     };
-    for (const TcxGridViewRow& row : viewRows()) {
+    const std::vector<TcxGridViewRow> rows = viewRows();
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const TcxGridViewRow& row = rows[at];
+        const int number = static_cast<int>(at);
         if (row.view == this) closeGroups(row.level);
         if (row.kind == TcxGridRowKind::Data) {
-            out += describeRow(row);
+            out.push_back({number, describeRow(row)});
             continue;
         }
-        out += "  " + cxGridIndent(row.level) + (row.expanded ? " - " : " + ") + row.text + "\n";
+        out.push_back({number, "  " + cxGridIndent(row.level) + (row.expanded ? " - " : " + ") + row.text});
         if (row.expanded) open.push_back(row.group);
     }
     closeGroups(0);
-    if (optionsView_.footer) out += footerLine(grouping().footer(), footerItems_, 0);
+    if (optionsView_.footer) out.push_back({-1, footerLine(grouping().footer(), footerItems_, 0)});
     return out;
 }
 

@@ -98,6 +98,7 @@ public:
     std::string cellText(int row, int column) const { return view_->cellText(row, column); }
     // The grid's titles and rows, as GridView::describe writes them.
     std::string describe() const { return view_->describe(); }
+    std::vector<GridTextLine> describeLines() const { return view_->describeLines(); }
 
     // A person's clicks: on a column title (with dgTitles), on a cell (the grid takes the focus
     // first), a double click on the current cell. Errors go to the application's handler.

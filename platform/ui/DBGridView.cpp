@@ -440,32 +440,41 @@ void GridView::dataFocusField(data::TField& field) {
     host_.gridFocus();
 }
 
-std::string GridView::describe() const {
+std::string joinGridText(const std::vector<GridTextLine>& lines) {
+    std::string out;
+    for (const GridTextLine& line : lines)
+        out += line.text + "\n";
+    return out;
+}
+
+std::vector<GridTextLine> GridView::describeLines() const {
     const std::vector<GridColumn*> all = columns();
-    std::string out = "  ";
+    std::vector<GridTextLine> out(1);
+    std::string& titles = out.front().text;
+    titles = "  ";
     bool first = true;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (!all[i]->visible()) continue;
-        out += first ? " " : " | ";
+        titles += first ? " " : " | ";
         first = false;
         const bool selected = static_cast<int>(i) == selectedIndex_ && !behaviour_.rowSelect;
-        out += selected ? "[" + all[i]->caption() + "]" : all[i]->caption();
+        titles += selected ? "[" + all[i]->caption() + "]" : all[i]->caption();
     }
-    out += "\n";
     const int rows = rowCount();
     const int current = currentRow();
     const TBookmarkList& selectedRows = data_.selectedRows();
     for (int row = 0; row < rows; ++row) {
-        out += row == current ? '>' : ' ';
-        out += selectedRows.contains(data_.bookmarkOf(row)) ? '*' : ' ';
+        std::string line;
+        line += row == current ? '>' : ' ';
+        line += selectedRows.contains(data_.bookmarkOf(row)) ? '*' : ' ';
         first = true;
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (!all[i]->visible()) continue;
-            out += first ? " " : " | ";
+            line += first ? " " : " | ";
             first = false;
-            out += cellText(row, static_cast<int>(i));
+            line += cellText(row, static_cast<int>(i));
         }
-        out += "\n";
+        out.push_back({row, std::move(line)});
     }
     return out;
 }

@@ -15,6 +15,16 @@
 
 namespace ui {
 
+// A line of a grid's text: `row` is the row it shows, counted as clicks count them, -1 for the
+// titles, the new-item row and footers.
+struct GridTextLine {
+    int row = -1;
+    std::string text;
+};
+
+// The lines as one text, each ended by a line break.
+std::string joinGridText(const std::vector<GridTextLine>& lines);
+
 // What Enter does in the grid itself (the windows' Enter rules may move the column before it).
 enum class GridEnter {
     CommitCell, // writes the cell being typed and closes its editor
@@ -119,7 +129,8 @@ public:
 
     // The visible columns' titles (the selected one in brackets), then one line per row: '>' marks
     // the current row, '*' a selected one; cells are separated by " | ".
-    std::string describe() const;
+    std::string describe() const { return joinGridText(describeLines()); }
+    std::vector<GridTextLine> describeLines() const;
     // One line: the current row, the row count and the selected column.
     std::string summary() const;
 

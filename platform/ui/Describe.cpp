@@ -11,6 +11,8 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Timer.h"
 
+#include <algorithm>
+
 namespace ui {
 
 std::string quoteText(std::string_view text) {
@@ -81,24 +83,35 @@ bool describeInactiveSheet(const TControl& control) {
     return sheet != nullptr && sheet->pageControl() != nullptr && sheet->pageControl()->activePage() != sheet;
 }
 
-// The grid's titles and its first rows as its view writes them, the rest counted.
+// The grid's titles and its first rows as its view writes them, the rest counted. Each row is
+// numbered as a click counts it: a cx grid's rows are its first level's rows in view order (group
+// rows, data rows and the detail rows of expanded masters).
 std::string describeGridRows(const TControl& control, int depth) {
-    std::string rows;
-    if (const auto* grid = dynamic_cast<const TCustomDBGrid*>(&control))
-        rows = grid->describe();
-    else if (const auto* cxGrid = dynamic_cast<const TcxGrid*>(&control);
-             cxGrid != nullptr && cxGrid->focusedView() != nullptr)
-        rows = cxGrid->focusedView()->core().describe();
-    std::string out;
-    int line = 0;
-    for (std::size_t at = 0; at < rows.size();) {
-        std::size_t end = rows.find('\n', at);
-        if (end == std::string::npos) end = rows.size();
-        if (line++ <= describedGridRows) out += describeIndent(depth) + rows.substr(at, end - at) + "\n";
-        at = end + 1;
+    std::vector<GridTextLine> lines;
+    if (const auto* grid = dynamic_cast<const TCustomDBGrid*>(&control)) {
+        lines = grid->describeLines();
+    } else if (const auto* cxGrid = dynamic_cast<const TcxGrid*>(&control); cxGrid != nullptr) {
+        const TcxGridLevel* top = cxGrid->levelCount() > 0 ? cxGrid->level(0) : nullptr;
+        if (top != nullptr && top->gridView() != nullptr) lines = top->gridView()->describeLines();
     }
-    if (line > describedGridRows + 1)
-        out += describeIndent(depth) + "(" + std::to_string(line - describedGridRows - 1) + " more rows)\n";
+    int lastRow = -1;
+    for (const GridTextLine& line : lines)
+        lastRow = std::max(lastRow, line.row);
+    const std::size_t width = std::to_string(std::max(lastRow, 0)).size();
+    const std::string indent = describeIndent(depth);
+    std::string out;
+    int shown = 0;
+    for (const GridTextLine& line : lines) {
+        if (line.row >= 0 && shown == describedGridRows) break;
+        if (line.row < 0) {
+            out += indent + std::string(width + 2, ' ') + line.text + "\n";
+            continue;
+        }
+        const std::string number = std::to_string(line.row);
+        out += indent + std::string(width - number.size(), ' ') + number + ": " + line.text + "\n";
+        ++shown;
+    }
+    if (lastRow + 1 > shown) out += indent + "(" + std::to_string(lastRow + 1 - shown) + " more rows)\n";
     return out;
 }
 

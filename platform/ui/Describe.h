@@ -18,8 +18,9 @@ class TControl;
 // States appear only when they differ from the usual: [hidden] [inactive tab] (a tab sheet that is not
 // its page control's active one) [disabled] [read-only] [focused]. A control a label names (its focus
 // control) ends with that label's text as a person reads it. A grid's line is followed by its
-// titles and its first `describedGridRows` rows ('>' the current one, cells separated by " | "), then
-// "(N more rows)" for the rest.
+// titles and its first `describedGridRows` rows, each after its number as a click counts it ("0: ",
+// '>' the current one, cells separated by " | "; a cx grid's group rows, '+' collapsed and '-'
+// expanded, and the detail rows of an expanded master, indented), then "(N more rows)" for the rest.
 inline constexpr int describedGridRows = 5;
 std::string describeForm(const TCustomForm& form);
 std::string describeControl(const TControl& control, int depth = 0);

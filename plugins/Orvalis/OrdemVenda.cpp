@@ -1,8 +1,8 @@
 // The library Orvalis's export of the export order list window.
+#include "export/invoices/U_OrdemVendaLocalizaInvoice.h"
 #include "export/orders/U_OrdemVendaExportacao.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
-#include "export/orders/U_OrdemVendaLocalizaInvoice.h"
-#include "export/settings/U_OrdemCompraDiretaDetalhe.h"
+#include "export/purchases/U_OrdemCompraDiretaDetalhe.h"
 #include "frame/Application.h"
 #include "frame/ExibeFormulario.h"
 

@@ -1,6 +1,6 @@
 // The library Orvalis, the export module: its start-up at load, and the exports of its frame.
-#include "export/settings/U_ParametroExportacao.h"
-#include "export/settings/U_ParametroExportacaoDetalhe.h"
+#include "export/parameters/U_ParametroExportacao.h"
+#include "export/parameters/U_ParametroExportacaoDetalhe.h"
 #include "forms/base/U_Erro.h"
 #include "forms/base/U_PesquisaGlobal5.h"
 #include "forms/base/U_PesquisaGlobalXE.h"

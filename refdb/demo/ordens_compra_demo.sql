@@ -1,7 +1,7 @@
 -- The rows the purchase demo of the export order buys with: a supplier of shipping materials paid by
 -- bank deposit (its bank data complete) and sent its orders by e-mail, a purchase category of direct
 -- application, and a group of shipping supplies whose direct purchases are charged to the export
--- expenses. The demo adds the group's second account itself (see export/settings/demo): the company's
+-- expenses. The demo adds the group's second account itself (see export/purchases/demo): the company's
 -- chart and its expense accounts are listed whole elsewhere.
 INSERT INTO NOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTASIA, CGC, CIDADE, CEP,
                                   E_MAIL, FORMA_LANCAMENTO, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA,

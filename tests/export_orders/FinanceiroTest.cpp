@@ -3,7 +3,7 @@
 // follow-up, on the real order window.
 #include "tests/export_orders/OrdemVendaFixture.h"
 
-#include "export/orders/U_OrdemVendaExportacaoComplemento.h"
+#include "export/documents/U_OrdemVendaExportacaoComplemento.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "forms/base/FluxoRegistro.h"
 #include "forms/base/U_PesquisaGlobal5.h"

@@ -14,9 +14,8 @@ namespace {
 
 using hosttest::HostRun;
 using hosttest::kBuild;
+using hosttest::kSource;
 using hosttest::replaced;
-
-const std::string kSource = std::getenv("ORVALIS_SOURCE") != nullptr ? std::getenv("ORVALIS_SOURCE") : ".";
 
 class HostProgram : public hosttest::HostRunFixture {
 protected:
@@ -167,19 +166,38 @@ TEST_F(HostProgram, TheOrderInvoiceContainerProductionPrintAndDocumentsDemoSessi
     EXPECT_NE(mensagem.find("Subject: Packing list EX-2024/017"), std::string::npos);
     EXPECT_NE(mensagem.find("filename=\"relatorio.pdf\""), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(mail + "/2.eml"));
-    const std::string log =
-        kBuild + "/bin/orvalis-db sql " + database +
-        " -e \"SELECT ID_INVOICE, FORMA_ENVIO FROM NOVRA_VEN.LOG_IMPRESSAO_DOC_INVOICE\" > " + folder +
-        "/log.txt";
-    ASSERT_EQ(std::system(log.c_str()), 0);
-    EXPECT_EQ(hosttest::readFile(folder + "/log.txt"), "ID_INVOICE\tFORMA_ENVIO\n901\tE\n");
+    EXPECT_EQ(query("SELECT ID_INVOICE, FORMA_ENVIO FROM NOVRA_VEN.LOG_IMPRESSAO_DOC_INVOICE"),
+              "ID_INVOICE\tFORMA_ENVIO\n901\tE\n");
     // Three boxes by count, one read and a pallet of four read through one of its boxes.
-    const std::string conta =
-        kBuild + "/bin/orvalis-db sql " + database +
-        " -e \"SELECT COUNT(*) N FROM NOVRA_PCP.LOTE_ENTRADA WHERE ID_ORDEM_VENDA = 802\" > " + folder +
-        "/caixas.txt";
-    ASSERT_EQ(std::system(conta.c_str()), 0);
-    EXPECT_EQ(hosttest::readFile(folder + "/caixas.txt"), "N\n8\n");
+    EXPECT_EQ(query("SELECT COUNT(*) N FROM NOVRA_PCP.LOTE_ENTRADA WHERE ID_ORDEM_VENDA = 802"), "N\n8\n");
+}
+
+// The production script's first lines say what it needs and how to run it by hand: those commands, run
+// as written from a folder laid out as the project root, move the boxes; its run without the station's
+// name stops with the reading window's message.
+TEST_F(HostProgram, TheProductionScriptRunsByHandAsItsFirstLinesSay) {
+    std::filesystem::create_directory_symlink(kSource + "/host", folder + "/host");
+    std::filesystem::create_directory_symlink(kBuild, folder + "/build");
+    std::ifstream script(kSource + "/host/demo-producao.host");
+    std::vector<std::string> commands;
+    for (std::string line; std::getline(script, line) && line.starts_with("#");)
+        if (line.starts_with("#   ")) commands.push_back(line.substr(4));
+    ASSERT_EQ(commands.size(), 4u);
+    for (const std::string& command : commands) {
+        const int status = std::system(
+            ("cd " + folder + " && env -u ClientName " + command + " > " + folder + "/run.txt 2>&1").c_str());
+        EXPECT_EQ(status, 0) << command << "\n" << hosttest::readFile(folder + "/run.txt");
+    }
+    database = folder + "/my.db";
+    EXPECT_EQ(query("SELECT COUNT(*) N FROM NOVRA_PCP.LOTE_ENTRADA WHERE ID_ORDEM_VENDA = 802"), "N\n8\n");
+
+    ::unsetenv("ClientName");
+    std::system(("cd " + folder + " && build/bin/orvalis-db create other.db --demo > /dev/null && " +
+                 "build/bin/orvalis-db sql other.db < host/demo-producao.sql > /dev/null")
+                    .c_str());
+    const HostRun result = runProgram("other.db host/demo-producao.host");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.out.find("É necessário configurar a porta do Leitor"), std::string::npos) << result.out;
 }
 
 // A file of the name in the script's folder is taken before the built library.

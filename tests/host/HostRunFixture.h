@@ -18,6 +18,9 @@
 namespace hosttest {
 
 inline const std::string kBuild = ORVALIS_BUILD_DIR;
+// The project's folder, which ctest names; the current folder when a test program runs by hand.
+inline const std::string kSource =
+    std::getenv("ORVALIS_SOURCE") != nullptr ? std::getenv("ORVALIS_SOURCE") : ".";
 
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -69,6 +72,14 @@ protected:
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder + "/out.txt"),
                 readFile(folder + "/err.txt")};
+    }
+
+    // What orvalis-db prints for the statement on the test's database (a header line and a line per
+    // row); empty when it fails.
+    std::string query(const std::string& statement) {
+        const std::string command = kBuild + "/bin/orvalis-db sql " + database + " -e \"" + statement +
+                                    "\" > " + folder + "/query.txt";
+        return std::system(command.c_str()) == 0 ? readFile(folder + "/query.txt") : std::string();
     }
 
     // Runs the script ("$LIB" stands for the libraries' folder, "$OUT" for the test's folder) on `on`,

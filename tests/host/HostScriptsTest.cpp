@@ -19,7 +19,7 @@ protected:
 struct ScriptCase {
     const char* name;
     std::string script;
-    std::string out; // the whole transcript
+    std::string out; // the whole transcript ($OUT the test's folder)
     int status = 0;
 };
 
@@ -31,7 +31,7 @@ class Transcripts : public HostScripts, public ::testing::WithParamInterface<Scr
 
 TEST_P(Transcripts, MatchWhole) {
     const HostRun result = run(GetParam().script);
-    EXPECT_EQ(result.out, GetParam().out);
+    EXPECT_EQ(result.out, replaced(GetParam().out, "$OUT", folder));
     EXPECT_EQ(result.status, GetParam().status) << result.err;
 }
 
@@ -106,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
             kLoad + "bind\ncall Ex_F_Teste 0 modeless\npress B_Erro\nkey Enter\nclose\n",
             kLoaded +
                 "bind libOrvalisTeste.so: 4 hand-over rows\ncall Ex_F_Teste 0 modeless\nwindow TF_Teste "
-                "F_Teste stays open\nwindow TF_Erro F_Erro opens\nwindow TF_Erro F_Erro closes: mrCancel\n" +
+                "F_Teste stays open\nwindow TF_Erro F_Erro opens\nerror window: Já existe uma empresa com "
+                "este "
+                "código.\nwindow TF_Erro F_Erro closes: mrCancel\n" +
                 kUnload},
         ScriptCase{"BothLibrariesBindAndGo",
                    "load $LIB/libOrvalis.so\nbind\nunload\nload $LIB/libOrvalis_2.so\nbind LANGUAGE=3\n",
@@ -119,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "USER NAME, DEFAULT COMPANY, LANGUAGE; linhas de sessão: 0 (OK*); the script goes on "
                        "with line 4: describe\n" +
                        kUnload,
+                   1},
+        ScriptCase{"AReaderThatCannotBeLinkedFailsItsLine", "reader $OUT/nada/leitor\n" + kLoad + "bind\n",
+                   "failure: line 1: reader $OUT/nada/leitor: the reader's device cannot be linked at "
+                   "$OUT/nada/leitor: No such file or directory\n",
                    1},
         ScriptCase{"AModalRunClosesWithItsResultsName", kLoad + "bind\ncall Ex_F_Teste 0 modal\npress B_Ok\n",
                    kLoaded +

@@ -162,11 +162,37 @@ TEST_F(CxGridLevels, AClickOnADetailRowFocusesItsViewWithItsMasterRow) {
     EXPECT_EQ(containers.FieldByName("ID_CONTAINER").AsInteger(), 3);
     EXPECT_EQ(products.FieldByName("CODIGO_PRODUTO").AsString(), "P-B");
     EXPECT_EQ(heard, "DTVContainer:1;");
+    // The rows as the click counted them: the first level's, with the expanded masters' details.
     EXPECT_EQ(describeControl(*grid),
               "TcxGrid cxGrid1 DTVContainerProduto row 2 of 3 column \"CODIGO_PRODUTO\" [focused]\n"
-              "     [CODIGO_PRODUTO]\n     P-A\n  >  P-B\n     P-C\n");
+              "        [NUMERO_INVOICE]\n  0:    INV-10\n  1:    INV-20\n  2:      MSKU3\n  3: >      P-B\n");
     grid->clickViewRow(9, 0); // past the rows: nothing
     EXPECT_EQ(grid->focusedView(), productView);
+    EXPECT_EQ(errors, "");
+}
+
+// The expand button of a row in view order: a master row at any level shows or hides its details; a
+// row without details and a row past the rows have none.
+TEST_F(CxGridLevels, TheExpandButtonOfAViewRowOpensAndClosesAMastersDetails) {
+    const struct {
+        int row;
+        bool expanded;
+        bool done;
+        const char* rows;
+    } cases[] = {
+        {1, true, true, "DTVInvoice:INV-10;DTVInvoice:INV-20+;.DTVContainer:MSKU3;"},
+        {2, true, true,
+         "DTVInvoice:INV-10;DTVInvoice:INV-20+;.DTVContainer:MSKU3+;..DTVContainerProduto:P-B;"},
+        {3, true, false,
+         "DTVInvoice:INV-10;DTVInvoice:INV-20+;.DTVContainer:MSKU3+;..DTVContainerProduto:P-B;"},
+        {9, true, false,
+         "DTVInvoice:INV-10;DTVInvoice:INV-20+;.DTVContainer:MSKU3+;..DTVContainerProduto:P-B;"},
+        {1, false, true, "DTVInvoice:INV-10;DTVInvoice:INV-20;"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(grid->setViewRowExpanded(c.row, c.expanded), c.done) << c.row;
+        EXPECT_EQ(walk(), c.rows) << c.row;
+    }
     EXPECT_EQ(errors, "");
 }
 

@@ -146,11 +146,23 @@ TEST_F(CxGridSummary, GroupingByAHiddenColumnShowsGroupRowsAndGroupFooters) {
     view->setGroupExpanded(0, false);
     expenses.AppendRecord({Variant("1.0 Seguros"), Variant(3), Variant(5.0)});
     EXPECT_EQ(view->viewRows().size(), 5u); // the new group and 2.4 collapsed, 3.1 open with its two rows
-    EXPECT_EQ(
-        describeControl(*grid),
-        "TcxGrid grdDespesasPrevisao grdDespesasPrevisaoDBTableView1 row 5 of 5 "
-        "column \"Empresa\" grouped by \"Conta Contábil\" footer \"1305,50\" [focused]\n"
-        "     [Empresa] | Valor\n     1 | 1200,5\n     2 | 80,25\n     1 | \n     1 | 19,75\n  >  3 | 5\n");
+    EXPECT_EQ(describeControl(*grid),
+              "TcxGrid grdDespesasPrevisao grdDespesasPrevisaoDBTableView1 row 5 of 5 "
+              "column \"Empresa\" grouped by \"Conta Contábil\" footer \"1305,50\" [focused]\n"
+              "        [Empresa] | Valor\n"
+              "  0:    + Conta Contábil : 1.0 Seguros (1 itens)\n"
+              "  1:    + Conta Contábil : 2.4 Taxas (2 itens)\n"
+              "  2:    - Conta Contábil : 3.1 Fretes (2 itens)\n"
+              "  3:      1 | 1200,5\n"
+              "  4:      1 | \n"
+              "     =     | 1200,50\n"
+              "     =   | 1305,50\n");
+    // The expand buttons of the rows in view order: a group row's opens it, a data row has none.
+    EXPECT_FALSE(grid->setViewRowExpanded(3, true));
+    EXPECT_TRUE(grid->setViewRowExpanded(0, true));
+    EXPECT_EQ(view->viewRows().at(1).record, 4);
+    EXPECT_TRUE(grid->setViewRowExpanded(3, false)); // 3.1 Fretes, now one row down
+    EXPECT_EQ(view->viewRows().size(), 4u);
     EXPECT_EQ(view->groups().at(0).text, "1.0 Seguros");
     EXPECT_EQ(view->groups().at(0).recordCount, 1);
 }

@@ -67,11 +67,12 @@ TEST_F(DBGridTest, ColumnsComeFromTheFieldsAndFollowTheDataset) {
                                 "   10 | Santos | BR\n"
                                 ">  20 | Paranaguá | BR\n"
                                 "   30 | Montevidéu | UY\n");
+    // Each row after its number, as a click counts it.
     EXPECT_EQ(describeControl(*grid), "TDBGrid DBGrid1 row 2 of 3 column \"CODIGO\" [focused]\n"
-                                      "     [CODIGO] | DESCRICAO | PAIS\n"
-                                      "     10 | Santos | BR\n"
-                                      "  >  20 | Paranaguá | BR\n"
-                                      "     30 | Montevidéu | UY\n");
+                                      "        [CODIGO] | DESCRICAO | PAIS\n"
+                                      "  0:    10 | Santos | BR\n"
+                                      "  1: >  20 | Paranaguá | BR\n"
+                                      "  2:    30 | Montevidéu | UY\n");
 
     TColumn& code = grid->columns().add(); // declared columns replace the default ones
     code.setFieldName("CODIGO");
@@ -182,10 +183,10 @@ TEST_F(DBGridTest, CellsAreEditedThroughTheDataset) {
     EXPECT_EQ(ports.State(), data::dsBrowse);
     EXPECT_EQ(describeControl(*grid),
               "TDBGrid DBGrid1 row 1 of 3 column \"DESCRICAO\" [read-only] [focused]\n"
-              "     CODIGO | [DESCRICAO] | PAIS\n"
-              "  >  10 | Rio | BR\n"
-              "     20 | Paranaguá | BR\n"
-              "     30 | Montevidéu | UY\n");
+              "        CODIGO | [DESCRICAO] | PAIS\n"
+              "  0: >  10 | Rio | BR\n"
+              "  1:    20 | Paranaguá | BR\n"
+              "  2:    30 | Montevidéu | UY\n");
     EXPECT_EQ(events.take(), "BeforeInsert;BeforeScroll;NewRecord;AfterInsert;AfterScroll;BeforeCancel;"
                              "AfterCancel");
     EXPECT_EQ(errors, "");
@@ -275,11 +276,11 @@ TEST_F(CxGridTest, TheTableViewSharesTheGridBehaviour) {
     EXPECT_EQ(view->dataController().recordCount(), 4);
     EXPECT_EQ(describeControl(*grid), "TcxGrid cxGrid1 cxGrid1DBTableView1 row 4 of 4 column \"CODIGO\" "
                                       "[focused]\n"
-                                      "     [CODIGO] | DESCRICAO\n"
-                                      "     10 | Porto Alegre\n"
-                                      "     20 | Paranaguá\n"
-                                      "     30 | Montevidéu\n"
-                                      "  >   | \n");
+                                      "        [CODIGO] | DESCRICAO\n"
+                                      "  0:    10 | Porto Alegre\n"
+                                      "  1:    20 | Paranaguá\n"
+                                      "  2:    30 | Montevidéu\n"
+                                      "  3: >   | \n");
 
     freeComponent(view->column(1)); // a freed column leaves its view
     EXPECT_EQ(view->columnCount(), 1);

@@ -1,0 +1,121 @@
+// The statements of the order's attachments, document models and attached documents.
+#include "export/documents/ConsultasAnexos.h"
+
+namespace exportorders {
+
+std::string SelectAnexosOrdem() {
+    return "SELECT /*PROG# 7313*/ * FROM NOVRA_VEN.ORDEM_VENDA_ANEXO\n"
+           " WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA\n"
+           " ORDER BY ID_ORDEM_VENDA_ANEXO";
+}
+
+std::string InsertAnexoOrdem() {
+    return "INSERT /*PROG# 7313*/ INTO NOVRA_VEN.ORDEM_VENDA_ANEXO\n"
+           "  (ID_ORDEM_VENDA_ANEXO, ID_ORDEM_VENDA, DESCRICAO, NOME_ARQUIVO)\n"
+           "VALUES (:ID_ORDEM_VENDA_ANEXO, :ID_ORDEM_VENDA, :DESCRICAO, :NOME_ARQUIVO)";
+}
+
+std::string UpdateAnexoOrdem() {
+    return "UPDATE /*PROG# 7313*/ NOVRA_VEN.ORDEM_VENDA_ANEXO\n"
+           "   SET DESCRICAO = :DESCRICAO, NOME_ARQUIVO = :NOME_ARQUIVO\n"
+           " WHERE ID_ORDEM_VENDA_ANEXO = :OLD_ID_ORDEM_VENDA_ANEXO";
+}
+
+std::string DeleteAnexoOrdem() {
+    return "DELETE /*PROG# 7313*/ FROM NOVRA_VEN.ORDEM_VENDA_ANEXO\n"
+           " WHERE ID_ORDEM_VENDA_ANEXO = :OLD_ID_ORDEM_VENDA_ANEXO";
+}
+
+std::string UpdateArquivoAnexoOrdem() {
+    return "UPDATE NOVRA_VEN.ORDEM_VENDA_ANEXO SET ARQUIVO = :ARQUIVO\n"
+           " WHERE ID_ORDEM_VENDA_ANEXO = :ID_ORDEM_VENDA_ANEXO";
+}
+
+std::string SelectLocalizaAnexoOrdem() {
+    return "SELECT /*PROG# 7313*/ ID_ORDEM_VENDA_ANEXO, NOME_ARQUIVO, ARQUIVO\n"
+           "  FROM NOVRA_VEN.ORDEM_VENDA_ANEXO\n"
+           " WHERE ID_ORDEM_VENDA_ANEXO = :ID_ORDEM_VENDA_ANEXO";
+}
+
+std::string SelectDocumentosOrdem() {
+    return "SELECT /*PROG# 7313*/ D.ID_ORDEM_VENDA_DOCUMENTO, D.ID_ORDEM_VENDA, D.ID_MODELO_DOCUMENTO,\n"
+           "       M.DESCRICAO MODELO, DECODE(M.TIPO, 'R', 'Relatório', 'D', 'Documento') TIPO\n"
+           "  FROM NOVRA_VEN.ORDEM_VENDA_DOCUMENTO D, NOVRA.MODELO_DOCUMENTO M\n"
+           " WHERE M.ID_MODELO_DOCUMENTO(+) = D.ID_MODELO_DOCUMENTO\n"
+           "   AND D.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\n"
+           " ORDER BY D.ID_ORDEM_VENDA_DOCUMENTO";
+}
+
+std::string InsertDocumentoOrdem() {
+    return "INSERT INTO NOVRA_VEN.ORDEM_VENDA_DOCUMENTO\n"
+           "  (ID_ORDEM_VENDA_DOCUMENTO, ID_ORDEM_VENDA, ID_MODELO_DOCUMENTO)\n"
+           "VALUES (:ID_ORDEM_VENDA_DOCUMENTO, :ID_ORDEM_VENDA, :ID_MODELO_DOCUMENTO)";
+}
+
+std::string UpdateDocumentoOrdem() {
+    return "UPDATE NOVRA_VEN.ORDEM_VENDA_DOCUMENTO SET ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO\n"
+           " WHERE ID_ORDEM_VENDA_DOCUMENTO = :OLD_ID_ORDEM_VENDA_DOCUMENTO";
+}
+
+std::string DeleteDocumentoOrdem() {
+    return "DELETE FROM NOVRA_VEN.ORDEM_VENDA_DOCUMENTO\n"
+           " WHERE ID_ORDEM_VENDA_DOCUMENTO = :OLD_ID_ORDEM_VENDA_DOCUMENTO";
+}
+
+std::string SelectPesquisaModeloDocumento() {
+    return "SELECT /*PRG# 7313*/ M.ID_MODELO_DOCUMENTO \"Código\", M.DESCRICAO \"Modelo\",\n"
+           "       DECODE(M.TIPO, 'R', 'Relatório', 'D', 'Documento') \"Tipo\"\n"
+           "  FROM NOVRA.MODELO_DOCUMENTO M, NOVRA.GRUPO_DOCUMENTO_PASTA P\n"
+           " WHERE P.ID_GRUPO_DOCUMENTO_PASTA = M.ID_GRUPO_DOCUMENTO_PASTA\n"
+           "   AND EXISTS (SELECT 1 FROM NOVRA.GRUPO_DOCUMENTO_USUARIO U\n"
+           "                WHERE U.ID_GRUPO_DOCUMENTO = P.ID_GRUPO_DOCUMENTO AND U.USUARIO = :USUARIO)\n"
+           "   AND NOT EXISTS (SELECT 1 FROM NOVRA_VEN.ORDEM_VENDA_DOCUMENTO D\n"
+           "                    WHERE D.ID_MODELO_DOCUMENTO = M.ID_MODELO_DOCUMENTO\n"
+           "                      AND D.ID_ORDEM_VENDA = :ID_ORDEM_VENDA)\n"
+           " ORDER BY M.ID_MODELO_DOCUMENTO";
+}
+
+std::string SelectModeloDocumentoOrdem() {
+    return "SELECT /*PRG# 7313*/ M.DESCRICAO, M.TIPO,\n"
+           "       (SELECT COUNT(*) FROM NOVRA.GRUPO_DOCUMENTO_PASTA P, NOVRA.GRUPO_DOCUMENTO_USUARIO U\n"
+           "         WHERE P.ID_GRUPO_DOCUMENTO_PASTA = M.ID_GRUPO_DOCUMENTO_PASTA\n"
+           "           AND U.ID_GRUPO_DOCUMENTO = P.ID_GRUPO_DOCUMENTO AND U.USUARIO = :USUARIO) CONCEDIDO,\n"
+           "       (SELECT COUNT(*) FROM NOVRA_VEN.ORDEM_VENDA_DOCUMENTO D\n"
+           "         WHERE D.ID_MODELO_DOCUMENTO = M.ID_MODELO_DOCUMENTO AND D.ID_ORDEM_VENDA = "
+           ":ID_ORDEM_VENDA\n"
+           "           AND D.ID_ORDEM_VENDA_DOCUMENTO <> NVL(:ID_ORDEM_VENDA_DOCUMENTO, -1)) ESCOLHIDO\n"
+           "  FROM NOVRA.MODELO_DOCUMENTO M\n"
+           " WHERE M.ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO";
+}
+
+std::string SelectDocsAnexosOrdem() {
+    return "SELECT * FROM NOVRA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO\n"
+           " WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA\n"
+           " ORDER BY ID_ORDEM_VENDA_DOCUMENTO_ANEXO";
+}
+
+std::string InsertDocAnexoOrdem() {
+    return "INSERT INTO NOVRA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO\n"
+           "  (ID_ORDEM_VENDA_DOCUMENTO_ANEXO, ID_ORDEM_VENDA, OBSERVACAO, NOME_ARQUIVO)\n"
+           "VALUES (:ID_ORDEM_VENDA_DOCUMENTO_ANEXO, :ID_ORDEM_VENDA, :OBSERVACAO, :NOME_ARQUIVO)";
+}
+
+std::string UpdateDocAnexoOrdem() {
+    return "UPDATE NOVRA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO\n"
+           "   SET ID_ORDEM_VENDA_DOCUMENTO_ANEXO = :ID_ORDEM_VENDA_DOCUMENTO_ANEXO,\n"
+           "       ID_ORDEM_VENDA = :ID_ORDEM_VENDA, OBSERVACAO = :OBSERVACAO\n"
+           " WHERE ID_ORDEM_VENDA_DOCUMENTO_ANEXO = :OLD_ID_ORDEM_VENDA_DOCUMENTO_ANEXO";
+}
+
+std::string DeleteDocAnexoOrdem() {
+    return "DELETE FROM NOVRA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO\n"
+           " WHERE ID_ORDEM_VENDA_DOCUMENTO_ANEXO = :OLD_ID_ORDEM_VENDA_DOCUMENTO_ANEXO";
+}
+
+std::string UpdateConteudoDocAnexo() {
+    return "UPDATE NOVRA_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO SET ANEXO = :ANEXO\n"
+           " WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA\n"
+           "   AND ID_ORDEM_VENDA_DOCUMENTO_ANEXO = :ID_ORDEM_VENDA_DOCUMENTO_ANEXO";
+}
+
+} // namespace exportorders

@@ -1,0 +1,114 @@
+// The statements of the order's counter marks.
+#include "export/production/ConsultasContraMarca.h"
+
+namespace exportorders {
+
+std::string SelectContraMarcaOrdem() {
+    return "SELECT /*PROG# 7313*/ CM.ID_ORDEM_VENDA_CONTRA_MARCA, CM.ID_ORDEM_VENDA, CM.CONTRA_MARCA,\n"
+           "       CM.QUANTIDADE_MAXIMA_VOLUME, CM.QUANTIDADE_MAXIMA_PESO,\n"
+           "       CM.ID_ORDEM_VENDA_CONTRA_MARCA || ' - ' || CM.CONTRA_MARCA DESC_CONTRA_MARCA,\n"
+           "       CI.ID_OV_CONTRA_MARCA_ITEM, P.CODIGO_PRODUTO, P.DESCRICAO DESCRICAO_PRODUTO,\n"
+           "       DECODE(OI.TIPO_UNIDADE, 'P', 'Peso', 'Unidade') DESC_TIPO_UNIDADE,\n"
+           "       ROUND(NVL(OI.QUANTIDADE_PECAS, DECODE(OI.TIPO_UNIDADE, 'P',\n"
+           "             CI.QUANTIDADE / DECODE(P.PESO_LIQUIDO, 0, NULL, P.PESO_LIQUIDO), CI.QUANTIDADE))) "
+           "VOLUME,\n"
+           "       DECODE(OI.TIPO_UNIDADE, 'P', CI.QUANTIDADE, CI.QUANTIDADE * P.PESO_LIQUIDO) PESO\n"
+           "  FROM NOVRA_VEN.ORDEM_VENDA_CONTRA_MARCA CM, NOVRA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM CI,\n"
+           "       NOVRA_VEN.ORDEM_VENDA_ITEM OI, NOVRA_VEN.PRODUTO P\n"
+           " WHERE CI.ID_ORDEM_VENDA_CONTRA_MARCA(+) = CM.ID_ORDEM_VENDA_CONTRA_MARCA\n"
+           "   AND OI.ID_ORDEM_VENDA_ITEM(+) = CI.ID_ORDEM_VENDA_ITEM\n"
+           "   AND P.SEQUENCIAL_PRODUTO(+) = OI.SEQUENCIAL_PRODUTO\n"
+           "   AND CM.ID_ORDEM_VENDA = :id_ordem_venda\n"
+           " ORDER BY CM.ID_ORDEM_VENDA_CONTRA_MARCA, CI.ID_OV_CONTRA_MARCA_ITEM";
+}
+
+std::string InsertContraMarcaOrdem() {
+    return "INSERT /*PROG# 7313*/ INTO NOVRA_VEN.ORDEM_VENDA_CONTRA_MARCA\n"
+           "  (ID_ORDEM_VENDA_CONTRA_MARCA, ID_ORDEM_VENDA, CONTRA_MARCA, QUANTIDADE_MAXIMA_VOLUME,\n"
+           "   QUANTIDADE_MAXIMA_PESO)\n"
+           "VALUES (:ID_ORDEM_VENDA_CONTRA_MARCA, :ID_ORDEM_VENDA, :CONTRA_MARCA, "
+           ":QUANTIDADE_MAXIMA_VOLUME,\n"
+           "   :QUANTIDADE_MAXIMA_PESO)";
+}
+
+std::string UpdateContraMarcaOrdem() {
+    return "UPDATE /*PROG# 7313*/ NOVRA_VEN.ORDEM_VENDA_CONTRA_MARCA\n"
+           "   SET ID_ORDEM_VENDA_CONTRA_MARCA = :ID_ORDEM_VENDA_CONTRA_MARCA, ID_ORDEM_VENDA = "
+           ":ID_ORDEM_VENDA,\n"
+           "       CONTRA_MARCA = :CONTRA_MARCA, QUANTIDADE_MAXIMA_VOLUME = :QUANTIDADE_MAXIMA_VOLUME,\n"
+           "       QUANTIDADE_MAXIMA_PESO = :QUANTIDADE_MAXIMA_PESO\n"
+           " WHERE ID_ORDEM_VENDA_CONTRA_MARCA = :OLD_ID_ORDEM_VENDA_CONTRA_MARCA";
+}
+
+std::string DeleteContraMarcaOrdem() {
+    return "DELETE /*PROG# 7313*/ FROM NOVRA_VEN.ORDEM_VENDA_CONTRA_MARCA\n"
+           " WHERE ID_ORDEM_VENDA_CONTRA_MARCA = :OLD_ID_ORDEM_VENDA_CONTRA_MARCA";
+}
+
+std::string SelectContraMarcaItem() {
+    return "SELECT /*PROG# 7313*/ CI.ID_OV_CONTRA_MARCA_ITEM, CI.ID_ORDEM_VENDA_CONTRA_MARCA,\n"
+           "       CI.ID_ORDEM_VENDA_ITEM, CI.QUANTIDADE, P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO,\n"
+           "       P.DESCRICAO DESCRICAO_PRODUTO, DECODE(OI.TIPO_UNIDADE, 'P', 'Peso', 'Unidade') "
+           "DESC_TIPO_UNIDADE,\n"
+           "       ROUND(NVL(OI.QUANTIDADE_PECAS, DECODE(OI.TIPO_UNIDADE, 'P',\n"
+           "             CI.QUANTIDADE / DECODE(P.PESO_LIQUIDO, 0, NULL, P.PESO_LIQUIDO) + 0.4999,\n"
+           "             CI.QUANTIDADE))) VOLUME,\n"
+           "       DECODE(OI.TIPO_UNIDADE, 'P', CI.QUANTIDADE, CI.QUANTIDADE * P.PESO_LIQUIDO) PESO,\n"
+           "       0 SELECIONADO\n"
+           "  FROM NOVRA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM CI, NOVRA_VEN.ORDEM_VENDA_ITEM OI,\n"
+           "       NOVRA_VEN.PRODUTO P\n"
+           " WHERE OI.ID_ORDEM_VENDA_ITEM = CI.ID_ORDEM_VENDA_ITEM\n"
+           "   AND P.SEQUENCIAL_PRODUTO = OI.SEQUENCIAL_PRODUTO\n"
+           "   AND CI.ID_ORDEM_VENDA_CONTRA_MARCA = :id_ordem_venda_contra_marca\n"
+           " ORDER BY CI.ID_OV_CONTRA_MARCA_ITEM";
+}
+
+std::string InsertContraMarcaItem() {
+    return "INSERT /*PROG# 7313*/ INTO NOVRA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM\n"
+           "  (ID_OV_CONTRA_MARCA_ITEM, ID_ORDEM_VENDA_CONTRA_MARCA, ID_ORDEM_VENDA_ITEM, QUANTIDADE)\n"
+           "VALUES (:ID_OV_CONTRA_MARCA_ITEM, :ID_ORDEM_VENDA_CONTRA_MARCA, :ID_ORDEM_VENDA_ITEM, "
+           ":QUANTIDADE)";
+}
+
+std::string UpdateContraMarcaItem() {
+    return "UPDATE /*PROG# 7313*/ NOVRA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM\n"
+           "   SET ID_OV_CONTRA_MARCA_ITEM = :ID_OV_CONTRA_MARCA_ITEM,\n"
+           "       ID_ORDEM_VENDA_CONTRA_MARCA = :ID_ORDEM_VENDA_CONTRA_MARCA,\n"
+           "       ID_ORDEM_VENDA_ITEM = :ID_ORDEM_VENDA_ITEM, QUANTIDADE = :QUANTIDADE\n"
+           " WHERE ID_OV_CONTRA_MARCA_ITEM = :OLD_ID_OV_CONTRA_MARCA_ITEM";
+}
+
+std::string DeleteContraMarcaItem() {
+    return "DELETE /*PROG# 7313*/ FROM NOVRA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM\n"
+           " WHERE ID_OV_CONTRA_MARCA_ITEM = :OLD_ID_OV_CONTRA_MARCA_ITEM";
+}
+
+std::string SelectProducaoContraMarca() {
+    return "SELECT /*PRG #8214*/ COUNT(L.ID_LOTE_ENTRADA) \"quantidade\", SUM(L.PESO) \"peso\"\n"
+           "  FROM NOVRA_PCP.LOTE_ENTRADA L, NOVRA_PCP.ITEM_TABELA_PCP I, NOVRA_VEN.PRODUTO P\n"
+           " WHERE L.ID_TABELA_PCP = I.ID_TABELA_PCP\n"
+           "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+           "   AND P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
+           "   AND I.ID_ORDEM_VENDA = :id_ordem_venda";
+}
+
+std::string SelectProgramadoContraMarca() {
+    return "SELECT NVL(SUM(I.QUANTIDADE_PRODUZIR), 0) QUANTIDADE,\n"
+           "       SUBSTR(WM_CONCAT('OP ' || I.ID_TABELA_PCP), 1, 100) ORDENS\n"
+           "  FROM NOVRA_PCP.ITEM_TABELA_PCP I\n"
+           " WHERE I.ID_OV_CONTRA_MARCA_ITEM = :id_ov_contra_marca_item";
+}
+
+std::string SelectOutrasContraMarcas() {
+    return "SELECT NVL(SUM(CI.QUANTIDADE), 0) QUANTIDADE\n"
+           "  FROM NOVRA_VEN.ORDEM_VENDA_CONTRA_MARCA CM, NOVRA_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM CI,\n"
+           "       NOVRA_VEN.ORDEM_VENDA_ITEM OI, NOVRA_VEN.PRODUTO P\n"
+           " WHERE CI.ID_ORDEM_VENDA_CONTRA_MARCA = CM.ID_ORDEM_VENDA_CONTRA_MARCA\n"
+           "   AND OI.ID_ORDEM_VENDA_ITEM = CI.ID_ORDEM_VENDA_ITEM\n"
+           "   AND P.SEQUENCIAL_PRODUTO = OI.SEQUENCIAL_PRODUTO\n"
+           "   AND CM.ID_ORDEM_VENDA = :id_ordem_venda\n"
+           "   AND P.CODIGO_PRODUTO = :codigo_produto\n"
+           "   AND CI.ID_OV_CONTRA_MARCA_ITEM <> NVL(:id_ov_contra_marca_item, -1)";
+}
+
+} // namespace exportorders
