@@ -19,6 +19,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 
+#include <QLayout>
 #include <QPalette>
 #include <QStyle>
 #include <QWidget>
@@ -29,9 +30,22 @@ void ControlView::setBounds(const QRect& bounds) {
     widget_->setGeometry(bounds);
 }
 
+ControlView::Place ControlView::placeOf(const ui::TControl& control) {
+    return {control.left(), control.top(), control.width(), control.height(),
+            static_cast<int>(control.align())};
+}
+
+void ControlView::followPlace(const ui::TControl& control, QWidget* area) {
+    const Place place = placeOf(control);
+    if (place == appliedPlace_) return;
+    appliedPlace_ = place;
+    if (area != nullptr && area->layout() != nullptr) area->layout()->invalidate();
+}
+
 void ControlView::refresh() {
     ui::TControl* control = control_.get();
     if (control == nullptr) return;
+    followPlace(*control, widget_->parentWidget());
     // A tab sheet's page shows as its tab widget decides.
     const bool sheet = control->inheritsFrom("TTabSheet");
     if (!sheet && widget_->isVisibleTo(widget_->parentWidget()) != control->visible())

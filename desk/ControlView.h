@@ -5,6 +5,7 @@
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/Control.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,8 @@ class FormWindow;
 
 class ControlView {
 public:
-    ControlView(ui::TControl& control, QWidget* widget) : control_(&control), widget_(widget) {}
+    ControlView(ui::TControl& control, QWidget* widget)
+        : control_(&control), widget_(widget), appliedPlace_(placeOf(control)) {}
     virtual ~ControlView() = default;
     ControlView(const ControlView&) = delete;
     ControlView& operator=(const ControlView&) = delete;
@@ -51,10 +53,18 @@ public:
     virtual bool press(QObject* target, QMouseEvent& event, FormWindow& window);
 
 protected:
+    // The container lays its children out again when the model moved, resized or realigned the
+    // control since it was last laid out.
+    void followPlace(const ui::TControl& control, QWidget* area);
+
     ui::ComponentRef<ui::TControl> control_;
     QWidget* widget_;
 
 private:
+    using Place = std::array<int, 5>;
+    static Place placeOf(const ui::TControl& control);
+    // The model's place and alignment last laid out.
+    Place appliedPlace_;
     // The colours last applied; the style's own at first.
     ui::TColor appliedBack_ = ui::clBtnFace;
     ui::TColor appliedText_ = ui::clWindowText;

@@ -9,13 +9,16 @@
 #include "platform/ui/OpenDialog.h"
 #include "refdb/RefDb.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFont>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QObject>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -24,6 +27,10 @@
 namespace desk {
 
 Desk::Desk(DeskOptions options) : options_(std::move(options)), context_(std::make_unique<QObject>()) {
+    // The windows' designs count in the pixels of a small sans-serif font, whatever the platform's own.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
     refdb::registerRoutines(*db::Server::shared());
     connection_ = host::openHostDatabase(options_.database, options_.user);
     for (const char* name : {"libOrvalis.so", "libOrvalis_2.so"}) {
@@ -90,6 +97,13 @@ void Desk::tick() {
     if (passed <= 0) return;
     for (auto& [app, id] : listeners_)
         if (app) app->advanceTime(passed);
+}
+
+QRect Desk::screenArea(const QWidget* window) const {
+    if (!options_.screen.isEmpty()) return options_.screen;
+    const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
 }
 
 host::PrintDesk& Desk::printDesk() {
@@ -187,6 +201,7 @@ void Desk::sync() {
             window->placeOnScreen(ownerWindow(*form));
             // A hidden window paints once, when it is exposed.
             window->show();
+            window->keepOnScreen();
         }
     }
     for (const auto& window : windows_)

@@ -9,6 +9,8 @@
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/ModalDriver.h"
 
+#include <QRect>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +34,8 @@ struct DeskOptions {
     std::string database; // an existing reference database file
     std::string user = "NOVRA";
     std::string libraryFolder; // where libOrvalis.so and libOrvalis_2.so are
+    // The screen the windows are placed on; empty: the platform's own (its room for windows).
+    QRect screen;
 };
 
 class Desk final : public ui::ModalDriver {
@@ -48,6 +52,11 @@ public:
     host::PlugIn& dispatcher() const { return *plugIns_.at(1); } // libOrvalis_2.so
     // Draws the windows of another application object too and drives its modal runs (until it goes).
     void attach(ui::TApplication& app);
+
+    // Where windows go: the screen of the options, else the room for windows of the window's screen
+    // (the primary one for a window not shown yet).
+    QRect screenArea(const QWidget* window) const;
+    bool screenOverridden() const { return !options_.screen.isEmpty(); }
 
     // The print desk of the host's certificate windows, made on first use.
     host::PrintDesk& printDesk();

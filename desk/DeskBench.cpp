@@ -69,7 +69,7 @@ void BM_OrderDetailModel(benchmark::State& state) {
 BENCHMARK(BM_OrderDetailModel)->Unit(benchmark::kMillisecond);
 
 void BM_OrderDetailDesk(benchmark::State& state) {
-    desk::Desk desk({benchDatabase, "NOVRA", benchLibraries});
+    desk::Desk desk({benchDatabase, "NOVRA", benchLibraries, {}});
     int drawn = 0;
     // The window is built and shown when the hook runs; leaving it then ends the run unstarted.
     desk.onModalShown = [&](desk::FormWindow& window) {
@@ -129,7 +129,7 @@ void BM_OrderWindowsFirstOpeningModel(benchmark::State& state) {
 BENCHMARK(BM_OrderWindowsFirstOpeningModel)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_OrderWindowsFirstOpeningDesk(benchmark::State& state) {
-    desk::Desk desk({benchDatabase, "NOVRA", benchLibraries});
+    desk::Desk desk({benchDatabase, "NOVRA", benchLibraries, {}});
     desk.onModalShown = [&](desk::FormWindow& window) {
         window.form()->setModalResult(ui::mrCancel);
         desk.sync();

@@ -13,6 +13,7 @@
 #include "platform/ui/PageControl.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iostream>
 
 namespace desk {
@@ -153,8 +155,16 @@ void FormWindow::buildMenu() {
     if (menu == nullptr) return;
     menuBar_ = new QMenuBar(this);
     layout_->setMenuBar(menuBar_);
-    for (ui::TMenuItem* top : menu->items().items())
-        fillMenu(*menuBar_->addMenu(qText(top->caption())), *top);
+    for (ui::TMenuItem* top : menu->items().items()) {
+        QMenu* shown = menuBar_->addMenu(qText(top->caption()));
+        topMenus_.emplace_back(ui::ComponentRef<ui::TMenuItem>(top), shown->menuAction());
+        fillMenu(*shown, *top);
+    }
+}
+
+void FormWindow::openMenu(const ui::TMenuItem& top) {
+    for (auto& [item, action] : topMenus_)
+        if (item.get() == &top && menuBar_ != nullptr) menuBar_->setActiveAction(action);
 }
 
 void FormWindow::refreshMenus() {
@@ -264,31 +274,61 @@ QRect formWindowBounds(const ui::TCustomForm& form) {
 
 } // namespace
 
+QMargins FormWindow::frameAllowance() const {
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                     frame.bottom() - inside.bottom());
+    // Before a window manager framed it, a window's frame is unknown: a title bar's room is kept.
+    if (margins.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        margins = QMargins(4, 30, 4, 4);
+    return margins;
+}
+
+void FormWindow::fitOnScreen(QPoint frameAt) {
+    const QRect area = desk_.screenArea(this);
+    const QMargins frame = frameAllowance();
+    // At most the screen's room: what the form holds beyond it scrolls in its client area.
+    const QSize inside = size().boundedTo(area.size().shrunkBy(frame).expandedTo(QSize(1, 1)));
+    if (inside != size()) resize(inside);
+    const QSize outside = inside.grownBy(frame);
+    frameAt.setX(
+        std::clamp(frameAt.x(), area.left(), std::max(area.left(), area.right() + 1 - outside.width())));
+    frameAt.setY(
+        std::clamp(frameAt.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outside.height())));
+    move(frameAt);
+}
+
 void FormWindow::placeOnScreen(const QWidget* over) {
     ui::TCustomForm* form = form_.get();
     if (form == nullptr) return;
     placed_ = formWindowBounds(*form);
     if (form->width() > 0 && form->height() > 0) resize(form->width(), form->height());
-    const QRect screenArea = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1280, 900);
-    QRect frame = frameGeometry();
+    const QRect area = desk_.screenArea(this);
+    // A screen of the desk's own is not the platform's: a maximised window takes its room itself.
+    fillsScreen_ = form->windowState() == ui::TWindowState::wsMaximized && desk_.screenOverridden();
+    if (fillsScreen_) {
+        resize(area.size().shrunkBy(frameAllowance()));
+        move(area.topLeft());
+        return;
+    }
+    QRect frame(frameGeometry().topLeft(), size().grownBy(frameAllowance()));
     switch (form->position()) {
     case ui::TPosition::poDesigned:
-        move(form->left(), form->top());
+        frame.moveTopLeft(QPoint(form->left(), form->top()));
         break;
     case ui::TPosition::poDefault:
         break;
     case ui::TPosition::poScreenCenter:
     case ui::TPosition::poDesktopCenter:
-        frame.moveCenter(screenArea.center());
-        move(frame.topLeft());
+        frame.moveCenter(area.center());
         break;
     case ui::TPosition::poMainFormCenter:
     case ui::TPosition::poOwnerFormCenter:
-        frame.moveCenter(over != nullptr && over->isVisible() ? over->geometry().center()
-                                                              : screenArea.center());
-        move(frame.topLeft());
+        frame.moveCenter(over != nullptr && over->isVisible() ? over->geometry().center() : area.center());
         break;
     }
+    fitOnScreen(frame.topLeft());
     const Qt::WindowStates state = form->windowState() == ui::TWindowState::wsMaximized ? Qt::WindowMaximized
                                    : form->windowState() == ui::TWindowState::wsMinimized
                                        ? Qt::WindowMinimized
@@ -296,15 +336,27 @@ void FormWindow::placeOnScreen(const QWidget* over) {
     if (windowState() != state) setWindowState(state);
 }
 
+void FormWindow::keepOnScreen() {
+    if (fillsScreen_) {
+        const QRect area = desk_.screenArea(this);
+        resize(area.size().shrunkBy(frameAllowance()));
+        move(area.topLeft());
+        return;
+    }
+    if (!isMaximized()) fitOnScreen(frameGeometry().topLeft());
+}
+
 void FormWindow::followBounds() {
     ui::TCustomForm* form = form_.get();
     if (form == nullptr || !isVisible()) return;
     const QRect bounds = formWindowBounds(*form);
     if (bounds == placed_) return;
+    QPoint at = frameGeometry().topLeft();
     if (bounds.topLeft() != placed_.topLeft() && form->position() == ui::TPosition::poDesigned)
-        move(bounds.topLeft());
+        at = bounds.topLeft();
     if (bounds.size() != placed_.size() && bounds.width() > 0 && bounds.height() > 0) resize(bounds.size());
     placed_ = bounds;
+    if (!isMaximized() && !fillsScreen_) fitOnScreen(at);
 }
 
 void FormWindow::syncFocus() {
@@ -345,15 +397,23 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
             if (std::optional<std::string> text = typedText(key)) {
                 form->typeText(*text);
             } else if (std::optional<ModelKey> made = modelKey(key)) {
+                // Alt and a letter of the main menu's entry with sub-entries opens them, on the screen.
+                auto* menu = made->shift.alt && !made->shift.ctrl
+                                 ? dynamic_cast<ui::TMenuItem*>(form->acceleratorTarget(made->key))
+                                 : nullptr;
                 form->sendKey(made->key, made->shift);
+                if (menu != nullptr && !menu->items().empty()) openMenu(*menu);
             } else {
                 return true;
             }
             desk_.sync();
             return true;
         }
-        case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
+            // Every key goes to the model, which knows the shortcuts and accelerators of its window.
+            event->accept();
+            return true;
+        case QEvent::KeyRelease:
             return true;
         case QEvent::MouseButtonPress: {
             auto& mouse = static_cast<QMouseEvent&>(*event);

@@ -19,6 +19,7 @@
 #include <vector>
 
 class QAction;
+class QMargins;
 class QMenu;
 class QMenuBar;
 class QPoint;
@@ -41,6 +42,8 @@ public:
 
     // Nothing once the form is freed.
     ui::TCustomForm* form() const { return form_.get(); }
+    // The form's client area, where its controls are (below its menu bar, scrolled where they do not fit).
+    QWidget* client() const { return client_; }
     // The view of a control of the form; nothing for a control it does not show.
     ControlView* viewOf(const ui::TComponent& control) const;
     QWidget* widgetOf(const ui::TComponent& control) const;
@@ -64,8 +67,11 @@ public:
 
     // Where the model puts the window as it shows: the size it sets, its designed place, or centred
     // on the screen or over `over` (the window of the form that owns it, or the first window);
-    // maximised when its state says so.
+    // maximised when its state says so. The window lies inside the desk's screen: never larger than
+    // it (the client area scrolls what does not fit), its frame never off its edges.
     void placeOnScreen(const QWidget* over);
+    // Once shown, with its frame known: the window held inside the screen again.
+    void keepOnScreen();
 
     // Extra widgets some windows draw that are not controls (a preview's page).
     void addPane(QWidget* pane, std::function<void()> redraw);
@@ -82,6 +88,8 @@ private:
     void watch(QWidget* widget);
     void paintControls(QWidget& area) const;
     void buildMenu();
+    // Opens the main menu's entry on its bar.
+    void openMenu(const ui::TMenuItem& top);
     void fillMenu(QMenu& into, ui::TMenuItem& parent);
     void refreshMenus();
     // Runs the popup menu of the control (or of the nearest container that has one) at the point.
@@ -89,6 +97,10 @@ private:
     void syncFocus();
     // Follows the form's bounds when the model changes them while the window shows.
     void followBounds();
+    // The frame round the window's inside (a title bar's allowance before it was framed).
+    QMargins frameAllowance() const;
+    // Moves the frame's corner to the point, the window inside the screen.
+    void fitOnScreen(QPoint frameAt);
 
     Desk& desk_;
     ui::ComponentRef<ui::TCustomForm> form_;
@@ -104,8 +116,10 @@ private:
     std::set<const ui::TComponent*> unbuilt_; // tab sheets whose controls are not made yet
     std::function<void()> refreshPane_;
     std::vector<std::pair<ui::ComponentRef<ui::TMenuItem>, QAction*>> menuItems_;
+    std::vector<std::pair<ui::ComponentRef<ui::TMenuItem>, QAction*>> topMenus_; // the main menu's bar
     bool hadInput_ = false;
-    QRect placed_; // the form's bounds when the window was last put where they say
+    QRect placed_;             // the form's bounds when the window was last put where they say
+    bool fillsScreen_ = false; // maximised on a screen of the desk's own
 };
 
 } // namespace desk

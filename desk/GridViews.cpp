@@ -251,6 +251,9 @@ void GridTreeView::fill(const GridShape& shape) {
     // Expansion after the children exist: Qt shows an item's children only once they are there.
     for (std::size_t r = 0; r < shape.rows.size(); ++r)
         if (shape.rows[r].expanded) items_[r]->setExpanded(true);
+    // Each column as wide as its title and its values; the last one takes the room left.
+    for (int c = 0; c < tree_->columnCount(); ++c)
+        tree_->resizeColumnToContents(c);
 }
 
 void GridTreeView::setCells(QTreeWidgetItem& item, const GridShape::Row& row, const GridShape& shape) {

@@ -27,11 +27,13 @@ JobWindow::JobWindow(std::unique_ptr<dotmatrix::PrintJob> job, const std::string
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout();
     layout->addLayout(bar);
-    bar->addWidget(new QLabel("Page", this));
+    auto* page = new QLabel("&Página", this);
+    page->setBuddy(pages_);
+    bar->addWidget(page);
     bar->addWidget(pages_);
-    bar->addWidget(new QLabel(QString("of %1").arg(job_->pageCount()), this));
-    auto* pdf = new QPushButton("Save as PDF...", this);
-    auto* bytes = new QPushButton("Save printer bytes...", this);
+    bar->addWidget(new QLabel(QString("de %1").arg(job_->pageCount()), this));
+    auto* pdf = new QPushButton("Salvar como &PDF...", this);
+    auto* bytes = new QPushButton("Salvar bytes da &impressora...", this);
     pdf->setObjectName("savePdf");
     bytes->setObjectName("savePrinterBytes");
     bar->addStretch(1);
@@ -44,18 +46,19 @@ JobWindow::JobWindow(std::unique_ptr<dotmatrix::PrintJob> job, const std::string
     pages_->setRange(job_->pageCount() > 0 ? 1 : 0, job_->pageCount());
     QObject::connect(pages_, &QSpinBox::valueChanged, this, [this](int page) { showPage(page); });
     QObject::connect(pdf, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, "Save as PDF", {}, "PDF (*.pdf)", nullptr,
+        const QString path = QFileDialog::getSaveFileName(this, "Salvar como PDF", {}, "PDF (*.pdf)", nullptr,
                                                           QFileDialog::DontUseNativeDialog);
         if (!path.isEmpty()) writePdf(path);
     });
     QObject::connect(bytes, &QPushButton::clicked, this, [this] {
-        const QString path =
-            QFileDialog::getSaveFileName(this, "Save printer bytes", {}, "Printer bytes (*.prn)", nullptr,
-                                         QFileDialog::DontUseNativeDialog);
+        const QString path = QFileDialog::getSaveFileName(this, "Salvar bytes da impressora", {},
+                                                          "Bytes da impressora (*.prn)", nullptr,
+                                                          QFileDialog::DontUseNativeDialog);
         if (!path.isEmpty()) writePrinterBytes(path);
     });
     showPage(job_->pageCount() > 0 ? 1 : 0);
-    resize(1100, 800);
+    // Inside a 1366 x 768 screen with its frame.
+    resize(1000, 640);
 }
 
 void JobWindow::showPage(int page) {
@@ -77,7 +80,8 @@ bool JobWindow::writePdf(const QString& path) {
         dotmatrix::writePdf(*job_, modelText(path));
         return true;
     } catch (const std::exception& error) {
-        QMessageBox::warning(this, windowTitle(), "Cannot write " + path + ": " + qText(error.what()));
+        QMessageBox::warning(this, windowTitle(),
+                             "Não foi possível gravar " + path + ": " + qText(error.what()));
         return false;
     }
 }
@@ -87,7 +91,7 @@ bool JobWindow::writePrinterBytes(const QString& path) {
     const std::string bytes = dotmatrix::escpBytes(*job_);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (out.flush()) return true;
-    QMessageBox::warning(this, windowTitle(), "Cannot write " + path);
+    QMessageBox::warning(this, windowTitle(), "Não foi possível gravar " + path);
     return false;
 }
 

@@ -19,18 +19,53 @@ void pressDefault(QMessageBox& box) {
         box.buttons().front()->click();
 }
 
+namespace {
+
+void answerWith(QMessageBox& box, QMessageBox::ButtonRole role) {
+    for (QAbstractButton* button : box.buttons())
+        if (box.buttonRole(button) == role) {
+            button->click();
+            return;
+        }
+    pressDefault(box);
+}
+
+} // namespace
+
+void answerNo(QMessageBox& box) {
+    answerWith(box, QMessageBox::NoRole);
+}
+
+void answerYes(QMessageBox& box) {
+    answerWith(box, QMessageBox::YesRole);
+}
+
 ModalScript::ModalScript(Desk& desk) : desk_(desk) {
     desk_.onModalShown = [this](FormWindow& window) {
         ui::TCustomForm* form = window.form();
         if (!windows_.empty() && form != nullptr && form->className() == windows_.front().className) {
             auto act = std::move(windows_.front().act);
             windows_.pop_front();
-            QTimer::singleShot(0, &window, [act, &window] { act(window); });
+            QTimer::singleShot(0, &window, [this, act, &window] {
+                // A step that fails ends its window's run: nothing may leave through the event loop.
+                try {
+                    act(window);
+                } catch (const std::exception& error) {
+                    unexpected_.push_back("window step failed: " + std::string(error.what()));
+                    // Its question of leaving is answered No: nothing is stored on the way out.
+                    if (ui::TCustomForm* shown = window.form(); shown != nullptr && window.isVisible()) {
+                        boxSteps_.push_front(&answerNo);
+                        window.input([shown] { shown->close(); });
+                    }
+                }
+            });
             return;
         }
         unexpected_.push_back("window " + (form != nullptr ? form->className() : std::string("?")));
-        QTimer::singleShot(0, &window, [&window] {
-            if (ui::TCustomForm* shown = window.form()) window.input([shown] { shown->close(); });
+        QTimer::singleShot(0, &window, [this, &window] {
+            if (onUnexpected && window.form() != nullptr) onUnexpected(window);
+            if (ui::TCustomForm* shown = window.form(); shown != nullptr && window.isVisible())
+                window.input([shown] { shown->close(); });
         });
     };
     desk_.onBoxShown = [this](QMessageBox& box) {

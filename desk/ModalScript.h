@@ -1,5 +1,5 @@
 // Acting inside a desk's modal runs as a person would: the step for the next modal window or message
-// box runs inside its loop once it shows. For the snapshots of the demo and for tests.
+// box runs inside its loop once it shows. For the tour of the windows and for tests.
 #pragma once
 
 #include <deque>
@@ -22,10 +22,14 @@ public:
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
 
-    // The next modal window, of that class: `act` runs inside its run and must end it.
+    // The next modal window, of that class: `act` runs inside its run and must end it; when it raises,
+    // the window is closed and the error is one of the problems.
     void window(std::string className, std::function<void(FormWindow&)> act);
     // The next message box: `act` answers it (nothing: its default button).
     void box(std::function<void(QMessageBox&)> act = {});
+
+    // Sees each window no step waited for, as it shows and before it is closed.
+    std::function<void(FormWindow&)> onUnexpected;
 
     // Every box shown, as "Caption: text".
     const std::vector<std::string>& boxes() const { return boxes_; }
@@ -48,5 +52,8 @@ private:
 
 // Presses the box's default button (its first when it has none).
 void pressDefault(QMessageBox& box);
+// Answers a question with its No, or its Yes; any other box with its default button.
+void answerNo(QMessageBox& box);
+void answerYes(QMessageBox& box);
 
 } // namespace desk

@@ -4,6 +4,7 @@
 #include "desk/QtModel.h"
 #include "desk/ViewKinds.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/Graphics.h"
 
 #include <QFontMetrics>
 #include <QLayout>
@@ -116,6 +117,7 @@ void PaintedView::redraw(bool relayout) {
 void PaintedView::refresh() {
     ui::TControl* control = control_.get();
     if (control == nullptr) return;
+    followPlace(*control, area_);
     bool relayout = false;
     bool repaint = false;
     if (control->visible() != visible_) {
@@ -135,6 +137,16 @@ void PaintedView::refresh() {
         repaint = true;
     }
     hint_ = control->hint();
+    if (kind_ == Kind::Label) {
+        const ui::TAlignment alignment = static_cast<const ui::TCustomLabel&>(*control).alignment();
+        const Qt::Alignment drawn = alignment == ui::TAlignment::taRightJustify ? Qt::AlignRight
+                                    : alignment == ui::TAlignment::taCenter     ? Qt::AlignHCenter
+                                                                                : Qt::AlignLeft;
+        if (drawn != alignment_) {
+            alignment_ = drawn;
+            repaint = true;
+        }
+    }
     if (kind_ == Kind::SpeedButton) {
         // Found by class name at the making: a speed button is one.
         const auto& button = static_cast<const ui::TSpeedButton&>(*control);
@@ -170,7 +182,7 @@ void PaintedView::paintLabel(QPainter& painter) const {
     if (!enabled_ || !area_->isEnabled()) color = palette.color(QPalette::Disabled, QPalette::WindowText);
     painter.setPen(color);
     painter.setFont(area_->font());
-    painter.drawText(rect_, Qt::AlignLeft | Qt::AlignVCenter, text_);
+    painter.drawText(rect_, alignment_ | Qt::AlignVCenter, text_);
 }
 
 void PaintedView::paintSpeedButton(QPainter& painter) const {

@@ -72,6 +72,7 @@ private:
     bool enabled_ = true;
     bool down_ = false;
     bool flat_ = false;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
     // The room the text takes, measured once for each text: layouts ask for it again and again.
     mutable std::optional<QSize> sizeHint_;
     std::optional<QColor> back_;

@@ -16,18 +16,6 @@
 
 namespace desk {
 
-std::string plainCaption(const std::string& caption) {
-    std::string out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&') {
-            if (i + 1 < caption.size() && caption[i + 1] == '&') out += caption[++i];
-            continue;
-        }
-        out += caption[i];
-    }
-    return out;
-}
-
 LabelView::LabelView(ui::TControl& control, QWidget* parent)
     : ControlView(control, new QLabel(parent)), label_(static_cast<QLabel*>(widget_)),
       statusBar_(control.inheritsFrom("TCustomStatusBar")) {

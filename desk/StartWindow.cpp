@@ -17,29 +17,61 @@
 #include <QVBoxLayout>
 
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace desk {
 
+std::string printLayoutTitle(const host::ExportInfo& info) {
+    // The host names each layout "transit guide, Felsar layout": the document, then the client.
+    static const std::pair<std::string_view, const char*> documents[] = {
+        {"loose-entry transit guide", "Guia de Trânsito Avulsa"},
+        {"loose-entry sanitary certificate", "Certificado Sanitário Avulso"},
+        {"transit guide", "Guia de Trânsito"},
+        {"sanitary certificate", "Certificado Sanitário"},
+    };
+    const std::string_view meaning = info.meaning;
+    const std::size_t comma = meaning.find(", ");
+    constexpr std::string_view layoutWord = " layout";
+    if (comma == std::string_view::npos || !meaning.ends_with(layoutWord)) return std::string(info.name);
+    const std::string_view client = meaning.substr(comma + 2, meaning.size() - comma - 2 - layoutWord.size());
+    for (const auto& [english, portuguese] : documents)
+        if (meaning.substr(0, comma) == english) return std::string(portuguese) + " — " + std::string(client);
+    return std::string(info.name);
+}
+
 StartWindow::StartWindow(Desk& desk)
-    : desk_(desk), orders_(new QPushButton("Export orders", this)),
-      parameters_(new QPushButton("Export parameters", this)),
-      dispatcher_(new QPushButton("Dispatcher report", this)), shipment_(new QLineEdit(this)),
-      loose_(new QCheckBox("Loose entry", this)), exports_(new QComboBox(this)) {
+    : desk_(desk), orders_(new QPushButton("&Ordens de Venda de Exportação", this)),
+      parameters_(new QPushButton("&Parâmetros do Módulo Exportação", this)),
+      dispatcher_(new QPushButton("&Relatório Despachante - Exportação", this)),
+      shipment_(new QLineEdit(this)), loose_(new QCheckBox("Certificado &avulso", this)),
+      exports_(new QComboBox(this)) {
     setWindowTitle("Orvalis");
+    const std::pair<QWidget*, const char*> names[] = {
+        {orders_, "ordens"},      {parameters_, "parametros"}, {dispatcher_, "despachante"},
+        {shipment_, "embarques"}, {loose_, "avulso"},          {exports_, "modelo"}};
+    for (auto [widget, name] : names)
+        widget->setObjectName(name);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(orders_);
     layout->addWidget(parameters_);
     layout->addWidget(dispatcher_);
-    auto* certificate = new QGroupBox("Certificate of a shipment", this);
+    auto* certificate = new QGroupBox("Certificado Sanitário e Guia de Trânsito de um embarque", this);
     auto* form = new QFormLayout(certificate);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     shipment_->setPlaceholderText("501 502");
-    form->addRow("Orders", shipment_);
+    shipment_->setToolTip("Números das ordens de embarque, separados por espaço");
+    form->addRow("Or&dens de embarque", shipment_);
     form->addRow("", loose_);
     for (const host::ExportInfo& info : host::knownExports())
-        if (info.kind == host::ExportKind::Print || info.kind == host::ExportKind::LoosePrint)
-            exports_->addItem(qText(std::string(info.name)));
-    form->addRow("Layout", exports_);
-    auto* print = new QPushButton("Print", certificate);
+        if (info.kind == host::ExportKind::Print || info.kind == host::ExportKind::LoosePrint) {
+            const QString name = qText(std::string(info.name));
+            exports_->addItem(qText(printLayoutTitle(info)), name);
+            exports_->setItemData(exports_->count() - 1, name, Qt::ToolTipRole);
+        }
+    form->addRow("&Modelo", exports_);
+    auto* print = new QPushButton("&Imprimir", certificate);
+    print->setObjectName("imprimir");
     form->addRow("", print);
     layout->addWidget(certificate);
     QObject::connect(orders_, &QPushButton::clicked, this,
@@ -50,7 +82,7 @@ StartWindow::StartWindow(Desk& desk)
                      [this] { desk_.openWindow(desk_.dispatcher(), "Ex_F_RDavroSif"); });
     QObject::connect(print, &QPushButton::clicked, this, [this] {
         printCertificate(modelText(shipment_->text()), loose_->isChecked(),
-                         modelText(exports_->currentText()));
+                         modelText(exports_->currentData().toString()));
     });
 }
 
@@ -76,7 +108,7 @@ JobWindow* StartWindow::printCertificate(const std::string& orders, bool loose,
         std::ostringstream log;
         desk_.printDesk().certificate(certificate, log);
         auto job = desk_.printDesk().printJob(desk_.orders(), print, log);
-        jobs_.push_back(std::make_unique<JobWindow>(std::move(job), exportName));
+        jobs_.push_back(std::make_unique<JobWindow>(std::move(job), printLayoutTitle(*info)));
         jobs_.back()->show();
         return jobs_.back().get();
     } catch (const rtl::Abort&) {
@@ -88,7 +120,7 @@ JobWindow* StartWindow::printCertificate(const std::string& orders, bool loose,
             if (text.rfind(step->where() + ": ", 0) == 0) text = text.substr(step->where().size() + 2);
         ui::MessageBoxRequest box;
         box.kind = ui::BoxKind::Warning;
-        box.caption = "Print";
+        box.caption = "Impressão";
         box.text = text;
         box.buttons = {{ui::BoxButton::OK, "OK", ui::mrOk}};
         desk_.messageBox(box);

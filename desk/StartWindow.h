@@ -1,6 +1,7 @@
-// The desk's start window: what the host offers, one button each (the export order list, the export
-// parameters, the dispatcher report), and the certificate window of chosen shipment orders printed by
-// one of the print exports into a job window.
+// The desk's start window, in Portuguese: what the host offers, one button each (the export order
+// list, the export parameters, the dispatcher report), and the certificate window of chosen shipment
+// orders printed in one of the print exports' layouts (named by document and client, the export's
+// name as the hint) into a job window.
 #pragma once
 
 #include <QWidget>
@@ -14,10 +15,18 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace host {
+struct ExportInfo;
+}
+
 namespace desk {
 
 class Desk;
 class JobWindow;
+
+// A print export's layout as a clerk names it, by document and client ("Guia de Trânsito — Felsar");
+// the export's name when the host's meaning of it says neither.
+std::string printLayoutTitle(const host::ExportInfo& info);
 
 class StartWindow final : public QWidget {
 public:

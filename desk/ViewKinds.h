@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desk/ControlView.h"
+#include "platform/ui/Design.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ class QTabWidget;
 namespace desk {
 
 // A caption as a label shows it: "&Grava" is "Grava", "&&" is "&".
-std::string plainCaption(const std::string& caption);
+using ui::plainCaption;
 
 // Labels, database texts and status bars.
 class LabelView final : public ControlView {

@@ -1,7 +1,7 @@
 // orvalis-desk: the libraries' windows on the screen for a person, on a reference database.
 #include "desk/Desk.h"
-#include "desk/Snapshots.h"
 #include "desk/StartWindow.h"
+#include "desk/Tour.h"
 #include "host/HostDatabase.h"
 #include "host/Script.h"
 
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -36,20 +37,42 @@ void deskQtMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 }
 
 int deskUsage() {
-    std::cerr << "usage: orvalis-desk [--user NAME] [--snapshots FOLDER] DATABASE\n";
+    std::cerr << "usage: orvalis-desk [--user NAME] [--tour FOLDER] DATABASE\n";
     return 2;
 }
+
+// The tour changes the database it runs on (it sets orders up to reach their windows): it runs on a
+// copy of its own, which goes with it.
+class TourCopy {
+public:
+    explicit TourCopy(const std::string& database)
+        : folder_(std::filesystem::temp_directory_path() / ("orvalis-tour-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder_);
+        for (const char* suffix : {"", "-wal"})
+            if (std::filesystem::exists(database + suffix))
+                std::filesystem::copy_file(database + suffix, path() + suffix,
+                                           std::filesystem::copy_options::overwrite_existing);
+    }
+    ~TourCopy() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string path() const { return (folder_ / "tour.db").string(); }
+
+private:
+    std::filesystem::path folder_;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
     desk::DeskOptions options;
     options.libraryFolder = deskLibraryFolder();
-    std::string snapshots;
+    std::string tour;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        if ((word == "--user" || word == "--snapshots") && i + 1 < argc)
-            (word == "--user" ? options.user : snapshots) = argv[++i];
+        if ((word == "--user" || word == "--tour") && i + 1 < argc)
+            (word == "--user" ? options.user : tour) = argv[++i];
         else if (!word.empty() && word[0] != '-' && options.database.empty())
             options.database = word;
         else
@@ -62,14 +85,12 @@ int main(int argc, char** argv) {
         std::cerr << "orvalis-desk: " << error.what() << '\n';
         return 2;
     }
-    // Pictures need no screen; the windows do.
-    if (!snapshots.empty() && std::getenv("QT_QPA_PLATFORM") == nullptr)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (snapshots.empty() && std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+    // The tour needs no screen; the windows do.
+    if (!tour.empty() && std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (tour.empty() && std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
         std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        std::cerr
-            << "orvalis-desk: there is no screen (DISPLAY is not set); --snapshots FOLDER writes pictures "
-               "of the windows without one\n";
+        std::cerr << "orvalis-desk: there is no screen (DISPLAY is not set); --tour FOLDER writes pictures "
+                     "of the windows without one\n";
         return 2;
     }
     // Qt's own event loop: each widget a window shows wakes the loop once, and under GLib's loop that
@@ -78,12 +99,19 @@ int main(int argc, char** argv) {
     qtWrites = qInstallMessageHandler(deskQtMessage);
     QApplication application(argc, argv);
     try {
-        desk::Desk desk(options);
-        if (!snapshots.empty()) {
-            for (const std::string& file : desk::takeSnapshots(desk, snapshots))
-                std::cout << "wrote " << file << '\n';
-            return 0;
+        if (!tour.empty()) {
+            const TourCopy copy(options.database);
+            options.database = copy.path();
+            // Laid out for the screen the windows are designed for, whatever the platform's own.
+            options.screen = desk::tourScreen;
+            desk::Desk desk(options);
+            const desk::TourResult result = desk::takeTour(desk, tour);
+            std::cout << "wrote " << result.written.size() << " windows into " << tour << '\n';
+            for (const std::string& problem : result.problems)
+                std::cerr << "orvalis-desk: " << problem << '\n';
+            return result.problems.empty() ? 0 : 1;
         }
+        desk::Desk desk(options);
         desk::StartWindow start(desk);
         start.show();
         return application.exec();

@@ -212,7 +212,12 @@ begin sheet "The technical sheet of demo product 1184 (orvalis-sheet-demo)" \
 run "$BUILD/bin/orvalis-sheet-demo" "$DB" "$OUT"
 finish
 
-begin desk "The main windows as the desktop front end draws them (orvalis-desk --snapshots)" \
-    "A picture of each main window as orvalis-desk draws it for a person (./run desk opens it on the screen)."
-run env QT_QPA_PLATFORM=offscreen "$BUILD/bin/orvalis-desk" --snapshots "$OUT/desk" "$DB"
+begin desk "Every window as the desktop front end draws it (orvalis-desk --tour)" \
+    "A picture and a report of every window a person reaches from orvalis-desk's start window, under out/desk/ (./run desk opens it on the screen)."
+# On a demo database of its own, as the sessions above did not leave it.
+rm -rf "$OUT/desk" "$OUT/tour.db"
+run "$BUILD/bin/orvalis-db" create "$OUT/tour.db" --demo
+run env QT_QPA_PLATFORM=offscreen ORVALIS_ROLE_PASSWORD=demo XDG_RUNTIME_DIR="$OUT/documentos" \
+    "$BUILD/bin/orvalis-desk" --tour "$OUT/desk" "$OUT/tour.db"
+rm -f "$OUT/tour.db"
 finish

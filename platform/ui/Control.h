@@ -20,6 +20,8 @@ class TCustomForm;
 class TPopupMenu;
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// Where a text sits in its control's width.
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 using TKeyEvent = std::function<void(TComponent* sender, Key& key, ShiftState shift)>;
 using TKeyPressEvent = std::function<void(TComponent* sender, char32_t& key)>;

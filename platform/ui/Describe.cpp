@@ -3,7 +3,9 @@
 
 #include "platform/ui/DBCxGrid.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Design.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/OpenDialog.h"
 #include "platform/ui/PageControl.h"
@@ -113,9 +115,9 @@ std::string describeGridRows(const TControl& control, int depth) {
     return out;
 }
 
-} // namespace
+using DescribedLabels = std::unordered_map<const TControl*, const TCustomLabel*>;
 
-std::string describeControl(const TControl& control, int depth) {
+std::string describeTree(const TControl& control, int depth, const DescribedLabels& labels) {
     std::string out = describeIndent(depth) + describeHead(control);
     std::string value = control.describeValue();
     if (!value.empty()) out += " " + value;
@@ -125,14 +127,21 @@ std::string describeControl(const TControl& control, int depth) {
         out += " [hidden]";
     if (!control.enabled()) out += " [disabled]";
     if (control.hasReadOnly() && control.isReadOnly()) out += " [read-only]";
-    if (const auto* windowed = dynamic_cast<const TWinControl*>(&control)) {
-        if (windowed->focused()) out += " [focused]";
-        out += "\n" + describeGridRows(control, depth + 1);
-        for (const TControl* child : windowed->controls())
-            out += describeControl(*child, depth + 1);
-        return out;
-    }
-    return out + "\n";
+    const auto* windowed = dynamic_cast<const TWinControl*>(&control);
+    if (windowed != nullptr && windowed->focused()) out += " [focused]";
+    if (auto label = labels.find(&control); label != labels.end())
+        out += " label " + quoteText(plainCaption(label->second->caption()));
+    if (windowed == nullptr) return out + "\n";
+    out += "\n" + describeGridRows(control, depth + 1);
+    for (const TControl* child : windowed->controls())
+        out += describeTree(*child, depth + 1, labels);
+    return out;
+}
+
+} // namespace
+
+std::string describeControl(const TControl& control, int depth) {
+    return describeTree(control, depth, labelsOfWindow(control));
 }
 
 std::string describeForm(const TCustomForm& form) {

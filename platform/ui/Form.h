@@ -120,6 +120,17 @@ public:
     // A disabled or hidden control ignores the click.
     void clickControl(TControl& control);
 
+    // What Alt and the key's letter reaches when neither a shortcut nor the focused control took it,
+    // as the framework hands a dialog character to the form's controls: the first, in the tree's
+    // order (a container's tabs, then its graphic controls, then its windowed ones), of a sheet's
+    // tab, a speed button, a label with a focus control, a button, a check box or radio button, or
+    // a group box whose caption has that letter after its "&" and that a person can reach now; else
+    // a top entry of the main menu. A sheet is chosen as a click on its tab chooses it, a label
+    // focuses its control, a check box or radio button takes the focus and its click, a group box
+    // focuses its first control, a button, speed button or menu entry without sub-entries is
+    // clicked. Nothing when none has the letter.
+    TComponent* acceleratorTarget(Key key) const;
+
     // The whole form as text: its controls as a tree and its other components (see Describe.h).
     std::string describe() const;
 
@@ -135,6 +146,8 @@ private:
     void keystroke(Key key, ShiftState shift, char32_t ch);
     bool dialogKey(Key key, ShiftState shift);
     bool shortCutKey(TWinControl& target, Key key, ShiftState shift);
+    // Runs the accelerator of the key (acceleratorTarget); false when there is none.
+    bool acceleratorKey(Key key);
     // Moves the focus: exit steps up to the common container (a raise keeps the old focus), then
     // enter steps down to the new control. Nothing means the form itself.
     void changeFocus(TWinControl* control);

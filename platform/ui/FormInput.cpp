@@ -79,6 +79,8 @@ void TCustomForm::keystroke(Key key, ShiftState shift, char32_t ch) {
         if (down == 0 || gone()) return;
         target->keyDown(down, shift);
         if (down == 0 || gone()) return;
+        // Alt and a letter nobody took is a dialog character: the accelerator of a caption.
+        if (shift.alt && !shift.ctrl && acceleratorKey(down) && !self) return;
     }
     if (ch != 0) {
         char32_t typed = ch;

@@ -14,10 +14,16 @@ public:
     void setFocusControl(TWinControl* control) { focusControl_ = control; }
     bool transparent() const { return transparent_; }
     void setTransparent(bool transparent) { transparent_ = transparent; }
+    TAlignment alignment() const { return alignment_; }
+    void setAlignment(TAlignment alignment) {
+        alignment_ = alignment;
+        changed("Alignment");
+    }
 
 private:
     ComponentRef<TWinControl> focusControl_;
     bool transparent_ = false;
+    TAlignment alignment_ = TAlignment::taLeftJustify;
 };
 
 class TLabel : public Derive<"TLabel", TCustomLabel> {};

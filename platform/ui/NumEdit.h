@@ -6,8 +6,6 @@
 
 namespace ui {
 
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-
 class TNumEdit : public Derive<"TNumEdit", TCustomEdit> {
 public:
     TNumEdit();

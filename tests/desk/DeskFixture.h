@@ -8,6 +8,7 @@
 #include "desk/ModalScript.h"
 #include "desk/PaintedControl.h"
 #include "desk/QtModel.h"
+#include "desk/Touring.h"
 #include "desk/ViewKinds.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Buttons.h"
@@ -102,22 +103,11 @@ inline std::string disagreements(const desk::FormWindow& window) {
     return out;
 }
 
-// Answers a question with the button of the role; any other box with its default.
-inline void answerWith(QMessageBox& box, QMessageBox::ButtonRole role) {
-    for (QAbstractButton* button : box.buttons())
-        if (box.buttonRole(button) == role) {
-            button->click();
-            return;
-        }
-    desk::pressDefault(box);
-}
-// No: the windows are left without storing.
-inline void answerNo(QMessageBox& box) {
-    answerWith(box, QMessageBox::NoRole);
-}
-inline void answerYes(QMessageBox& box) {
-    answerWith(box, QMessageBox::YesRole);
-}
+using desk::answerNo;
+using desk::answerYes;
+
+// The screen the windows are designed for, whatever the platform's own.
+inline const QRect deskScreen(0, 0, 1366, 768);
 
 class DeskFixture : public ::testing::Test {
 protected:
@@ -132,6 +122,7 @@ protected:
         refdb::loadDemo(*connection);
     }
     ~DeskFixture() override {
+        touring.reset();
         script.reset();
         desk.reset();
         std::filesystem::remove_all(folder);
@@ -141,8 +132,10 @@ protected:
     desk::Desk& theDesk() {
         if (!desk) {
             desk = std::make_unique<desk::Desk>(
-                desk::DeskOptions{folder + "/demo.db", "NOVRA", ORVALIS_BUILD_DIR "/lib"});
+                desk::DeskOptions{folder + "/demo.db", "NOVRA", ORVALIS_BUILD_DIR "/lib", deskScreen});
             script = std::make_unique<desk::ModalScript>(*desk);
+            touring = std::make_unique<desk::Touring>(*desk, *script);
+            touring->onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; };
         }
         return *desk;
     }
@@ -150,26 +143,30 @@ protected:
         theDesk();
         return *script;
     }
+    desk::Touring& way() {
+        theDesk();
+        return *touring;
+    }
+    // A new script for the modal runs: nothing left over from the steps before.
+    void newScript() {
+        script.reset();
+        script = std::make_unique<desk::ModalScript>(theDesk());
+        touring->useScript(*script);
+    }
 
     // The window the export opens modelessly.
     desk::FormWindow& open(host::PlugIn& plugIn, const std::string& exportName) {
-        const std::vector<desk::FormWindow*> before = theDesk().windows();
-        theDesk().openWindow(plugIn, exportName);
-        for (desk::FormWindow* window : theDesk().windows())
-            if (std::find(before.begin(), before.end(), window) == before.end()) return *window;
-        throw std::runtime_error(exportName + " opened no window");
+        return way().open(plugIn, exportName);
     }
 
     template <class T = ui::TControl>
     static T& control(const desk::FormWindow& window, const std::string& name) {
-        auto* found = dynamic_cast<T*>(window.form()->findComponent(name));
+        auto* found = dynamic_cast<T*>(&desk::Touring::control(window, name));
         if (found == nullptr) throw std::runtime_error(window.form()->displayName() + " has no " + name);
         return *found;
     }
     static QWidget& widget(const desk::FormWindow& window, const std::string& name) {
-        QWidget* target = window.viewOf(control(window, name))->focusTarget();
-        if (target == nullptr) throw std::runtime_error(name + " has no widget of its own");
-        return *target;
+        return desk::Touring::widget(window, name);
     }
     // A label or speed button its container paints.
     static desk::PaintedView& painted(const desk::FormWindow& window, const std::string& name) {
@@ -179,60 +176,27 @@ protected:
     }
     // A person's click on the control's widget, or on its place in the container that paints it.
     static void clickOn(const desk::FormWindow& window, const std::string& name) {
-        if (auto* view = dynamic_cast<desk::PaintedView*>(window.viewOf(control(window, name)))) {
-            if (view->rect().isEmpty() || !view->area()->isVisible())
-                throw std::runtime_error(name + " is not on the screen");
-            QTest::mouseClick(view->area(), Qt::LeftButton, {}, view->rect().center());
-            return;
-        }
-        QTest::mouseClick(&widget(window, name), Qt::LeftButton);
+        desk::Touring::clickOn(window, name);
     }
-
-    static void closeWindow(desk::FormWindow& window) {
-        if (ui::TCustomForm* form = window.form()) window.input([form] { form->close(); });
-    }
-
+    static void closeWindow(desk::FormWindow& window) { desk::Touring::closeWindow(window); }
     // A person's click on the sheet's tab; false when its page control shows no such tab.
     static bool chooseSheet(desk::FormWindow& window, const ui::TTabSheet& sheet) {
-        ui::TPageControl* pages = sheet.pageControl();
-        auto* bar = pages != nullptr ? qobject_cast<QTabBar*>(&widget(window, pages->name())) : nullptr;
-        if (bar == nullptr) return false;
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i) == desk::qText(desk::plainCaption(sheet.caption())) && bar->isTabVisible(i)) {
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-                return pages->activePage() == &sheet;
-            }
-        return false;
+        return desk::Touring::chooseSheet(window, sheet);
     }
     // Closes the window with its title bar's button, a question on the way answered No.
-    void leave(desk::FormWindow& window) {
-        modal().box(&answerNo);
-        window.close();
-    }
+    void leave(desk::FormWindow& window) { way().leave(window); }
     // Opens order 801 from the list, `setup` run on the database first, runs `act` in its window and
     // leaves it without storing.
     void inOrder801(const std::string& setup, const std::function<void(desk::FormWindow&)>& act) {
-        if (!setup.empty()) theDesk().connection().execute(setup);
-        desk::FormWindow& orders = open(theDesk().orders(), "Ex_F_OrdemVendaExportacao");
-        modal().window("TF_OrdemVendaExportacaoDetalhe", [&](desk::FormWindow& detail) {
-            act(detail);
-            if (detail.form() != nullptr && detail.isVisible()) leave(detail);
-        });
-        clickOn(orders, "B_Altera");
-        closeWindow(orders);
+        way().inOrder801(setup, act);
     }
-    // The windows that showed unasked for, or were waited for and never showed (boxes aside: the
-    // questions of leaving are answered whether asked or not).
-    std::vector<std::string> windowProblems() const {
-        std::vector<std::string> out;
-        for (const std::string& problem : script->problems())
-            if (problem.find("window") != std::string::npos) out.push_back(problem);
-        return out;
-    }
+    // The windows that showed unasked for, or were waited for and never showed.
+    std::vector<std::string> windowProblems() const { return touring->windowProblems(); }
 
     std::string folder;
     std::unique_ptr<desk::Desk> desk;
     std::unique_ptr<desk::ModalScript> script;
+    std::unique_ptr<desk::Touring> touring;
 };
 
 } // namespace desktest

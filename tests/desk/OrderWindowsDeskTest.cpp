@@ -83,8 +83,10 @@ TEST_F(OrderWindowsDesk, TheListSearchesBySituationAndItsGridFollowsTheModel) {
     // A click on the second row makes it the grid's current one.
     clickOn(orders, "RdBtnAmbas");
     ASSERT_GE(rows.topLevelItemCount(), 2);
-    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
-                      rows.visualItemRect(rows.topLevelItem(1)).center());
+    // On the row's visible part: its columns, each as wide as its values, go beyond the grid's width.
+    QTest::mouseClick(
+        rows.viewport(), Qt::LeftButton, {},
+        rows.visualItemRect(rows.topLevelItem(1)).intersected(rows.viewport()->rect()).center());
     QApplication::processEvents();
     EXPECT_EQ(grid.focusedView()->focusedRecordIndex(), 1);
     EXPECT_EQ(rows.currentItem(), rows.topLevelItem(1));

@@ -51,9 +51,9 @@ TEST_F(PrintDesk, ABadOrderListIsRefusedInABoxAndPrintsNothing) {
         const char* box;
     };
     for (const Case& c :
-         {Case{"50x", "ex_ImpressaoGuiaTransitoFelsar", "Print: \"50x\" is not an order number"},
-          Case{"", "ex_ImpressaoGuiaTransitoFelsar", "Print: name at least one order"},
-          Case{"501", "Ex_F_RDavroSif", "Print: Ex_F_RDavroSif is no print export"}}) {
+         {Case{"50x", "ex_ImpressaoGuiaTransitoFelsar", "Impressão: \"50x\" is not an order number"},
+          Case{"", "ex_ImpressaoGuiaTransitoFelsar", "Impressão: name at least one order"},
+          Case{"501", "Ex_F_RDavroSif", "Impressão: Ex_F_RDavroSif is no print export"}}) {
         SCOPED_TRACE(std::string(c.orders) + " " + c.exportName);
         const std::size_t boxes = modal().boxes().size();
         modal().box();

@@ -1,10 +1,8 @@
-// The dispatcher report's preview on the screen, a grid's detail level opened from its tree, and the
-// demo's window pictures.
+// The dispatcher report's preview on the screen, and a grid's detail level opened from its tree.
 #include "tests/desk/DeskFixture.h"
 
 #include "desk/GridViews.h"
 #include "desk/PreviewPane.h"
-#include "desk/Snapshots.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/MemDataSet.h"
 #include "platform/ui/DBCxGrid.h"
@@ -126,20 +124,6 @@ TEST_F(ReportsAndGridsDesk, AMasterRowOpensItsDetailLevelFromTheTree) {
     data.form->hide();
     theDesk().sync();
     EXPECT_FALSE(window->isVisible()); // kept for the form's next showing
-    EXPECT_EQ(theDesk().windows().size(), 0u);
-}
-
-TEST_F(ReportsAndGridsDesk, TheDemoWritesAPictureOfEachMainWindow) {
-    const std::vector<std::string> files = desk::takeSnapshots(theDesk(), folder + "/pictures");
-    std::vector<std::string> names;
-    for (const std::string& file : files) {
-        names.push_back(std::filesystem::path(file).stem().string());
-        QPixmap picture;
-        EXPECT_TRUE(picture.load(desk::qText(file), "PNG")) << file;
-        EXPECT_GT(picture.width(), 200) << file;
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"start", "order-list", "order-detail", "export-parameters",
-                                               "dispatcher", "dispatcher-preview", "certificate-job"}));
     EXPECT_EQ(theDesk().windows().size(), 0u);
 }
 

@@ -3,6 +3,7 @@
 // goes with its close button without storing anything.
 #include "tests/desk/DeskFixture.h"
 
+#include "desk/Tour.h"
 #include "platform/os/Environment.h"
 
 #include <QPointer>
@@ -16,14 +17,7 @@ namespace {
 using desktest::answerYes;
 using desktest::DeskFixture;
 
-// One step of a person's way through the windows: the sheet chosen first (if any), the button clicked,
-// the modal window it opens, and the answers to the boxes shown before that window.
-struct Hop {
-    const char* sheet;
-    const char* button;
-    const char* window;
-    std::vector<std::function<void(QMessageBox&)>> boxes = {};
-};
+using desk::Hop;
 
 class SettingsWindowsDesk : public DeskFixture {
 protected:
@@ -46,8 +40,11 @@ protected:
         EXPECT_GT(window.height(), 100);
         const ui::TCustomForm& form = *window.form();
         if (form.windowState() == ui::TWindowState::wsNormal && form.width() > 0 && form.height() > 0) {
-            // What the controls need beyond the form's size scrolls: the window never grows past it.
-            EXPECT_EQ(window.size(), QSize(form.width(), form.height())) << "the form's size";
+            // What the controls need beyond the form's size scrolls: the window never grows past it,
+            // nor past the screen.
+            EXPECT_EQ(window.size(),
+                      QSize(form.width(), form.height()).boundedTo(desktest::deskScreen.size()))
+                << "the form's size";
         }
         std::vector<ui::TPageControl*> pageControls;
         std::function<void(const ui::TControl&)> collect = [&](const ui::TControl& control) {
@@ -60,7 +57,7 @@ protected:
         for (const ui::TControl* child : window.form()->controls())
             collect(*child);
         for (ui::TPageControl* pages : pageControls) {
-            if (!showsOnScreen(window, *pages)) continue;
+            if (!desk::Touring::showsOnScreen(window, *pages)) continue;
             for (std::size_t i = 0; i < pages->pageCount(); ++i) {
                 ui::TTabSheet& sheet = *pages->page(i);
                 if (!sheet.tabVisible()) continue;
@@ -72,45 +69,18 @@ protected:
         }
     }
 
-    // Chooses the sheets the control sits on, outermost first; false when it cannot show.
-    static bool showsOnScreen(desk::FormWindow& window, const ui::TControl& control) {
-        std::vector<const ui::TTabSheet*> sheets;
-        for (const ui::TControl* at = &control; at != nullptr; at = at->parent()) {
-            if (!at->visible()) return false;
-            if (const auto* sheet = dynamic_cast<const ui::TTabSheet*>(at);
-                sheet != nullptr && at != &control)
-                sheets.insert(sheets.begin(), sheet);
-        }
-        for (const ui::TTabSheet* sheet : sheets)
-            if (!sheet->tabVisible() || !chooseSheet(window, *sheet)) return false;
-        return true;
-    }
-
     // Takes the hops from `from` on: each window opened is toured, opens the next, and is left (a
-    // question answered No); it must be gone once left.
-    void walk(desk::FormWindow& from, const std::vector<Hop>& hops, std::size_t at = 0) {
-        if (at == hops.size()) return;
-        const Hop& hop = hops[at];
-        SCOPED_TRACE(hop.window);
-        if (hop.sheet != nullptr) {
-            ASSERT_TRUE(chooseSheet(from, control<ui::TTabSheet>(from, hop.sheet))) << hop.sheet;
-        }
-        ASSERT_TRUE(control(from, hop.button).enabled()) << hop.button;
-        for (const auto& answer : hop.boxes)
-            modal().box(answer);
-        QPointer<desk::FormWindow> opened;
-        modal().window(hop.window, [&](desk::FormWindow& window) {
-            opened = &window;
-            windowsShown.push_back(hop.window);
-            tour(window);
-            walk(window, hops, at + 1);
-            if (window.form() != nullptr && window.isVisible()) leave(window);
-        });
-        clickOn(from, hop.button);
-        EXPECT_TRUE(opened.isNull() || !opened->isVisible()) << hop.window << " still shows";
-        // The window it went back to shows what its closing changed.
-        QApplication::processEvents();
-        EXPECT_EQ(desktest::disagreements(from), "") << "back from " << hop.window;
+    // question answered No); it must be gone once left, and the window it went back to agree.
+    void walk(desk::FormWindow& from, const std::vector<Hop>& hops) {
+        way().walk(from, hops,
+                   {[&](desk::FormWindow& window) {
+                        SCOPED_TRACE(window.form()->className());
+                        windowsShown.push_back(window.form()->className());
+                        tour(window);
+                    },
+                    [&](desk::FormWindow& back, const Hop& hop) {
+                        EXPECT_EQ(desktest::disagreements(back), "") << "back from " << hop.window;
+                    }});
     }
 
     // Ends a case: the windows waited for all showed and no other did; the next case's script starts
@@ -118,8 +88,7 @@ protected:
     void endCase() {
         for (const std::string& problem : windowProblems())
             problems.push_back(problem);
-        script.reset();
-        script = std::make_unique<desk::ModalScript>(theDesk());
+        newScript();
     }
 
     std::vector<std::string> windowsShown;
@@ -173,17 +142,10 @@ TEST_F(SettingsWindowsDesk, ThePurchaseWindowsShowDrawnAndGoStoringNothing) {
           "2"},
          {purchase, item}},
         // A category of both kinds, and items of direct application with their value distributed.
-        {{"UPDATE NOVRA_MAT.CATEGORIA_COMPRA_DIRETA SET APLICACAO = 'A' WHERE ID_CATEGORIA_COMPRA_DIRETA = 2",
-          "UPDATE NOVRA_MAT.ITEM_COMPRA SET TIPO_APLICACAO = 'A' WHERE NUMERO_ORDEM_COMPRA = 900",
-          "INSERT INTO NOVRA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, CODIGO_EMPENHO, "
-          "CODIGO_OBJETO_CUSTO, VALOR) VALUES (1, 1, 41201, 1, 1100)",
-          "INSERT INTO NOVRA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, CODIGO_EMPENHO, "
-          "CODIGO_OBJETO_CUSTO, VALOR) VALUES (2, 2, 41201, 1, 100)"},
+        {desk::tourDistributedItems,
          {purchase, item, {nullptr, "B_Adiciona", "TF_OrdemCompraDiretaDetalheItemDistribuicao"}}},
         // Closing checks the supplier's payment preference: a deposit without bank data.
-        {{"INSERT INTO NOVRA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, ATIVA_VALIDACAO_PAGAMENTO_OC) "
-          "VALUES (1, 1)",
-          "UPDATE NOVRA_MAT.FORNECEDOR SET FORMA_LANCAMENTO = 'D' WHERE CODIGO_FORNECEDOR = 8001"},
+        {desk::tourSupplierWithoutBankData,
          {purchase,
           {nullptr,
            "B_FecharReabrir",

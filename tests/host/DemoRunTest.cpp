@@ -63,7 +63,8 @@ TEST_F(DemoRun, EachSessionWritesAShortParagraphAndKeepsItsTranscript) {
          {"Stored: order 801 CT-2024/118: proforma PF-70, client 5001, consignee 5002\n",
           "Wrote: out/guia-drovan.{pdf,prn,txt}, out/guia-felsar.{pdf,prn,txt}\n",
           "Stored: pallet 5001 with order 802\n", "Mailed: \"Packing list EX-2024/017\" to",
-          "Wrote: out/desk/ (7 files)\n", "Transcript: out/demo/production.log\n"})
+          // The desk's tour: a picture and a report of each window, as many as there are windows.
+          "Wrote: out/desk/ (", "Transcript: out/demo/production.log\n"})
         EXPECT_NE(out.find(said), std::string::npos) << said << "\n" << out;
     // The transcripts keep the window descriptions; the desk's holds no notice of Qt's.
     EXPECT_NE(readFile(folder + "/out/demo/windows.log").find("TF_ParametroExportacaoDetalhe"),

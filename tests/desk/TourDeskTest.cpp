@@ -1,0 +1,151 @@
+// The tour of every window on a fresh demo database: each window a person reaches opens and is
+// written as a picture and a report, and each report passes the four checks of a design (labels,
+// overlaps, the screen, cut texts) — but for the windows still to be designed, whose failures are
+// listed without failing.
+#include "tests/desk/DeskFixture.h"
+#include "tests/desk/TourChecks.h"
+
+#include "desk/Tour.h"
+#include "platform/os/Environment.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QPixmap>
+
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace {
+
+using desktest::DeskFixture;
+
+// The windows and sheets whose designs are still to come, by the names the tour writes them under.
+// Their failures are listed; every other window must pass.
+const std::set<std::string> stillToDesign = {
+    "TF_OrdemVendaExportacao",
+    "TF_OrdemVendaExportacaoDetalhe",
+    "TF_OrdemVendaExportacaoDetalhe.TabProdutos",
+    "TF_OrdemVendaExportacaoDetalhe.tbContraMarca",
+    "TF_OrdemVendaExportacaoDetalhe.TabLinhaProducao",
+    "TF_OrdemVendaExportacaoDetalhe.tabOrdemCompra",
+    "TF_OrdemVendaExportacaoDetalhe.TabInvoices",
+    "TF_OrdemVendaExportacaoDetalhe.TabFinanceiro",
+    "TF_OrdemVendaExportacaoDetalhe.TabDocumento",
+    "TF_OrdemVendaExportacaoDetalhe.TabDocsAnexos",
+    "TF_OrdemVendaExportacaoDetalhe.tabOrdensPagamento",
+    "TF_OrdemVendaLocalizaInvoice",
+    "TF_OrdemVendaExportacaoDetalheProduto",
+    "TF_OrdemVendaExportacaoCopia",
+    "TF_OrdemVendaExportacaoDetalheContraMarca",
+    "TF_OrdemVendaExportacaoTransferenciaEtq",
+    "TF_OrdemVendaLeituraEtiquetas",
+    "TF_OrdemVendaExportacaoDetalheInvoice",
+    "TF_MovimentoContratoCambioDetalhe",
+    "TF_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao",
+    "TF_OrdemVendaExportacaoDetalheInvoiceHistorico",
+    "TF_OrdemVendaExportacaoDetalheContainer",
+    "TF_OrdemVendaExportacaoDetalheContainerProduto",
+    "TF_OrdemVendaExportacaoCriterioExpedicaoContainer",
+    "TF_OrdemVendaExportacaoDetalheMoverContainer",
+    "TF_OrdemVendaExportacaoDetalheCopiarContainer",
+    "TF_OrdemVendaExportacaoDetalheDesconto",
+    "TF_OrdemVendaExportacaoDocumentos",
+    "TF_OrdemVendaExportacaoDocumentosEmail",
+    "TF_OrdemVendaExportacaoDetalheDocsAnexos",
+    "TF_OrdemVendaImpressao",
+    "TF_OrdemVendaDetalheExigencia",
+    "TF_OrdemVendaDetalheExigenciaDetalhe",
+    "TF_OrdemVendaExportacaoComplemento",
+    "TF_PesquisaGlobal5",
+    "TF_OrdemCompraDiretaDetalhe",
+    "TF_OrdemCompraDiretaDetalhe-novo",
+    "TF_OrdemCompraDiretaDetalheItem",
+    "TF_OrdemCompraDiretaDetalheItemDistribuicao",
+    "TF_OrdemCompraDiretaDetalhePagamentoDadosBancarios",
+    "TF_ParametroExportacao",
+    "TF_ParametroExportacaoDetalhe",
+    "TF_ParametroExportacaoDetalhe-novo",
+    "TF_RDavroSif",
+    "TF_Preview",
+};
+
+// Whether the name ("CLASS", "CLASS.SHEET", "CLASS-STATE", "CLASS-STATE.SHEET") is of a window still to
+// design, or of one of its sheets.
+bool toDesign(const std::string& name) {
+    const std::size_t dot = name.find('.');
+    std::string window = name.substr(0, dot);
+    window = window.substr(0, window.find('-'));
+    const std::string sheet = dot == std::string::npos ? std::string() : name.substr(dot);
+    return stillToDesign.count(window) != 0 || (!sheet.empty() && stillToDesign.count(window + sheet) != 0);
+}
+
+class TourDesk : public DeskFixture {};
+
+TEST_F(TourDesk, EveryWindowOpensAndEveryDesignedOnePassesTheFourChecks) {
+    os::EnvOverride password("ORVALIS_ROLE_PASSWORD", "SEGREDO1");
+    os::EnvOverride runtime("XDG_RUNTIME_DIR", folder);
+    const std::string pictures = folder + "/tour";
+    const desk::TourResult result = desk::takeTour(theDesk(), pictures);
+    EXPECT_EQ(result.problems, std::vector<std::string>{});
+
+    // The windows the tour must reach, each with its sheets.
+    std::set<std::string> written(result.written.begin(), result.written.end());
+    for (const char* name : {"StartWindow",
+                             "TF_OrdemVendaExportacao",
+                             "TF_OrdemVendaExportacaoDetalhe",
+                             "TF_OrdemVendaExportacaoDetalhe.tabCondicao",
+                             "TF_OrdemVendaExportacaoDetalhe.tabDadosBancarios",
+                             "TF_OrdemVendaExportacaoDetalhe.tabExigencias",
+                             "TF_OrdemVendaExportacaoDetalhe.TabInvoices",
+                             "TF_OrdemVendaExportacaoDetalhe-novo",
+                             "TF_OrdemVendaExportacaoDetalheInvoice",
+                             "TF_OrdemVendaExportacaoDetalheContainer",
+                             "TF_OrdemVendaExportacaoDetalheProduto",
+                             "TF_OrdemVendaExportacaoDetalheContraMarca",
+                             "TF_OrdemVendaExportacaoCopia",
+                             "TF_OrdemVendaExportacaoTransferenciaEtq",
+                             "TF_OrdemVendaLeituraEtiquetas",
+                             "TF_OrdemVendaExportacaoDocumentos",
+                             "TF_OrdemVendaExportacaoDocumentosEmail",
+                             "TF_OrdemVendaExportacaoDetalheDocsAnexos",
+                             "TF_OrdemVendaImpressao",
+                             "TF_OrdemCompraDiretaDetalhe",
+                             "TF_OrdemCompraDiretaDetalheItem",
+                             "TF_OrdemCompraDiretaDetalheItemDistribuicao",
+                             "TF_OrdemCompraDiretaDetalhePagamentoDadosBancarios",
+                             "TF_MovimentoContratoCambioDetalhe",
+                             "TF_ParametroExportacao",
+                             "TF_ParametroExportacaoDetalhe",
+                             "TF_RDavroSif",
+                             "TF_Preview",
+                             "JobWindow",
+                             "TF_PesquisaGlobal5"})
+        EXPECT_EQ(written.count(name), 1u) << name << " was not toured";
+
+    // Each report passes the checks; one line per failure, the windows still to design listed apart.
+    std::map<std::string, std::vector<desktest::TourFailure>> failing;
+    std::map<std::string, std::vector<desktest::TourFailure>> toCome;
+    for (const std::string& name : result.written) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(QPixmap(desk::qText(pictures + "/" + name + ".png")).isNull());
+        QFile file(desk::qText(pictures + "/" + name + ".json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject report = QJsonDocument::fromJson(file.readAll()).object();
+        EXPECT_FALSE(report["controls"].toArray().isEmpty());
+        std::vector<desktest::TourFailure> failures = desktest::tourFailures(report);
+        if (failures.empty()) continue;
+        (toDesign(name) ? toCome : failing)[name] = std::move(failures);
+    }
+    const auto listing = [](const std::map<std::string, std::vector<desktest::TourFailure>>& windows) {
+        std::string out;
+        for (const auto& [name, failures] : windows)
+            for (const desktest::TourFailure& failure : failures)
+                out += name + ": " + failure.check + ": " + failure.text + "\n";
+        return out;
+    };
+    if (!toCome.empty()) std::cout << "Windows still to design:\n" << listing(toCome);
+    EXPECT_EQ(listing(failing), "");
+}
+
+} // namespace
