@@ -378,9 +378,15 @@ void FormWindow::click(ui::TControl& control) {
     desk_.sync();
 }
 
-void FormWindow::addPane(QWidget* pane, std::function<void()> redraw) {
-    layout_->setStretchFactor(scroll_, 0);
-    layout_->addWidget(pane, 1);
+void FormWindow::addPane(QWidget* pane, std::function<void()> redraw, QWidget* place) {
+    if (place != nullptr && place->layout() == nullptr) {
+        auto* fill = new QVBoxLayout(place);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(pane);
+    } else {
+        layout_->setStretchFactor(scroll_, 0);
+        layout_->addWidget(pane, 1);
+    }
     watch(pane);
     refreshPane_ = std::move(redraw);
     if (refreshPane_) refreshPane_();

@@ -73,8 +73,10 @@ public:
     // Once shown, with its frame known: the window held inside the screen again.
     void keepOnScreen();
 
-    // Extra widgets some windows draw that are not controls (a preview's page).
-    void addPane(QWidget* pane, std::function<void()> redraw);
+    // Extra widgets some windows draw that are not controls (a preview's page): filling `place` (the
+    // widget of the control that stands for it, one without children) when given, else below the
+    // form's controls.
+    void addPane(QWidget* pane, std::function<void()> redraw, QWidget* place = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -47,13 +47,16 @@ private:
 void addPreviewPane(FormWindow& window, ui::TCustomForm& preview) {
     // The class chain names it a preview; its viewer is the window's public part.
     auto& form = static_cast<forms::TF_Preview&>(preview);
-    auto* scroll = new QScrollArea(&window);
+    // The page fills the viewer's place, between the tool bar and the status bar.
+    QWidget* place = window.widgetOf(*form.PanelPagina);
+    auto* scroll = new QScrollArea(place != nullptr ? place : &window);
     auto* page = new QLabel(scroll);
     page->setObjectName(previewPageName);
     page->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setMinimumSize(320, 240);
+    scroll->setFrameShape(QFrame::NoFrame);
     // The page with its margins fills the visible width without a horizontal scroll bar.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -74,7 +77,7 @@ void addPreviewPane(FormWindow& window, ui::TCustomForm& preview) {
         page->setPixmap(image);
     };
     new PreviewRoom(*scroll, *viewer, redraw);
-    window.addPane(scroll, redraw);
+    window.addPane(scroll, redraw, place);
 }
 
 QLabel* previewPage(const FormWindow& window) {

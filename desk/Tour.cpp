@@ -285,6 +285,7 @@ private:
             FormWindow& list = way_.open(desk_.orders(), "Ex_F_OrdemVendaExportacao");
             shootAll(list, "TF_OrdemVendaExportacao");
             way_.walk(list, {{nullptr, "B_LocalizaInvoice", "TF_OrdemVendaLocalizaInvoice"}}, visits());
+            way_.walk(list, {{nullptr, "B_Filtro", "TF_FiltroGlobal2"}}, visits());
             for (const char* button : {"B_Altera", "B_Novo"}) {
                 script_->window("TF_OrdemVendaExportacaoDetalhe", [&, button](FormWindow& detail) {
                     shootAll(detail, std::string("TF_OrdemVendaExportacaoDetalhe") +

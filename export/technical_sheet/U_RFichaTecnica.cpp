@@ -41,7 +41,6 @@ TF_RFichaTecnica::TF_RFichaTecnica()
     setName("F_RFichaTecnica");
     setCaption("Ficha Técnica");
     pnlProduto->setCaption("");
-    pnlProduto->setHeight(41);
     lblProduto->setCaption("Produto");
     edtProduto->setDecimals(0);
     edtProduto->setAlignment(ui::TAlignment::taRightJustify);
@@ -64,6 +63,7 @@ TF_RFichaTecnica::TF_RFichaTecnica()
     relatorio.ppGroupHeaderBand1->beforePrint = [this](report::Band&) { ppGroupHeaderBand1BeforePrint(); };
     ppReportFiscal.beforePrint = [this](report::Report&) { ppReportFiscalBeforePrint(); };
     relatorioFiscal.ppDetailBand16->beforePrint = [this](report::Band&) { ppDetailBand16BeforePrint(); };
+    desenha();
     habilitaPesquisaProduto(true);
 }
 

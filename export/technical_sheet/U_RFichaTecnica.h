@@ -78,6 +78,8 @@ public:
     void ppDetailBand16BeforePrint();
 
 private:
+    // Each control's place, the product's label naming its code and the tab order.
+    void desenha();
     // Reopens the product of the current main row and the lists of layout `codigo`.
     void ConfiguraLayout(const std::string& codigo);
     void produz(report::Report& relatorio, ui::TComponent* sender);

@@ -38,9 +38,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2() {
     ToolBar1->setAlign(ui::TAlign::alTop);
     ToolBar1->setShowHint(true);
     B_OK->setCaption("&OK");
-    B_OK->setBounds(0, 0, 67, 25);
     B_Cancela->setCaption("&Cancela");
-    B_Cancela->setBounds(67, 0, 67, 25);
     Panel1->setAlign(ui::TAlign::alTop);
     Label1->setCaption("Critério de Seleção");
     Label2->setCaption("Campo");
@@ -81,6 +79,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2() {
     DBEdit1->OnClick = [this](ui::TComponent* sender) { DBEdit1Click(sender); };
     DBEdit2->OnClick = [this](ui::TComponent* sender) { DBEdit2Click(sender); };
     DBEdit2->OnEnter = [this](ui::TComponent* sender) { DBEdit2Click(sender); };
+    desenha();
 }
 
 TF_FiltroGlobal2::~TF_FiltroGlobal2() = default;

@@ -43,6 +43,9 @@ public:
     ui::TLabel* Label2 = ui::create<ui::TLabel>(*this, Panel1, "Label2");
     ui::TLabel* Label3 = ui::create<ui::TLabel>(*this, Panel1, "Label3");
     ui::TLabel* Label4 = ui::create<ui::TLabel>(*this, Panel1, "Label4");
+    // The titles of the connector's and the second value's columns.
+    ui::TLabel* lblConector = ui::create<ui::TLabel>(*this, Panel1, "lblConector");
+    ui::TLabel* lblValor2 = ui::create<ui::TLabel>(*this, Panel1, "lblValor2");
     TDBNavigator* DBNavigator1 = ui::create<TDBNavigator>(*this, Panel1, "DBNavigator1");
     TDBCtrlGrid* DBCtrlGrid1 = ui::create<TDBCtrlGrid>(*this, this, "DBCtrlGrid1");
     ui::TDBComboBox* DBComboBox3 = ui::create<ui::TDBComboBox>(*this, DBCtrlGrid1, "DBComboBox3");
@@ -77,6 +80,8 @@ public:
     void DBEdit2Click(ui::TComponent* sender);
 
 private:
+    // Each control's place, the column titles above the criterion's controls and the tab order.
+    void desenha();
     bool testa(const data::TStringList& sql, const TClausulaFiltro& clausula);
     void atribuiParametros(data::TQuery& consulta, const TClausulaFiltro& clausula) const;
 };

@@ -32,11 +32,58 @@ const char* nomeBotao(TNavigateBtn button) {
     return "";
 }
 
+// What each button does, as its hint says it.
+const char* dicaBotao(TNavigateBtn button) {
+    switch (button) {
+    case TNavigateBtn::nbFirst:
+        return "Primeiro registro";
+    case TNavigateBtn::nbPrior:
+        return "Registro anterior";
+    case TNavigateBtn::nbNext:
+        return "Próximo registro";
+    case TNavigateBtn::nbLast:
+        return "Último registro";
+    case TNavigateBtn::nbInsert:
+        return "Inserir registro";
+    case TNavigateBtn::nbDelete:
+        return "Excluir registro";
+    case TNavigateBtn::nbEdit:
+        return "Editar registro";
+    case TNavigateBtn::nbPost:
+        return "Gravar registro";
+    case TNavigateBtn::nbCancel:
+        return "Cancelar edição";
+    }
+    return "";
+}
+
 constexpr TNavigateBtn todos[] = {TNavigateBtn::nbFirst, TNavigateBtn::nbPrior,  TNavigateBtn::nbNext,
                                   TNavigateBtn::nbLast,  TNavigateBtn::nbInsert, TNavigateBtn::nbDelete,
                                   TNavigateBtn::nbEdit,  TNavigateBtn::nbPost,   TNavigateBtn::nbCancel};
 
 } // namespace
+
+void TDBNavigator::setVisibleButtons(TNavigateButtons buttons) {
+    visible_ = buttons;
+    int esquerda = 0;
+    for (TNavigateBtn button : todos) {
+        const std::string nome = std::string("btn") + nomeBotao(button);
+        auto* botao = dynamic_cast<ui::TSpeedButton*>(findComponent(nome));
+        if (botao == nullptr && !visible_.contains(button)) continue;
+        if (botao == nullptr) {
+            botao = ui::create<ui::TSpeedButton>(*this, this, nome);
+            botao->setHint(dicaBotao(button));
+            botao->setShowHint(true);
+            botao->OnClick = [this, button](ui::TComponent*) {
+                if (buttonEnabled(button)) run(button);
+            };
+        }
+        botao->setVisible(visible_.contains(button));
+        if (!botao->visible()) continue;
+        botao->setBounds(esquerda, 0, larguraBotao, alturaBotao);
+        esquerda += larguraBotao;
+    }
+}
 
 bool TDBNavigator::buttonEnabled(TNavigateBtn button) const {
     if (!enabled() || !visible_.contains(button) || dataSource_ == nullptr) return false;

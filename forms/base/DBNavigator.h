@@ -4,6 +4,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/DataTypes.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/Containers.h"
 
 #include <string>
@@ -15,10 +16,16 @@ using TNavigateButtons = data::Set<TNavigateBtn>;
 
 class TDBNavigator : public ui::Derive<"TDBNavigator", ui::TCustomPanel> {
 public:
+    // Width and height of a shown button.
+    static constexpr int larguraBotao = 104;
+    static constexpr int alturaBotao = 22;
+
     data::TDataSource* dataSource() const { return dataSource_; }
     void setDataSource(data::TDataSource* source) { dataSource_ = source; }
     TNavigateButtons visibleButtons() const { return visible_; }
-    void setVisibleButtons(TNavigateButtons buttons) { visible_ = buttons; }
+    // Shows a speed button for each visible button, side by side in the navigator's order, each
+    // named by its hint.
+    void setVisibleButtons(TNavigateButtons buttons);
     // "Delete record?" (OK, Cancel) before a delete.
     bool confirmDelete() const { return confirmDelete_; }
     void setConfirmDelete(bool confirm) { confirmDelete_ = confirm; }

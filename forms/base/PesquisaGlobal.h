@@ -32,6 +32,23 @@ struct TParametroPesquisa {
 };
 using TParametrosPesquisa = std::vector<TParametroPesquisa>;
 
+// The search bar's controls, as every search window has them: the field list, the operator list, the
+// search text and the case choice.
+struct TBarraPesquisa {
+    ui::TPanel* painel;
+    ui::TComboBox* campos;
+    ui::TComboBox* operadores;
+    ui::TEdit* texto;
+    ui::TRadioButton* maiusculas;
+    ui::TRadioButton* minusculas;
+    ui::TRadioButton* identico;
+};
+// Height of the search bar as designed.
+inline constexpr int alturaBarraPesquisa = 62;
+// Places the bar's panel at `topo` with the width given, and its controls in it: the lists and the
+// text with their labels, the case choice in a column on their right; tab order as listed.
+void DesenhaBarraPesquisa(const TBarraPesquisa& barra, int topo, int largura);
+
 class TPesquisaGlobal : public ui::Derive<"TPesquisaGlobal", ui::TForm> {
 public:
     ~TPesquisaGlobal() override;
@@ -83,6 +100,9 @@ public:
     void DBGrid1DblClick(ui::TComponent* sender);
 
 protected:
+    // The window's design for its width: the tool bar, the search bar and the grid filling the rest.
+    void desenha();
+
     // `consulta` runs the statement; the rows shown are its own unless the window shows another
     // dataset (mostradas), filled by `aposAbrir` after every opening of the statement.
     explicit TPesquisaGlobal(std::unique_ptr<data::TQuery> consulta);

@@ -12,28 +12,22 @@ TF_AutenticaSenha::TF_AutenticaSenha() {
     setName("F_AutenticaSenha");
     setCaption("Autenticação da Senha de Email");
     Label1->setCaption("Email");
-    Label1->setBounds(12, 50, 30, 13);
-    edtEmail->setBounds(12, 66, 300, 21);
     edtEmail->setEnabled(false);
     edtEmail->setTabStop(false);
     Label1->setFocusControl(edtEmail);
     Label2->setCaption("Senha");
-    Label2->setBounds(12, 94, 30, 13);
-    edtSenha->setBounds(12, 110, 300, 21);
     edtSenha->setPasswordChar(U'*');
-    edtSenha->setTabOrder(0);
     Label2->setFocusControl(edtSenha);
     cbGravaSenha->setCaption("Lembrar Senha");
-    cbGravaSenha->setBounds(12, 140, 120, 17);
     B_Confirma->setCaption("&Confirmar");
     B_Confirma->setHint("Confirmar a Senha");
     B_Confirma->setShowHint(true);
-    B_Confirma->setBounds(0, 0, 70, 26);
     B_Sair->setCaption("C&ancelar");
     B_Sair->setHint("Fechar a tela cancelando o processo");
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
     B_Confirma->OnClick = [this](ui::TComponent* sender) { B_ConfirmaClick(sender); };
     B_Sair->OnClick = [this](ui::TComponent* sender) { B_SairClick(sender); };
+    desenha();
 }
 
 void TF_AutenticaSenha::FormShow(ui::TComponent* sender) {

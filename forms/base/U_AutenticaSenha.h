@@ -29,6 +29,10 @@ public:
     void B_ConfirmaClick(ui::TComponent* sender);
     // Cancels: Autenticou becomes false and the dialog closes.
     void B_SairClick(ui::TComponent* sender);
+
+private:
+    // Each control's place, the labels above their fields and the tab order (the password first).
+    void desenha();
 };
 
 extern TF_AutenticaSenha* F_AutenticaSenha;

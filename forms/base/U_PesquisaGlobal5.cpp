@@ -10,6 +10,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5()
     setName("F_PesquisaGlobal5");
     setBounds(0, 0, 640, 420);
     Query.setDatabaseName("Data_Base");
+    desenha();
 }
 
 } // namespace forms

@@ -29,6 +29,7 @@ TF_PesquisaGlobalXE::TF_PesquisaGlobalXE()
         }
     };
     aposAbrir = [this] { copiaLinhas(); };
+    desenha();
 }
 
 TF_PesquisaGlobalXE::~TF_PesquisaGlobalXE() = default;

@@ -50,8 +50,6 @@ TF_Preview::TF_Preview() {
 
     botaoU_Preview(*B_Sair, "&Sair", "Fechar a janela", [this] { B_SairClick(B_Sair); });
     botaoU_Preview(*B_Imprime, "&Imprime", "Imprimir o relatório", [this] { B_ImprimeClick(B_Imprime); });
-    B_Sair->setBounds(0, 0, 87, 50);
-    B_Imprime->setBounds(87, 0, 87, 50);
     botaoU_Preview(*SpeedButton3, "", "Primeira página", [this] { ppViewer1->firstPage(); });
     botaoU_Preview(*SpeedButton4, "", "Página anterior", [this] { ppViewer1->priorPage(); });
     botaoU_Preview(*SpeedButton5, "", "Próxima página", [this] { ppViewer1->nextPage(); });
@@ -85,6 +83,8 @@ TF_Preview::TF_Preview() {
     Sair1->OnClick = [this](ui::TComponent*) { B_Sair->click(); };
     Irparapgina1->OnClick = [this](ui::TComponent*) { focusControl(NumEdit1); };
     Zoom1->OnClick = [this](ui::TComponent*) { focusControl(ComboBox1); };
+    setWindowState(ui::TWindowState::wsMaximized);
+    desenha();
 }
 
 void TF_Preview::Execute(report::Report& report) {
@@ -92,9 +92,17 @@ void TF_Preview::Execute(report::Report& report) {
     showModal();
 }
 
+void TF_Preview::AjustaAreaPagina(int largura, int altura) {
+    ppViewer1->setClientSize(largura - larguraBarraRolagem,
+                             altura - alturaBarraFerramentas - alturaBarraStatus);
+}
+
 void TF_Preview::FormShow(ui::TComponent*) {
+    AjustaAreaPagina(width(), height());
     Executed = false;
     ComboBox1->setItemIndex(0);
+    // The viewer at the zoom the list shows, also in a window shown again.
+    ppViewer1->setZoomSetting(report::ZoomSetting::pageWidth);
     setActiveControl(NumEdit1);
 }
 

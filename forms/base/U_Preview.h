@@ -21,6 +21,11 @@ class TF_Preview : public ui::Derive<"TF_Preview", ui::TForm> {
 public:
     // Vertical scroll of one Page Up or Page Down, in line steps.
     static constexpr int incrementosPagina = 10;
+    // Heights of the tool bar and the status bar, and the width of the page's vertical scroll bar: the
+    // page has the window's client area between the two bars, less that scroll bar.
+    static constexpr int alturaBarraFerramentas = 50;
+    static constexpr int alturaBarraStatus = 21;
+    static constexpr int larguraBarraRolagem = 17;
 
     TF_Preview();
 
@@ -40,6 +45,8 @@ public:
     ui::TPanel* PanelZoom = ui::create<ui::TPanel>(*this, ToolBar1, "PanelZoom");
     ui::TLabel* Label2 = ui::create<ui::TLabel>(*this, PanelZoom, "Label2");
     ui::TComboBox* ComboBox1 = ui::create<ui::TComboBox>(*this, PanelZoom, "ComboBox1");
+    // The viewer's place: the client area between the tool bar and the status bar.
+    ui::TPanel* PanelPagina = ui::create<ui::TPanel>(*this, this, "PanelPagina");
     ui::TPanel* Panel1 = ui::create<ui::TPanel>(*this, this, "Panel1");
     ui::TLabel* L_Status = ui::create<ui::TLabel>(*this, Panel1, "L_Status");
     ui::TPopupMenu* PopupMenu1 = ui::create<ui::TPopupMenu>(*this, "PopupMenu1");
@@ -71,6 +78,14 @@ public:
     void ComboBox1Change(ui::TComponent* sender);
     void B_ImprimeClick(ui::TComponent* sender);
     void B_SairClick(ui::TComponent* sender);
+
+    // Tells the viewer the room its page has in a window of this client size: "Largura da Página"
+    // fits the page to that width, "Página Inteira" to that room.
+    void AjustaAreaPagina(int largura, int altura);
+
+private:
+    // Each control's place, the labels naming the page box and the zoom list, the tab order.
+    void desenha();
 };
 
 // Makes this window the report engine's screen device: a report printed on the screen shows in a new

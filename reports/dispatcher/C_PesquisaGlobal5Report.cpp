@@ -73,7 +73,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report() {
     B_InverterSelecao->setHint("Inverter Seleção");
 
     cxGrid1->setAlign(ui::TAlign::alClient);
-    cxGrid1->setBounds(0, 120, 640, 300);
     cxGrid1->setPopupMenu(PopupMenu1);
     cxGrid1->createLevel("cxGrid1Level1")->setGridView(cxGrid1DBTableView1);
     cxGrid1DBTableView1->dataController().setDataSource(DataSource1.get());
@@ -94,6 +93,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report() {
                                                  ComboBox2, Word_Search, chkAtivos, chkInativos, cxGrid1})
         controle->setTabStop(true);
 
+    desenha();
     OnCreate = [this](ui::TComponent*) { LimpaParametrosPesquisa(); };
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
     OnClose = [this](ui::TComponent* sender, ui::TCloseAction& action) { FormClose(sender, action); };

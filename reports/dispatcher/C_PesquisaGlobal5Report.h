@@ -129,6 +129,8 @@ public:
     void cxGrid1DBTableView1CustomDrawCell(ui::TcxGridDBTableView& view, ui::TcxCustomDrawCell& cell);
 
 private:
+    // Each control's place, the labels of the search bar and the tab order.
+    void desenha();
     enum class Marca { Todos, Nenhum, Inverte };
     void marca(Marca como);
     void ligaColunas();

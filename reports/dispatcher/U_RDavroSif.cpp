@@ -59,6 +59,7 @@ TF_RDavroSif::TF_RDavroSif()
     B_Imprime->OnClick = [this](ui::TComponent* sender) { B_VisualizaClick(sender); };
     ppRelatorio.beforePrint = [this](report::Report&) { ppRelatorioBeforePrint(); };
     relatorio.ppGroupFooterBand1->beforePrint = [this](report::Band&) { ppGroupFooterBand1BeforePrint(); };
+    desenha();
 }
 
 void TF_RDavroSif::FormShow(ui::TComponent* sender) {

@@ -50,6 +50,8 @@ public:
     void ppGroupFooterBand1BeforePrint();
 
 private:
+    // Each control's place, the labels naming their controls and the tab order.
+    void desenha();
     double empresaEscolhida() const;
     void abreShippingDetails();
     void atualizaDatasPrimeiroContainer();

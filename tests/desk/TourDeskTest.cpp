@@ -57,7 +57,6 @@ const std::set<std::string> stillToDesign = {
     "TF_OrdemVendaDetalheExigencia",
     "TF_OrdemVendaDetalheExigenciaDetalhe",
     "TF_OrdemVendaExportacaoComplemento",
-    "TF_PesquisaGlobal5",
     "TF_OrdemCompraDiretaDetalhe",
     "TF_OrdemCompraDiretaDetalhe-novo",
     "TF_OrdemCompraDiretaDetalheItem",
@@ -66,8 +65,6 @@ const std::set<std::string> stillToDesign = {
     "TF_ParametroExportacao",
     "TF_ParametroExportacaoDetalhe",
     "TF_ParametroExportacaoDetalhe-novo",
-    "TF_RDavroSif",
-    "TF_Preview",
 };
 
 // Whether the name ("CLASS", "CLASS.SHEET", "CLASS-STATE", "CLASS-STATE.SHEET") is of a window still to
@@ -120,7 +117,8 @@ TEST_F(TourDesk, EveryWindowOpensAndEveryDesignedOnePassesTheFourChecks) {
                              "TF_RDavroSif",
                              "TF_Preview",
                              "JobWindow",
-                             "TF_PesquisaGlobal5"})
+                             "TF_PesquisaGlobal5",
+                             "TF_FiltroGlobal2"})
         EXPECT_EQ(written.count(name), 1u) << name << " was not toured";
 
     // Each report passes the checks; one line per failure, the windows still to design listed apart.

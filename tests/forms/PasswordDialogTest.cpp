@@ -2,6 +2,7 @@
 // cancelling leaves Autenticou false.
 #include "forms/base/U_AutenticaSenha.h"
 
+#include "platform/ui/Design.h"
 #include "tests/ui/UiFixture.h"
 
 namespace {
@@ -64,6 +65,26 @@ TEST_F(PasswordDialog, ShowsTheAccountDisabledThePasswordMaskedAndCancelAfterCon
     EXPECT_NE(shown.find("TEdit edtEmail \"vendas@alvorada.com.br\" [disabled]"), std::string::npos) << shown;
     EXPECT_NE(shown.find("TEdit edtSenha \"***\" [focused]"), std::string::npos) << shown;
     EXPECT_NE(shown.find("\"C&ancelar\""), std::string::npos) << shown;
+}
+
+// The password first, then the remember box, the disabled account never; each edit named by its label.
+TEST_F(PasswordDialog, TabGoesFromThePasswordToTheRememberBoxAndTheLabelsNameTheEdits) {
+    std::vector<std::string> visited;
+    script.window("TF_AutenticaSenha", [&](ui::TCustomForm& form) {
+        for (int i = 0; i < 3; ++i) {
+            visited.push_back(form.focusedControl()->name());
+            form.sendKey(ui::VK_TAB);
+        }
+        form.close();
+    });
+    dialog->showModal();
+    EXPECT_EQ(visited, (std::vector<std::string>{"edtSenha", "cbGravaSenha", "edtSenha"}));
+    for (auto [edit, caption] : {std::pair<ui::TControl*, const char*>{dialog->edtEmail, "Email"},
+                                 std::pair<ui::TControl*, const char*>{dialog->edtSenha, "Senha"}}) {
+        const ui::TCustomLabel* label = ui::labelOf(*edit);
+        ASSERT_NE(label, nullptr) << caption;
+        EXPECT_EQ(label->caption(), caption);
+    }
 }
 
 } // namespace

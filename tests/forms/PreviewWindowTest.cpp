@@ -180,6 +180,32 @@ TEST_F(Visualizacao, TheZoomListSetsTheZoomAndGivesTheFocusBack) {
     EXPECT_EQ(producoes, 1);
 }
 
+// The page has the window's client area between the tool bar and the status bar, less the vertical
+// scroll bar: at page width the page and its margins take exactly that width, whole page fits that
+// room, whatever the window's size.
+TEST_F(Visualizacao, PageWidthFitsThePageToTheVisibleWidth) {
+    EXPECT_EQ(janela->windowState(), TWindowState::wsMaximized);
+    const std::pair<int, int> tamanhos[] = {{1024, 700}, {1366, 740}, {700, 500}};
+    for (const auto& [largura, altura] : tamanhos) {
+        SCOPED_TRACE(std::to_string(largura) + "x" + std::to_string(altura));
+        janela->setBounds(0, 0, largura, altura);
+        mostra([&](forms::TF_Preview& f) {
+            const report::Viewer& viewer = *f.ppViewer1;
+            const int visivel = largura - forms::TF_Preview::larguraBarraRolagem;
+            const int alturaVisivel =
+                altura - forms::TF_Preview::alturaBarraFerramentas - forms::TF_Preview::alturaBarraStatus;
+            EXPECT_EQ(viewer.clientWidth(), visivel);
+            EXPECT_EQ(viewer.clientHeight(), alturaVisivel);
+            EXPECT_NEAR(viewer.horizontal().range, visivel, 1);
+            EXPECT_EQ(viewer.horizontalMax(), 0);
+            f.ComboBox1->selectItem(1); // "Página Inteira"
+            EXPECT_LE(viewer.vertical().range, alturaVisivel + 1);
+            EXPECT_LE(viewer.horizontal().range, visivel + 1);
+        });
+    }
+    EXPECT_EQ(errors, "");
+}
+
 TEST_F(Visualizacao, PrintsThroughTheViewerAndSaysWhere) {
     FilaFalsa fila;
     janela->filaImpressao = &fila;
