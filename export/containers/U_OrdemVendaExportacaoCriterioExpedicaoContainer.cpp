@@ -110,26 +110,18 @@ data::TQuery& TF_OrdemVendaExportacaoCriterioExpedicaoContainer::itens() const {
 }
 
 void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::montaTela() {
-    setBounds(0, 0, 560, 460);
-    pnlBotoes->setBounds(0, 30, 560, 30);
     b_adiciona->setCaption("Inclui Item");
-    b_adiciona->setBounds(4, 2, 90, 26);
     b_exclui->setCaption("Exclui Item");
-    b_exclui->setBounds(98, 2, 90, 26);
-    cxGridCriterio->setBounds(0, 60, 560, 140);
     grpProdutos->setCaption("Produtos do Container");
-    grpProdutos->setBounds(0, 200, 560, 180);
     cxGridProdutos->setAlign(ui::TAlign::alClient);
-    pnlItem->setBounds(0, 380, 560, 80);
-    const std::tuple<ui::TDBCheckBox*, const char*, int> chaves[] = {
-        {chkPermiteCarregarProducaoDia, "Permite Carregar Produção Dia", 4},
-        {chkDesativarContrato, "Desativar Validação do Contrato de Produção", 28},
-        {chkDesativarTolerancia, "Desativar Tolerância", 52},
+    const std::pair<ui::TDBCheckBox*, const char*> chaves[] = {
+        {chkPermiteCarregarProducaoDia, "Permite Carregar Produção Dia"},
+        {chkDesativarContrato, "Desativar Validação do Contrato de Produção"},
+        {chkDesativarTolerancia, "Desativar Tolerância"},
     };
-    for (auto [chave, titulo, topo] : chaves) {
+    for (auto [chave, titulo] : chaves)
         chave->setCaption(titulo);
-        chave->setBounds(8, topo, 340, 20);
-    }
+    desenha();
 }
 
 void TF_OrdemVendaExportacaoCriterioExpedicaoContainer::ligaConsultas() {

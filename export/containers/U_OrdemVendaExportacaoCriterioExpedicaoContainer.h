@@ -105,6 +105,8 @@ private:
     void ligaGrades();
     void ligaItem();
     void montaTela();
+    // The window's design: places, sizes and tab order (its own file).
+    void desenha();
 };
 
 extern TF_OrdemVendaExportacaoCriterioExpedicaoContainer* F_OrdemVendaExportacaoCriterioExpedicaoContainer;

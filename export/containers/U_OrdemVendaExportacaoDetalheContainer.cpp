@@ -36,6 +36,7 @@ TF_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer
         F_OrdemVendaExportacaoDetalheContainerProduto;
     ligaItens();
     ligaJanela();
+    desenha();
 }
 
 TF_OrdemVendaExportacaoDetalheContainer::~TF_OrdemVendaExportacaoDetalheContainer() {
@@ -190,30 +191,6 @@ void TF_OrdemVendaExportacaoDetalheContainer::montaCabecalho() {
     rgCambio->setPropertiesItems({{"Negociado", "N"}, {"Movimentação Índice", "M"}});
     grpFaturamento->setCaption("Faturamento");
 
-    const std::tuple<ui::TWinControl*, const char*> rotulos[] = {
-        {pnlCabecalho, "No. Container"},
-        {pnlCabecalho, "Data Estufagem"},
-        {pnlCabecalho, "Transportadora"},
-        {pnlCabecalho, "Placa Veículo"},
-        {pnlCabecalho, "Lacre"},
-        {pnlCabecalho, "Lacre SIF"},
-        {pnlCabecalho, "Câmbio Faturamento"},
-        {pnlCabecalho, "Número RIEX"},
-        {pnlCabecalho, "Valor Seguro"},
-        {pnlCabecalho, "Health Certificate"},
-        {pnlCabecalho, "Data Abate"},
-        {pnlCabecalho, "Data Produção"},
-        {pnlCabecalho, "Data Validade"},
-        {pnlCabecalho, "à"},
-        {grpFaturamento, "No. NF"},
-        {grpFaturamento, "Transportadora"},
-        {grpFaturamento, "Placa Veículo"},
-        {grpFaturamento, "Motorista"},
-        {grpFaturamento, "Placa Carreta"},
-        {tabExportacaoIndireta, "Fornecedor"},
-    };
-    for (auto [pai, titulo] : rotulos)
-        ui::create<ui::TLabel>(*this, pai, "")->setCaption(titulo);
     lblFrete->setCaption("Frete");
     lblTituloPagar->setCaption("Título Pagar");
     lblVencimento->setCaption("Vencimento");

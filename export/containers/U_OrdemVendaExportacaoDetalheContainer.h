@@ -254,6 +254,8 @@ private:
     void AjustaLarguraBandas();
     void montaCabecalho();
     void montaAbas();
+    // The window's design: places, sizes, labels and tab order (its own file).
+    void desenha();
     void ligaBuscasContainer();
     void ligaCabecalho(data::TDataSource* fonte);
     data::TQuery& container() const;

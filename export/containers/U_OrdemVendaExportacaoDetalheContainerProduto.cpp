@@ -35,8 +35,6 @@ TF_OrdemVendaExportacaoDetalheContainerProduto::TF_OrdemVendaExportacaoDetalheCo
     : container(container_) {
     setName("F_OrdemVendaExportacaoDetalheContainerProduto");
     setCaption("Item do Container");
-    setBounds(0, 0, 640, 440);
-    pnlItem->setAlign(ui::TAlign::alClient);
     const std::pair<ui::TControl*, const char*> textos[] = {
         {lblEmpresa, "Empresa"},
         {lblSequencia, "Sequência"},
@@ -131,6 +129,7 @@ TF_OrdemVendaExportacaoDetalheContainerProduto::TF_OrdemVendaExportacaoDetalheCo
     btnCriterios->OnClick = [this](ui::TComponent* sender) { btnCriteriosClick(sender); };
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
     setActiveControl(edtEmpresa);
+    desenha();
 }
 
 TF_OrdemVendaExportacaoDetalheContainerProduto::~TF_OrdemVendaExportacaoDetalheContainerProduto() {

@@ -141,6 +141,8 @@ private:
     // the product's description in the order's language; nothing without one.
     void BuscaDadosItemOrdemVenda(const rtl::Variant& codigoProduto, const rtl::Variant& idOrdemVenda);
 
+    // The window's design: places, sizes, labels and tab order (its own file).
+    void desenha();
     data::TQuery& item() const;
     // The item, put into edit when it is not.
     data::TQuery& itemEmEdicao() const;

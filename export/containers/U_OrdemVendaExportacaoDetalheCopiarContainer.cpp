@@ -28,6 +28,7 @@ TF_OrdemVendaExportacaoDetalheCopiarContainer::TF_OrdemVendaExportacaoDetalheCop
     };
     SpeedButton2->OnClick = [this](ui::TComponent* sender) { SpeedButton2Click(sender); };
     setActiveControl(edInvoice);
+    desenha();
 }
 
 void TF_OrdemVendaExportacaoDetalheCopiarContainer::FormShow(ui::TComponent*) {

@@ -36,6 +36,8 @@ public:
     void SpeedButton2Click(ui::TComponent* sender);
 
 private:
+    // The dialog's design: places, sizes and tab order (with the other dialog's, in a file of their own).
+    void desenha();
     TF_OrdemVendaExportacaoDetalhe& ordem_;
     TInvoiceDestinoContainer destino_;
 };

@@ -13,7 +13,6 @@ TF_OrdemVendaExportacaoDetalheDesconto::TF_OrdemVendaExportacaoDetalheDesconto(
     : ordem(o) {
     setName("F_OrdemVendaExportacaoDetalheDesconto");
     setCaption("Detalhes Desconto");
-    setBounds(0, 0, 520, 300);
     const std::pair<ui::TLabel*, const char*> rotulos[] = {
         {Label1, "Invoice"}, {Label2, "Título"},         {Label3, "Valor"},
         {Label4, "Câmbio"},  {Label5, "Valor Nacional"}, {Label6, "Motivo"},
@@ -56,6 +55,7 @@ TF_OrdemVendaExportacaoDetalheDesconto::TF_OrdemVendaExportacaoDetalheDesconto(
     for (ui::TDBEdit* edit : {DBEdit3, DBEdit4})
         edit->OnExit = [this](ui::TComponent*) { ValorMoedaNacional(); };
     setActiveControl(DBEdit1);
+    desenha();
 }
 
 void TF_OrdemVendaExportacaoDetalheDesconto::b_invoiceClick(ui::TComponent*) {

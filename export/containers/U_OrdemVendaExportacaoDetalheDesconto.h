@@ -21,6 +21,8 @@ public:
 
 private:
     template <class T> T* cria(const char* nome) { return ui::create<T>(*this, this, nome); }
+    // The window's design: places, sizes, labels and tab order (its own file).
+    void desenha();
 
 public:
     TF_OrdemVendaExportacaoDetalhe& ordem;

@@ -23,6 +23,7 @@ TF_OrdemVendaExportacaoDetalheMoverContainer::TF_OrdemVendaExportacaoDetalheMove
     };
     SpeedButton2->OnClick = [this](ui::TComponent* sender) { SpeedButton2Click(sender); };
     setActiveControl(edInvoice);
+    desenha();
 }
 
 void TF_OrdemVendaExportacaoDetalheMoverContainer::FormShow(ui::TComponent*) {

@@ -5,6 +5,7 @@
 
 #include "export/containers/U_OrdemVendaExportacaoDetalheContainerProduto.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Design.h"
 
 #include <string>
 #include <vector>
@@ -99,6 +100,38 @@ TEST_F(ContainerJanela, TheOpeningSetsTheControlsTheContainerAndTheParametersAll
         EXPECT_EQ(errors, "");
         errors.clear();
     }
+}
+
+// Each field a clerk types into is named by its label, with the caption the clerk knows it by.
+TEST_F(ContainerJanela, EachFieldIsNamedByItsLabel) {
+    abreContainer(7, [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe&) {
+        const std::pair<const ui::TWinControl*, const char*> campos[] = {
+            {w.edtNumeroContainer, "No. Container"},
+            {w.edtDataEstufagem, "Data Estufagem"},
+            {w.edtMarca, "Health Certificate"},
+            {w.edtArmazem, "Armazem"},
+            {w.edtTransportadora, "Transportadora"},
+            {w.edtPlacaVeiculo, "Placa Veículo"},
+            {w.edtLacre, "Lacre"},
+            {w.edtLacreSif, "Lacre SIF"},
+            {w.edtNumeroRiex, "Número RIEX"},
+            {w.edtDataTaxaCambio, "Câmbio Faturamento"},
+            {w.edtValorTaxaCambio, "Valor Câmbio"},
+            {w.edtValorFrete, "Frete"},
+            {w.edtValorSeguro, "Valor Seguro"},
+            {w.edtFreteCompanhia, "Frete Marítimo"},
+            {w.edtFornecedor, "Fornecedor"},
+            {w.memoObservacaoExpedicao, "Observação Expedição"},
+        };
+        for (auto [campo, titulo] : campos) {
+            SCOPED_TRACE(campo->name());
+            const ui::TCustomLabel* rotulo = ui::labelOf(*campo);
+            ASSERT_NE(rotulo, nullptr);
+            EXPECT_EQ(rotulo->caption(), titulo);
+            EXPECT_EQ(rotulo->parent(), campo->parent());
+        }
+    });
+    EXPECT_EQ(errors, "");
 }
 
 // Each stuffing type clicked: the warehouse and carrier controls, the kept description and the

@@ -98,6 +98,7 @@ TEST_F(ContainerProdutoJanela, ControlsBindTheContainerWindowsItemFields) {
             EXPECT_EQ(edit->dataSource(), w.container.DS_ContainerProduto.get());
             EXPECT_EQ(edit->dataField(), campoItem);
             EXPECT_EQ(rotulo->caption(), titulo);
+            EXPECT_EQ(rotulo->focusControl(), edit);
         }
         EXPECT_EQ(w.txtRazaoSocialEmpresa->dataField(), "RAZAO_SOCIAL_EMPRESA");
         EXPECT_EQ(w.txtDescricaoProduto->dataField(), "DESCRICAO_PRODUTO");
