@@ -33,10 +33,10 @@ void TF_OrdemCompraDiretaDetalheItem::desenha() {
         {btnTabelaDistribuicao, 118, 20, 21, 21},
         {btnGerarDistribuicao, 142, 20, 21, 21},
         {txtTabelaDistribuicao, 168, 23, 370, 15},
-        {cxGridItem, 8, 48, 420, 170},
-        {B_Adiciona, 436, 48, 140, 26},
-        {B_Altera, 436, 78, 140, 26},
-        {B_Exclui, 436, 108, 140, 26},
+        {cxGridItem, 8, 48, 450, 170},
+        {B_Adiciona, 464, 48, 112, 26},
+        {B_Altera, 464, 78, 112, 26},
+        {B_Exclui, 464, 108, 112, 26},
     });
 }
 
