@@ -22,117 +22,83 @@ TF_MovimentoContratoCambioDetalhe::TF_MovimentoContratoCambioDetalhe(TF_Moviment
     : lista_(lista) {
     setName("F_MovimentoContratoCambioDetalhe");
     setCaption("Detalhes Movimento de Contratos de Câmbio");
-    setBounds(0, 0, 560, 390);
     montaTela();
+    desenha();
     montaEventos();
 }
 
 void TF_MovimentoContratoCambioDetalhe::montaTela() {
     B_DesfazLiquidacao->setCaption("&Desfaz Liquidação");
     B_DesfazLiquidacao->setHint("Desfazer a Liquidação");
-    B_DesfazLiquidacao->setBounds(210, 0, 110, 26);
-    pnlTop->setAlign(ui::TAlign::alTop);
-    pnlTop->setHeight(150);
-    pnlTop2->setAlign(ui::TAlign::alTop);
-    pnlTop2->setHeight(40);
     pnlTop2->setVisible(false);
-    Panel1->setAlign(ui::TAlign::alClient);
 
     data::TDataSource* fonte = lista_.DS_MainTable.get();
-    const std::tuple<ui::TLabel*, const char*, int, int> rotulos[] = {
-        {Label1, "Código", 8, 8},
-        {Label2, "Empresa", 120, 8},
-        {Label3, "Contrato Cambio", 8, 48},
-        {lblSaldoVincular, "Saldo do Contrato a Vincular", 380, 48},
-        {Label4, "Invoice", 8, 96},
-        {Label9, "Empresa da Invoice", 8, 4},
-        {lblSaldoFinanceiroInvoice, "Saldo Financeiro Invoice", 380, 8},
-        {Label5, "Data Vinculação", 8, 8},
-        {Label7, "Nota Fiscal", 8, 52},
-        {Label8, "Data Liquidação", 8, 96},
-        {lbCotacao, "Cotação", 130, 96},
-        {Label6, "Valor", 260, 96},
+    const std::tuple<ui::TLabel*, const char*> rotulos[] = {
+        {Label1, "Código"},
+        {Label2, "Empresa"},
+        {Label3, "Contrato Cambio"},
+        {lblSaldoVincular, "Saldo do Contrato a Vincular"},
+        {Label4, "Invoice"},
+        {Label9, "Empresa da Invoice"},
+        {lblSaldoFinanceiroInvoice, "Saldo Financeiro Invoice"},
+        {Label5, "Data Vinculação"},
+        {Label7, "Nota Fiscal"},
+        {Label8, "Data Liquidação"},
+        {lbCotacao, "Cotação"},
+        {Label6, "Valor"},
     };
-    for (auto [rotulo, texto, esquerda, topo] : rotulos) {
+    for (auto [rotulo, texto] : rotulos)
         rotulo->setCaption(texto);
-        rotulo->setBounds(esquerda, topo, 150, 13);
-    }
-    DBText1->setBounds(8, 24, 100, 17);
     DBText1->setDataSource(fonte);
     DBText1->setDataField("ID_MOVIMENTO_CONTRATO_CAMBIO");
     // Navy and maroon texts are bold where drawn; the model keeps the colour only.
     DBText1->setFontColor(ui::clNavy);
-    DBText2->setBounds(120, 24, 420, 17);
     DBText2->setDataSource(lista_.DS_Empresa.get());
     DBText2->setDataField("RAZAO_SOCIAL");
-    DBText6->setBounds(8, 20, 500, 17);
     DBText6->setDataSource(fonte);
     DBText6->setDataField("EMPRESA_INVOICE_ORDEM");
     DBText6->setFontColor(ui::clMaroon);
 
-    const std::tuple<ui::TDBEdit*, ui::TSpeedButton*, ui::TDBText*, const char*, const char*, int> linhas[] =
-        {
-            {DBEdit1, SpeedButton1, DBText3, "ID_CONTRATO_CAMBIO", "NUMERO_CONTRATO", 64},
-            {DBEdit2, SpeedButton2, DBText4, "ID_INVOICE", "NUMERO_INVOICE", 112},
-        };
-    for (auto [edit, botao, texto, campo, descricao, topo] : linhas) {
-        edit->setBounds(8, topo, 90, 21);
+    const std::tuple<ui::TDBEdit*, ui::TDBText*, const char*, const char*> linhas[] = {
+        {DBEdit1, DBText3, "ID_CONTRATO_CAMBIO", "NUMERO_CONTRATO"},
+        {DBEdit2, DBText4, "ID_INVOICE", "NUMERO_INVOICE"},
+    };
+    for (auto [edit, texto, campo, descricao] : linhas) {
         edit->setDataSource(fonte);
         edit->setDataField(campo);
-        botao->setBounds(100, topo, 23, 22);
-        texto->setBounds(128, topo + 4, 240, 17);
         texto->setDataSource(fonte);
         texto->setDataField(descricao);
     }
-    const std::tuple<ui::TDBEdit*, const char*, int, int> saldos[] = {
-        {edtSaldoVincular, "VALOR_SALDO_CONTRATO", 380, 64},
-        {edtSaldoFinanceiroInvoice, "VALOR_SALDO_APLICACAO", 380, 24},
+    const std::tuple<ui::TDBEdit*, const char*> saldos[] = {
+        {edtSaldoVincular, "VALOR_SALDO_CONTRATO"},
+        {edtSaldoFinanceiroInvoice, "VALOR_SALDO_APLICACAO"},
     };
-    for (auto [edit, campo, esquerda, topo] : saldos) {
-        edit->setBounds(esquerda, topo, 150, 21);
+    for (auto [edit, campo] : saldos) {
         edit->setDataSource(DS_Total.get());
         edit->setDataField(campo);
         edit->setReadOnly(true);
         edit->setTabStop(false);
         // Right-aligned where drawn.
     }
-    cxDBDateEdit1->setBounds(8, 24, 110, 21);
     cxDBDateEdit1->setDataSource(fonte);
     cxDBDateEdit1->setDataField("DATA_MOVIMENTO");
-    edtNotaFiscal->setBounds(8, 68, 90, 21);
     edtNotaFiscal->setDataSource(fonte);
     edtNotaFiscal->setDataField("NOTA_SAIDA");
-    btnNotaFiscal->setBounds(100, 68, 23, 22);
-    DBText5->setBounds(128, 72, 400, 17);
     DBText5->setDataSource(fonte);
     DBText5->setDataField("DESC_NOTA_SAIDA");
-    cxDBDateEdit2->setBounds(8, 112, 110, 21);
     cxDBDateEdit2->setDataSource(fonte);
     cxDBDateEdit2->setDataField("DATA_LIQUIDACAO");
-    edtCotacao->setBounds(130, 112, 120, 21);
     edtCotacao->setDataSource(fonte);
     edtCotacao->setDataField("TAXA_CONVERSAO");
     edtCotacao->setDecimals(4);
     edtCotacao->setAlignment(ui::TAlignment::taRightJustify);
-    DBEdit3->setBounds(260, 112, 120, 21);
     DBEdit3->setDataSource(fonte);
     DBEdit3->setDataField("VALOR");
     DBCheckBox1->setCaption("Adiantamento");
-    DBCheckBox1->setBounds(400, 114, 110, 17);
     DBCheckBox1->setDataSource(fonte);
     DBCheckBox1->setDataField("ADIANTAMENTO");
     DBCheckBox1->setValueChecked("1");
     DBCheckBox1->setValueUnchecked("0");
-    int ordem = 0;
-    for (ui::TWinControl* controle :
-         {static_cast<ui::TWinControl*>(DBEdit1), static_cast<ui::TWinControl*>(DBEdit2)})
-        controle->setTabOrder(ordem++);
-    ordem = 0;
-    for (ui::TWinControl* controle :
-         {static_cast<ui::TWinControl*>(cxDBDateEdit1), static_cast<ui::TWinControl*>(edtNotaFiscal),
-          static_cast<ui::TWinControl*>(cxDBDateEdit2), static_cast<ui::TWinControl*>(edtCotacao),
-          static_cast<ui::TWinControl*>(DBEdit3), static_cast<ui::TWinControl*>(DBCheckBox1)})
-        controle->setTabOrder(ordem++);
     setActiveControl(DBEdit1);
 
     for (data::TQuery* consulta : {Q_Parametro.get(), Q_Total.get(), Q_Invoice.get(), Q_Cotacao.get()})

@@ -106,6 +106,8 @@ public:
 
 private:
     void montaTela();
+    // The places and sizes of the controls, their labels and the tab order.
+    void desenha();
     void montaEventos();
     // A data edit or date edit: editable on white, or read-only on the button face.
     static void editavel(ui::TWinControl& controle, bool sim);

@@ -24,6 +24,7 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(TF_OrdemCompraDireta& l
     montaTela();
     montaGrades();
     ligaBuscas();
+    desenha();
     for (data::TFDQuery* consulta :
          {Q_ItemCompra.get(), Q_TipoAcrescimoDesconto.get(), Q_ListaCondicaoPagamento.get(),
           Q_CondicaoPagamento.get(), Q_GeraParcelasPagamento.get()})

@@ -71,12 +71,15 @@ public:
     ui::TDBText* txtEmpresa = cria<ui::TDBText>(pnlCabecalho, "txtEmpresa");
     Edit* edtFornecedor = cria<Edit>(pnlCabecalho, "edtFornecedor");
     Busca* btnFornecedor = cria<Busca>(pnlCabecalho, "btnFornecedor");
+    ui::TDBText* txtFornecedor = cria<ui::TDBText>(pnlCabecalho, "txtFornecedor");
     Edit* edtCategoria = cria<Edit>(pnlCabecalho, "edtCategoria");
     Busca* btnCategoria = cria<Busca>(pnlCabecalho, "btnCategoria");
+    ui::TDBText* txtCategoria = cria<ui::TDBText>(pnlCabecalho, "txtCategoria");
     ui::TcxDBDateEdit* edtDataEmissao = cria<ui::TcxDBDateEdit>(pnlCabecalho, "edtDataEmissao");
     ui::TcxDBDateEdit* edtDataFaturamento = cria<ui::TcxDBDateEdit>(pnlCabecalho, "edtDataFaturamento");
     Edit* edtMoeda = cria<Edit>(pnlCabecalho, "edtMoeda");
     Busca* btnMoeda = cria<Busca>(pnlCabecalho, "btnMoeda");
+    ui::TDBText* txtMoeda = cria<ui::TDBText>(pnlCabecalho, "txtMoeda");
     ui::TLabel* lblTotal = cria<ui::TLabel>(pnlCabecalho, "lblTotal");
     ui::TDBText* txtTotal = cria<ui::TDBText>(pnlCabecalho, "txtTotal");
     ui::TDBCheckBox* DBCkB_Redespacho = cria<ui::TDBCheckBox>(pnlCabecalho, "DBCkB_Redespacho");
@@ -143,8 +146,10 @@ public:
     Aba* tsEntrega = cria<Aba>(PageControl1, "tsEntrega");
     Edit* edtLocalEntrega = cria<Edit>(tsEntrega, "edtLocalEntrega");
     Busca* btnLocalEntrega = cria<Busca>(tsEntrega, "btnLocalEntrega");
+    ui::TDBText* txtLocalEntrega = cria<ui::TDBText>(tsEntrega, "txtLocalEntrega");
     Edit* edtTransportadora = cria<Edit>(tsEntrega, "edtTransportadora");
     Busca* btnTransportadora = cria<Busca>(tsEntrega, "btnTransportadora");
+    ui::TDBText* txtTransportadora = cria<ui::TDBText>(tsEntrega, "txtTransportadora");
     ui::TDBRadioGroup* rgTipoFrete = cria<ui::TDBRadioGroup>(tsEntrega, "rgTipoFrete");
     Edit* edtFrete = cria<Edit>(tsEntrega, "edtFrete");
     Aba* tsObservacao = cria<Aba>(PageControl1, "tsObservacao");
@@ -232,8 +237,10 @@ private:
     void enviaAprovacao();
     void regrasBRC(data::TDataSet& item);
     void regrasAlcada(data::TDataSet& item);
-    // Captions, bindings and the places of the header, the order panel and the totals.
+    // Captions, hints and bindings of the header, the order panel, the tabs and the totals.
     void montaTela();
+    // The places and sizes of the controls, their labels and the tab order.
+    void desenha();
     // The grids: items, installments, and the divergences with their history.
     void montaGrades();
     // Editing in the installment grid on or off.

@@ -33,8 +33,6 @@ TF_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(TF_OrdemCompraD
     : detalhe(dono) {
     setName("F_OrdemCompraDiretaDetalheItem");
     setCaption("Detalhes Itens Compra Direta");
-    setHeight(520);
-    gbDistribuicao->setHeight(220);
     gbDistribuicao->setCaption("Distribuição Financeira");
     for (data::TFDQuery* consulta : {Q_Distrib.get(), Q_TotalDistrib.get(), Q_TipoAcrescimoDesconto.get()})
         consulta->setConnection(&frame::DBXConnection());
@@ -82,7 +80,6 @@ TF_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(TF_OrdemCompraD
                                             {"CODIGO_EMPENHO", "Conta Contábil"},
                                             {"DESCRICAO_EMPENHO", "Descrição"},
                                             {"VALOR", "Valor"}});
-    cxGridItem->setBounds(8, 44, 440, 168);
     B_Adiciona->setHint("Inclui Itens Pedido");
     B_Altera->setHint("Altera Itens Pedido");
     B_Exclui->setHint("Exclui Itens Pedido");
@@ -127,6 +124,7 @@ TF_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(TF_OrdemCompraD
         if (item().FieldByName("TIPO_APLICACAO").AsString() == "E")
             ExcluiDistribuicaoItem(item().FieldByName("ID_ITEM_COMPRA").AsFloat());
     };
+    desenha();
 }
 
 TF_OrdemCompraDiretaDetalheItem::~TF_OrdemCompraDiretaDetalheItem() {

@@ -110,6 +110,10 @@ public:
     void AplicaPermissaoEdicao();
 
 private:
+    // The places and sizes of the controls, their labels and the tab order; the distribution group
+    // last, at the bottom, so that hiding it takes its height off the window's.
+    void desenha();
+
     int tamanhoOriginalTela = 0;
     int tamanhoOriginalGrupoDistribuicao = 0;
 

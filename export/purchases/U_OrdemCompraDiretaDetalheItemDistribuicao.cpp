@@ -43,6 +43,7 @@ TF_OrdemCompraDiretaDetalheItemDistribuicao::TF_OrdemCompraDiretaDetalheItemDist
     B_Novo->OnClick = [this](ui::TComponent* s) { B_NovoClick(s); };
     b_Empenho->OnClick = [this](ui::TComponent* s) { b_EmpenhoClick(s); };
     b_ObjCusto->OnClick = [this](ui::TComponent* s) { b_ObjCustoClick(s); };
+    desenha();
 }
 
 bool TF_OrdemCompraDiretaDetalheItemDistribuicao::estoque() const {

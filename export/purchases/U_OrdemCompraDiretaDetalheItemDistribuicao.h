@@ -62,6 +62,9 @@ public:
     void verifica_conta_contabil(double codigo_empenho);
 
 private:
+    // The places and sizes of the controls, their labels and the tab order.
+    void desenha();
+
     data::TDataSource* totais_ = nullptr;
     void travaObjeto(bool travado);
     bool estoque() const;

@@ -101,6 +101,7 @@ TF_OrdemCompraDiretaDetalhePagamentoDadosBancarios::TF_OrdemCompraDiretaDetalheP
     SB_Banco->OnClick = [this](ui::TComponent* s) { SB_BancoClick(s); };
     B_Grava->OnClick = [this](ui::TComponent* s) { B_GravaClick(s); };
     FirstTabField = DBE_Banco;
+    desenha();
 }
 
 TF_OrdemCompraDiretaDetalhePagamentoDadosBancarios::~TF_OrdemCompraDiretaDetalhePagamentoDadosBancarios() {

@@ -61,6 +61,8 @@ public:
     void GravaDadosBancarios();
 
 private:
+    // The places and sizes of the controls, their labels and the tab order.
+    void desenha();
     void regrasHabilitacao(const std::string& forma);
     [[noreturn]] void recusa(const std::string& texto, ui::TWinControl* campo);
     void exigeNumero(ui::TDBEdit& edit, const char* nome, int digitos);

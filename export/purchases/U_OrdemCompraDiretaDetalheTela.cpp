@@ -3,6 +3,7 @@
 #include "export/purchases/U_OrdemCompraDiretaDetalhe.h"
 
 #include "export/purchases/U_OrdemCompraDireta.h"
+#include "platform/ui/Colors.h"
 
 #include <utility>
 
@@ -10,25 +11,18 @@ namespace exportsettings {
 
 namespace {
 
-// A caption and the value of its field, beside it on one line or, for a column of totals, under it.
+// A caption and the value of its field; their places are the design's.
 struct Rotulado {
     ui::TLabel* rotulo;
     ui::TDBText* valor;
     const char* titulo;
     const char* campo;
-    int esquerda, topo, larguraRotulo, larguraValor;
-    bool abaixo = false;
 };
 
 void mostra(const Rotulado& r, data::TDataSource& fonte) {
     r.rotulo->setCaption(r.titulo);
-    r.rotulo->setBounds(r.esquerda, r.topo, r.larguraRotulo, 13);
     r.valor->setDataSource(&fonte);
     r.valor->setDataField(r.campo);
-    if (r.abaixo)
-        r.valor->setBounds(r.esquerda, r.topo + 16, r.larguraValor, 13);
-    else
-        r.valor->setBounds(r.esquerda + r.larguraRotulo + 4, r.topo, r.larguraValor, 13);
 }
 
 } // namespace
@@ -74,31 +68,37 @@ void TF_OrdemCompraDiretaDetalhe::montaTela() {
     }
     memoObservacao->setDataSource(fonte);
     memoObservacao->setDataField("OBSERVACAO");
-    // The header's values, the order panel's, and the totals in a row of columns under the items.
+    // The header's values, the order panel's, and the order's totals under the items.
     const Rotulado cabecalho[] = {
-        {lblEmpresa, txtEmpresa, "Empresa", "DESCRICAO_EMPRESA", 8, 8, 56, 320},
-        {lblTotal, txtTotal, "Total", "VALOR_TOTAL", 400, 8, 40, 100},
-        {lblOrdemCompra, txtOrdemCompra, "Ordem Compra", "NUMERO_ORDEM", 8, 6, 80, 140},
-        {lblSituacao, txtSituacao, "Situação", "SITUACAO_COMPRA", 8, 26, 80, 140},
-        {lblOrigem, txtOrigem, "Origem", "ORIGEM_DESCRICAO", 8, 46, 80, 140},
-        {lblOrdemVenda, txtOrdemVenda, "Ordem Venda", "ID_ORDEM_VENDA", 8, 66, 80, 140},
+        {lblEmpresa, txtEmpresa, "Empresa", "DESCRICAO_EMPRESA"},
+        {lblTotal, txtTotal, "Total", "VALOR_TOTAL"},
+        {lblOrdemCompra, txtOrdemCompra, "Ordem Compra", "NUMERO_ORDEM"},
+        {lblSituacao, txtSituacao, "Situação", "SITUACAO_COMPRA"},
+        {lblOrigem, txtOrigem, "Origem", "ORIGEM_DESCRICAO"},
+        {lblOrdemVenda, txtOrdemVenda, "Ordem Venda", "ID_ORDEM_VENDA"},
     };
     for (const Rotulado& r : cabecalho)
         mostra(r, *fonte);
-    pnlOrdemCompra->setBounds(560, 4, 300, 88);
-    imgBRCFOOD->setBounds(236, 6, 56, 56);
+    // The names the code edits' exits fill.
+    for (auto [nome, campo] :
+         {std::pair{txtFornecedor, "RAZAO_SOCIAL_FORNECEDOR"}, std::pair{txtCategoria, "DESCRICAO_CATEGORIA"},
+          std::pair{txtMoeda, "DESCRICAO_MOEDA_CIFRA"}, std::pair{txtLocalEntrega, "LOCAL_ENTREGA"},
+          std::pair{txtTransportadora, "RAZAO_SOCIAL_TRANSPORTADORA"}}) {
+        nome->setDataSource(fonte);
+        nome->setDataField(campo);
+        nome->setFontColor(ui::clNavy);
+    }
     const Rotulado totais[] = {
-        {lblSubTotal, txtSubTotal, "SubTotal", "SUBTOTAL", 8, 4, 96, 96, true},
-        {lblTotalFrete, txtTotalFrete, "Valor Frete", "TOTAL_FRETE", 108, 4, 96, 96, true},
-        {lblTotalDesconto, txtTotalDesconto, "Desconto", "TOTAL_DESCONTO", 208, 4, 96, 96, true},
-        {lblTotalAcrescimo, txtTotalAcrescimo, "Acréscimo", "TOTAL_ACRESCIMO", 308, 4, 96, 96, true},
-        {lblTotalIPI, txtTotalIPI, "IPI", "TOTAL_IPI", 408, 4, 96, 96, true},
-        {lblTotalST, txtTotalST, "ST", "TOTAL_ST", 508, 4, 96, 96, true},
-        {lblTotalCompra, txtTotalCompra, "Total Compra", "TOTAL_GERAL", 608, 4, 96, 96, true},
+        {lblSubTotal, txtSubTotal, "SubTotal", "SUBTOTAL"},
+        {lblTotalFrete, txtTotalFrete, "Valor Frete", "TOTAL_FRETE"},
+        {lblTotalDesconto, txtTotalDesconto, "Desconto", "TOTAL_DESCONTO"},
+        {lblTotalAcrescimo, txtTotalAcrescimo, "Acréscimo", "TOTAL_ACRESCIMO"},
+        {lblTotalIPI, txtTotalIPI, "IPI", "TOTAL_IPI"},
+        {lblTotalST, txtTotalST, "ST", "TOTAL_ST"},
+        {lblTotalCompra, txtTotalCompra, "Total Compra", "TOTAL_GERAL"},
     };
     for (const Rotulado& r : totais)
         mostra(r, *DS_ItemCompra);
-    pnlTotais->setBounds(0, 320, 712, 40);
     lblDestino->setCaption("Destino");
     DBCkB_Redespacho->setCaption("Redespacho");
     DBCkB_Redespacho->setDataSource(fonte);

@@ -166,6 +166,7 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(TF_OrdemCompraDireta* jan
     B_Sair->OnClick = [this](ui::TComponent*) { close(); };
     b_Enviar->OnClick = [this](ui::TComponent* s) { b_EnviarClick(s); };
     b_SelecionarTodos->OnClick = [this](ui::TComponent* s) { b_SelecionarTodosClick(s); };
+    desenha();
 }
 
 TF_OrdemCompraDiretaEnviar::~TF_OrdemCompraDiretaEnviar() = default;

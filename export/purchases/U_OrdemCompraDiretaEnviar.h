@@ -56,7 +56,10 @@ public:
     ui::TSpeedButton* B_Sair = ui::create<ui::TSpeedButton>(*this, ToolBar1, "B_Sair");
     ui::TSpeedButton* b_Enviar = ui::create<ui::TSpeedButton>(*this, ToolBar1, "b_Enviar");
     ui::TSpeedButton* b_SelecionarTodos = ui::create<ui::TSpeedButton>(*this, ToolBar1, "b_SelecionarTodos");
-    ui::TDBLookupComboBox* cmbRemetente = ui::create<ui::TDBLookupComboBox>(*this, this, "cmbRemetente");
+    // The sender, on a panel of its own above the grid.
+    ui::TPanel* pnlRemetente = ui::create<ui::TPanel>(*this, this, "pnlRemetente");
+    ui::TDBLookupComboBox* cmbRemetente =
+        ui::create<ui::TDBLookupComboBox>(*this, pnlRemetente, "cmbRemetente");
     ui::TcxGrid* cxGridFornecedor = ui::create<ui::TcxGrid>(*this, this, "cxGridFornecedor");
     ui::TcxGridDBTableView* DBTVFornecedor = ui::create<ui::TcxGridDBTableView>(*this, "DBTVFornecedor");
     ui::TcxGridDBColumn* DBTVFornecedorCODIGO_FORNECEDOR = nullptr;
@@ -95,6 +98,8 @@ private:
     // The supplier grid: code and name read-only, the sending form and the tick posted at once, each
     // followed by every order of the supplier.
     void montaGrade();
+    // The places and sizes of the controls, the sender's label and the tab order.
+    void desenha();
     std::string arquivoOrdem();
     [[noreturn]] void recusa(const std::string& texto, ui::TMsgDlgType tipo = ui::TMsgDlgType::mtError);
 };

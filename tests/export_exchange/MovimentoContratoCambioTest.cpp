@@ -222,6 +222,18 @@ TEST_F(MovimentoContratoCambio, InInvoiceModeTheListHoldsTheCallersMovementWhate
         // The saldo edits traded places with the contract and invoice rows.
         EXPECT_GT(janela().DBEdit1->top(), janela().DBEdit2->top());
         EXPECT_TRUE(janela().DBEdit2->readOnly());
+        // Swapped, the rows still leave each other room.
+        for (const ui::TWinControl* painel : {janela().pnlTop, janela().Panel1}) {
+            const std::vector<ui::TControl*> filhos = painel->controls();
+            for (std::size_t i = 0; i < filhos.size(); ++i)
+                for (std::size_t j = i + 1; j < filhos.size(); ++j) {
+                    const ui::TControl& a = *filhos[i];
+                    const ui::TControl& b = *filhos[j];
+                    EXPECT_FALSE(a.left() < b.left() + b.width() && b.left() < a.left() + a.width() &&
+                                 a.top() < b.top() + b.height() && b.top() < a.top() + a.height())
+                        << a.name() << " over " << b.name();
+                }
+        }
         sai(f);
     });
     EXPECT_EQ(errors, "");

@@ -247,4 +247,13 @@ TEST_F(DadosBancarios, AFailureOfEachStatementOfTheSaveStoresNothingAndKeepsTheT
     EXPECT_EQ(fornecedor(), "D|341|12|3|456|7|~|~");
 }
 
+// Tab goes through the fields in the order a clerk fills them; the radio groups are left to the mouse.
+TEST_F(DadosBancarios, TabGoesBankBranchAccountThenThePixKey) {
+    auto* j = ui::createForm<TJanela>(app);
+    j->DBM_ChavePix->setEnabled(true);
+    EXPECT_EQ(compratest::ordemTab(*j, *j->DBE_Banco),
+              "DBE_Banco DBE_Agencia DBE_DigitoAgencia DBE_ContaCorrente DBE_DigitoConta DBM_ChavePix");
+    ui::freeComponent(j);
+}
+
 } // namespace

@@ -296,4 +296,9 @@ TEST_F(Distribuicao, NovoSavesTheShareAndTheTotalsFollowAFailureAtEachStepStores
     EXPECT_EQ(partes(), "1|25;901|100;902|50") << "the share left with Sair is not stored";
 }
 
+// Tab goes from the share's value into its destination: the account, then the cost object.
+TEST_F(Distribuicao, TabGoesFromTheValueToTheAccountAndTheCostObject) {
+    EXPECT_EQ(compratest::ordemTab(*janela, *janela->dbValor), "dbValor dbEmpenho dbObjCusto");
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/common/RefDbWindows.h"
 
 #include "frame/Global_Library.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,16 @@
 #include <string>
 
 namespace compratest {
+
+// The controls Tab visits from `primeiro` until it comes back to it, names joined by blanks.
+inline std::string ordemTab(const ui::TCustomForm& janela, ui::TWinControl& primeiro) {
+    std::string nomes = primeiro.name();
+    for (ui::TWinControl* c = janela.findNextControl(&primeiro, true, true, false);
+         c != nullptr && c != &primeiro && nomes.size() < 1000;
+         c = janela.findNextControl(c, true, true, false))
+        nomes += " " + c->name();
+    return nomes;
+}
 
 class JanelaCompra : public ::testing::Test, public refdbtest::RefDbWindows {
 protected:

@@ -1,6 +1,7 @@
 // The purchase-order item window on the demo order (a traced and an untraced stock item): the item values,
 // the material check, the item rules applied when an item is posted, the distribution of a direct-application
 // item, the rights, and a failure at each statement of an item's save.
+#include "tests/export_purchases/JanelaCompraTeste.h"
 #include "tests/export_purchases/JanelaOrdemCompraTeste.h"
 
 #include "export/purchases/U_OrdemCompraDiretaDetalheItemDistribuicao.h"
@@ -492,6 +493,34 @@ TEST_F(ItemOrdemCompra, WithoutTheRightTheItemWindowRefusesToInsertChangeOrDelet
         script.verifyDone();
     }
     EXPECT_EQ(valor("SELECT COUNT(*) FROM NOVRA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 900"), "2");
+}
+
+// Tab follows the item's fields top to bottom; the window keeps the distribution group at its bottom,
+// so that it shows whole with the group and, losing the group's height, still shows every other field.
+TEST_F(ItemOrdemCompra, TabFollowsTheFieldsAndTheWindowShrinksByTheDistributionGroup) {
+    abreItemAplicacaoDireta();
+    item->rgAplicacao->setEnabled(true);
+    EXPECT_EQ(compratest::ordemTab(*item, *item->rgAplicacao).substr(0, 100),
+              "rgAplicacao edtMaterial edtQuantidade edtValorUnitario edtIPI cmbTipo edtST edtAcrescimo "
+              "edtDesconto");
+    int alturas[2] = {0, 0}; // without and with the group
+    struct Case {
+        const char* name;
+        int aplicacao;
+        bool grupo;
+    };
+    for (const Case& c : {Case{"Stock", 0, false}, Case{"DirectApplication", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        item->rgAplicacao->setItemIndex(c.aplicacao);
+        item->ConfiguraDistribuicao();
+        EXPECT_EQ(item->gbDistribuicao->visible(), c.grupo);
+        alturas[c.grupo] = item->height();
+        for (const ui::TControl* controle : item->controls())
+            if (controle->visible() && controle->align() == ui::TAlign::alNone) {
+                EXPECT_LE(controle->top() + controle->height(), item->height()) << controle->name();
+            }
+    }
+    EXPECT_EQ(alturas[0], alturas[1] - item->gbDistribuicao->height());
 }
 
 } // namespace
