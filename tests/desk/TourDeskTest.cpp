@@ -63,9 +63,6 @@ const std::set<std::string> stillToDesign = {
     "TF_OrdemCompraDiretaDetalheItem",
     "TF_OrdemCompraDiretaDetalheItemDistribuicao",
     "TF_OrdemCompraDiretaDetalhePagamentoDadosBancarios",
-    "TF_ParametroExportacao",
-    "TF_ParametroExportacaoDetalhe",
-    "TF_ParametroExportacaoDetalhe-novo",
     "TF_RDavroSif",
     "TF_Preview",
 };
