@@ -7,7 +7,7 @@ namespace exportsettings {
 
 void TF_ParametroExportacao::desenha() {
     // Aligned to the client area: the grid takes the whole window below the tool bar.
-    ui::applyDesign({{DBGrid1, 0, 36, 808, 362}});
+    ui::applyDesign({{DBGrid1, 0, 30, 808, 368}});
 }
 
 } // namespace exportsettings
