@@ -69,6 +69,7 @@ TF_ParametroExportacao::TF_ParametroExportacao() : CriaDetalhe(FabricaDetalhePar
     MainTable->BeforePost = [this](data::TDataSet& dataSet) { MainTableBeforePost(dataSet); };
     MainTable->AfterOpen = [this](data::TDataSet& dataSet) { MainTableAfterOpen(dataSet); };
     MainTable->AfterPost = [this](data::TDataSet& dataSet) { MainTableAfterPost(dataSet); };
+    desenha();
 }
 
 TF_ParametroExportacao::~TF_ParametroExportacao() {

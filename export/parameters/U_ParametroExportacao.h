@@ -57,6 +57,10 @@ public:
     void MainTableBeforePost(data::TDataSet& DataSet);
     void MainTableAfterOpen(data::TDataSet& DataSet);
     void MainTableAfterPost(data::TDataSet& DataSet);
+
+private:
+    // The grid's place in the window.
+    void desenha();
 };
 
 // The application's list window while it exists.

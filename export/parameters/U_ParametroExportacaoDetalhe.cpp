@@ -94,6 +94,7 @@ TF_ParametroExportacaoDetalhe::TF_ParametroExportacaoDetalhe(data::TDataSource& 
     DBMemo1->OnKeyDown = [this](ui::TComponent* s, ui::Key& key, ui::ShiftState shift) {
         DBMemo1KeyDown(s, key, shift);
     };
+    desenha();
 }
 
 void TF_ParametroExportacaoDetalhe::montaConsultas() {

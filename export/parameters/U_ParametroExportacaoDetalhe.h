@@ -366,6 +366,8 @@ private:
     void montaConsultas();
     void montaBuscas();
     void montaProforma();
+    // Each control's place and size, the labels beside the fields and the tab order.
+    void desenha();
     TBuscaCodigo* buscaDe(const ui::TDBEdit& edit);
     // The box of a refused code, the focus back into `edit` (when given and it can take it), then the
     // silent abort.

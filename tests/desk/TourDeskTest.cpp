@@ -50,9 +50,6 @@ const std::set<std::string> stillToDesign = {
     "TF_OrdemVendaDetalheExigencia",
     "TF_OrdemVendaDetalheExigenciaDetalhe",
     "TF_OrdemVendaExportacaoComplemento",
-    "TF_ParametroExportacao",
-    "TF_ParametroExportacaoDetalhe",
-    "TF_ParametroExportacaoDetalhe-novo",
 };
 
 // Whether the name ("CLASS", "CLASS.SHEET", "CLASS-STATE", "CLASS-STATE.SHEET") is of a window still to
