@@ -9,7 +9,10 @@ namespace exportorders {
 
 void TF_OrdemVendaExportacaoCopia::desenha() {
     setBounds(0, 0, 640, 420);
+    // "&Sair" beside "&Copiar": nothing of this window is saved.
     ui::applyDesign({
+        {B_Novo, 0, 0, 70, 26},
+        {B_Sair, 70, 0, 70, 26},
         {Panel1, 0, 28, 640, 36},
         {cxGrdProducao, 0, 64, 640, 356},
         {Label1, 8, 11, 124, 15},
