@@ -33,24 +33,17 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem() {
     setName("F_ImpressaoEtiquetasMensagem");
     setBorderStyle(ui::TBorderStyle::bsNone);
     setPosition(ui::TPosition::poScreenCenter);
-    setBounds(0, 0, 721, 130);
     setKeyPreview(true);
     Panel1->setBevelOuter(ui::TBevelCut::bvLowered);
-    Panel1->setBounds(8, 8, 705, 80);
     Panel1->setCaption("");
-    Label1->setBounds(8, 8, 689, 64);
     Label1->setCaption("");
     const std::pair<ui::TSpeedButton*, const char*> botoes[] = {
         {SpeedButton2, "&Sim"},
         {SpeedButton1, "&OK"},
         {SpeedButton3, "&Não"},
     };
-    int esquerda = 248;
-    for (auto [botao, texto] : botoes) {
+    for (auto [botao, texto] : botoes)
         botao->setCaption(texto);
-        botao->setBounds(esquerda, 96, 75, 26);
-        esquerda += 80;
-    }
     PlayerErro.FileName = mensagemEtiquetasArquivoSom();
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
     OnKeyDown = [this](ui::TComponent* sender, ui::Key& key, ui::ShiftState shift) {
@@ -59,6 +52,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem() {
     SpeedButton2->OnClick = [this](ui::TComponent* sender) { SpeedButton2Click(sender); };
     SpeedButton1->OnClick = [this](ui::TComponent* sender) { SpeedButton1Click(sender); };
     SpeedButton3->OnClick = [this](ui::TComponent* sender) { SpeedButton3Click(sender); };
+    desenha();
 }
 
 void TF_ImpressaoEtiquetasMensagem::FormShow(ui::TComponent*) {

@@ -28,6 +28,8 @@ struct TPlayerErro {
 class TF_ImpressaoEtiquetasMensagem : public ui::Derive<"TF_ImpressaoEtiquetasMensagem", ui::TForm> {
 public:
     TF_ImpressaoEtiquetasMensagem();
+    // Each control's place, the labels and the tab order.
+    void desenha();
 
 private:
     template <class T> T* cria(ui::TWinControl* pai, const char* nome) {

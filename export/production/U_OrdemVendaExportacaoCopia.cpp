@@ -41,7 +41,6 @@ TF_OrdemVendaExportacaoCopia::TF_OrdemVendaExportacaoCopia(TF_OrdemVendaExportac
     : ordem(o), lista(l) {
     setName("F_OrdemVendaExportacaoCopia");
     setCaption("Copiar Itens");
-    setBounds(0, 0, 640, 420);
     B_Novo->setCaption("&Copiar");
     B_Novo->setHint("Copiar itens");
     B_Grava->setVisible(false);
@@ -111,6 +110,7 @@ TF_OrdemVendaExportacaoCopia::TF_OrdemVendaExportacaoCopia(TF_OrdemVendaExportac
     comportamento.goToNextCellOnEnter = true;
     DbtvProducao->setOptionsBehavior(comportamento);
     setActiveControl(edtOrdemVenda);
+    desenha();
 }
 
 void TF_OrdemVendaExportacaoCopia::abreItens(const rtl::Variant& id) {

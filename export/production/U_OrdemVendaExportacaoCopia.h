@@ -27,6 +27,8 @@ public:
     // The order window (its header is the open order) and the list (whose header row is saved before a
     // copy into a new order) own and outlive this window. It is never handed a query of its own.
     TF_OrdemVendaExportacaoCopia(TF_OrdemVendaExportacaoDetalhe& ordem, TF_OrdemVendaExportacao& lista);
+    // Each control's place, the labels and the tab order.
+    void desenha();
 
 private:
     template <class T> T* cria(ui::TWinControl* pai, const char* nome) {

@@ -57,12 +57,10 @@ TF_OrdemVendaExportacaoDetalheContraMarca::TF_OrdemVendaExportacaoDetalheContraM
     : ordem(o) {
     setName("F_OrdemVendaExportacaoDetalheContraMarca");
     setCaption("Detalhes Contra Marca");
-    setBounds(0, 0, 640, 420);
     Label1->setCaption("Contra Marca");
     edtContraMarca->setDataSource(ordem.DS_ContraMarca.get());
     edtContraMarca->setDataField("CONTRA_MARCA");
     GroupBox1->setCaption("Itens");
-    GroupBox1->setAlign(ui::TAlign::alClient);
     grdItens->setAlign(ui::TAlign::alClient);
 
     data::TQuery& linhas = *Q_ContraMarcaItem;
@@ -117,6 +115,7 @@ TF_OrdemVendaExportacaoDetalheContraMarca::TF_OrdemVendaExportacaoDetalheContraM
 
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
     setActiveControl(edtContraMarca);
+    desenha();
 }
 
 rtl::Variant TF_OrdemVendaExportacaoDetalheContraMarca::idOrdemVenda() const {

@@ -24,6 +24,8 @@ public:
     // The order window owns this window and outlives it; its Q_ContraMarca is the main table and its
     // Q_Produto the order's items the lines are built from.
     explicit TF_OrdemVendaExportacaoDetalheContraMarca(TF_OrdemVendaExportacaoDetalhe& ordem);
+    // Each control's place, the labels and the tab order.
+    void desenha();
 
 private:
     template <class T> T* cria(ui::TWinControl* pai, const char* nome) {

@@ -2,6 +2,7 @@
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "export/production/ConsultasContraMarca.h"
 #include "export/production/U_OrdemVendaExportacaoCopia.h"
+#include "export/production/U_OrdemVendaExportacaoDetalheAbasDesenho.h"
 #include "export/production/U_OrdemVendaExportacaoDetalheContraMarca.h"
 #include "forms/base/FluxoRegistro.h"
 #include "frame/Application.h"
@@ -95,6 +96,7 @@ void TF_OrdemVendaExportacaoDetalhe::ligaContraMarca() {
     F_OrdemVendaExportacaoDetalheContraMarca =
         ui::createForm<TF_OrdemVendaExportacaoDetalheContraMarca>(*this, *this);
     F_OrdemVendaExportacaoCopia = ui::createForm<TF_OrdemVendaExportacaoCopia>(*this, *this, lista_);
+    desenhaAbaContraMarca(*this);
 }
 
 bool TF_OrdemVendaExportacaoDetalhe::PossuiItensProduzidos() {

@@ -1,6 +1,7 @@
 // Produced labels of the order: their dataset and grid, the selection buttons and the transfer.
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "export/production/ConsultasEtiquetas.h"
+#include "export/production/U_OrdemVendaExportacaoDetalheAbasDesenho.h"
 #include "export/production/U_OrdemVendaExportacaoTransferenciaEtq.h"
 
 #include "forms/base/FluxoRegistro.h"
@@ -34,7 +35,6 @@ void TF_OrdemVendaExportacaoDetalhe::ligaEtiquetas() {
     Q_EtqOv->BeforeDelete = [](data::TDataSet&) { rtl::abort(); };
 
     pnlEtiquetas->setAlign(ui::TAlign::alTop);
-    pnlEtiquetas->setBounds(0, 0, 800, 30);
     const std::tuple<Busca*, const char*, const char*,
                      void (TF_OrdemVendaExportacaoDetalhe::*)(ui::TComponent*)>
         botoes[] = {
@@ -47,13 +47,10 @@ void TF_OrdemVendaExportacaoDetalhe::ligaEtiquetas() {
             {btnTransfEtqOV, "Transferir", "Transferir",
              &TF_OrdemVendaExportacaoDetalhe::btnTransfEtqOVClick},
         };
-    int esquerda = 4;
     for (auto [botao, titulo, dica, clique] : botoes) {
         botao->setCaption(titulo);
         botao->setHint(dica);
         botao->setShowHint(true);
-        botao->setBounds(esquerda, 2, *titulo == '\0' ? 26 : 80, 26);
-        esquerda += *titulo == '\0' ? 28 : 82;
         botao->OnClick = [this, f = clique](ui::TComponent* sender) { (this->*f)(sender); };
     }
 
@@ -99,6 +96,7 @@ void TF_OrdemVendaExportacaoDetalhe::ligaEtiquetas() {
     cxGrdEtiquetas->OnExit = [this](ui::TComponent*) {
         if (forms::EmEdicao(*Q_OrdemLinhaOP)) Q_OrdemLinhaOP->Post();
     };
+    desenhaAbaProducao(*this);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::AbreEtiquetasOrdem() {

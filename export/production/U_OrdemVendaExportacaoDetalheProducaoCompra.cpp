@@ -2,6 +2,7 @@
 // change and delete them through the purchase windows, or link and unlink informed ones.
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "export/production/ConsultasProducao.h"
+#include "export/production/U_OrdemVendaExportacaoDetalheAbasDesenho.h"
 #include "export/purchases/U_OrdemCompraDireta.h"
 #include "forms/base/C_DetailGridXE.h"
 #include "forms/base/U_PesquisaGlobal5.h"
@@ -58,6 +59,7 @@ void TF_OrdemVendaExportacaoDetalhe::ligaOrdemCompra() {
     redespacho.setKind(ui::TcxEditorKind::CheckBox);
     redespacho.setCheckValues(1, 0);
     redespacho.setReadOnly(true);
+    desenhaAbaOrdemCompra(*this);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_OrdemCompraAfterOpen(data::TDataSet& DataSet) {

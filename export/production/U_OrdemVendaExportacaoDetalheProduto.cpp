@@ -37,7 +37,6 @@ TF_OrdemVendaExportacaoDetalheProduto::TF_OrdemVendaExportacaoDetalheProduto(
     : ordem(ordem_) {
     setName("F_OrdemVendaExportacaoDetalheProduto");
     setCaption("Detalhes do Produto");
-    setBounds(0, 0, 700, 300);
     for (ui::TControl* painel : std::initializer_list<ui::TControl*>{pnlProduto, pnlFob, pnlVenda})
         painel->setAlign(ui::TAlign::alTop);
     pnlReduzido->setAlign(ui::TAlign::alTop);
@@ -70,46 +69,42 @@ TF_OrdemVendaExportacaoDetalheProduto::TF_OrdemVendaExportacaoDetalheProduto(
     struct Campo {
         ui::TWinControl* controle;
         const char* campo;
-        const char* titulo; // a caption of its own beside it; nothing when the panel gives one
         bool maiusculas;
     };
     const Campo campos[] = {
-        {DBEdit1, "CODIGO_PRODUTO", nullptr, false},
-        {rgTipoUnidade, "TIPO_UNIDADE", nullptr, false},
-        {edtQuantidade, "QUANTIDADE", nullptr, false},
-        {chkResumido, "RESUMIDO", nullptr, false},
-        {cbNome, "NOME", nullptr, false},
-        {edtValorFob, "VALOR_UNITARIO_FOB", nullptr, false},
-        {edtValorFrete, "VALOR_FRETE", nullptr, false},
-        {edtValorUnitario, "VALOR_UNITARIO", nullptr, false},
-        {edtEmbalagemPrimaria, "EMBALAGEM_PRIMARIA", "Embalagem Primária", true},
-        {edtEmbalagemSecundaria, "EMBALAGEM_SECUNDARIA", "Embalagem Secundária", true},
-        {edtEtiquetaInterna, "ETIQUETA_INTERNA", "Etiqueta Interna", true},
-        {edtEtiquetaExterna, "ETIQUETA_EXTERNA", "Etiqueta Externa", true},
-        {edtTesteira, "TESTEIRA", "Testeira", true},
-        {edtQuantidadePecas, "QUANTIDADE_PECAS", "Quantidade Peças", false},
-        {edtTara, "TARA", "Tara", false},
-        {edtValidade, "VALIDADE", "Validade", false},
-        {edtPadraoLimpeza, "PADRAO_LIMPEZA", "Padrão Limpeza", true},
-        {edtPrevisaoInicioProducao, "PREVISAO_INICIO_PRODUCAO", "Previsão Início Produção", false},
-        {edtPesoPadrao, "PESO_PADRAO", "Peso Padrão", false},
-        {edtDescricaoProduto, "DESCRICAO_PRODUTO", "Descrição Produto", true},
-        {edtPrevisaoEmbarque, "PREVISAO_EMBARQUE", "Previsão Embarque", false},
-        {edtSifDipoa, "SIF_DIPOA", "SIF/DIPOA", true},
-        {edtEtqInterna, "LAYOUT_INTERNA", "Etiqueta Interna", false},
-        {edtEtqTesteira, "LAYOUT_TESTEIRA", "Etiqueta Testeira", false},
-        {edtImagEtiqueta, "ID_IMAGEM_ETIQUETA", "Arquivo Imagem (Impressão)", false},
-        {edtFichaTecnica, "CODIGO_FICHA_TECNICA", "Ficha Técnica", false},
-        {edtPrevisaoInicioReduzido, "PREVISAO_INICIO_PRODUCAO", "Previsão Início Produção", false},
-        {edtPrevisaoEmbarqueReduzido, "PREVISAO_EMBARQUE", "Previsão Embarque", false},
+        {DBEdit1, "CODIGO_PRODUTO", false},
+        {rgTipoUnidade, "TIPO_UNIDADE", false},
+        {edtQuantidade, "QUANTIDADE", false},
+        {chkResumido, "RESUMIDO", false},
+        {cbNome, "NOME", false},
+        {edtValorFob, "VALOR_UNITARIO_FOB", false},
+        {edtValorFrete, "VALOR_FRETE", false},
+        {edtValorUnitario, "VALOR_UNITARIO", false},
+        {edtEmbalagemPrimaria, "EMBALAGEM_PRIMARIA", true},
+        {edtEmbalagemSecundaria, "EMBALAGEM_SECUNDARIA", true},
+        {edtEtiquetaInterna, "ETIQUETA_INTERNA", true},
+        {edtEtiquetaExterna, "ETIQUETA_EXTERNA", true},
+        {edtTesteira, "TESTEIRA", true},
+        {edtQuantidadePecas, "QUANTIDADE_PECAS", false},
+        {edtTara, "TARA", false},
+        {edtValidade, "VALIDADE", false},
+        {edtPadraoLimpeza, "PADRAO_LIMPEZA", true},
+        {edtPrevisaoInicioProducao, "PREVISAO_INICIO_PRODUCAO", false},
+        {edtPesoPadrao, "PESO_PADRAO", false},
+        {edtDescricaoProduto, "DESCRICAO_PRODUTO", true},
+        {edtPrevisaoEmbarque, "PREVISAO_EMBARQUE", false},
+        {edtSifDipoa, "SIF_DIPOA", true},
+        {edtEtqInterna, "LAYOUT_INTERNA", false},
+        {edtEtqTesteira, "LAYOUT_TESTEIRA", false},
+        {edtImagEtiqueta, "ID_IMAGEM_ETIQUETA", false},
+        {edtFichaTecnica, "CODIGO_FICHA_TECNICA", false},
+        {edtPrevisaoInicioReduzido, "PREVISAO_INICIO_PRODUCAO", false},
+        {edtPrevisaoEmbarqueReduzido, "PREVISAO_EMBARQUE", false},
     };
     for (const Campo& c : campos) {
         ligacoes.emplace_back(c.controle, c.campo);
         if (c.maiusculas) static_cast<Edit*>(c.controle)->setCharCase(ui::TEditCharCase::ecUpperCase);
-        if (c.titulo != nullptr)
-            cria<Rotulo>(c.controle->parent(), ("lbl" + c.controle->name()).c_str())->setCaption(c.titulo);
     }
-    ui::create<Rotulo>(*this, gbEspecificacao, "lblArquivo")->setCaption("Arquivo Etiqueta");
     const std::pair<Texto*, const char*> exibidos[] = {
         {txtDescProduto, "DESC_PRODUTO"},
         {txtValorTotal, "VALOR_TOTAL"},
@@ -166,6 +161,7 @@ TF_OrdemVendaExportacaoDetalheProduto::TF_OrdemVendaExportacaoDetalheProduto(
         FormActivate(sender);
     };
     setActiveControl(DBEdit1);
+    desenha();
 }
 
 void TF_OrdemVendaExportacaoDetalheProduto::ligaCampos() {

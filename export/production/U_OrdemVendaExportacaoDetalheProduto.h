@@ -33,6 +33,8 @@ class TF_OrdemVendaExportacaoDetalheProduto
 public:
     // The order window owns this window and outlives it; its item dataset is the main table.
     explicit TF_OrdemVendaExportacaoDetalheProduto(TF_OrdemVendaExportacaoDetalhe& ordem);
+    // Each control's place, the labels and the tab order.
+    void desenha();
 
 private:
     template <class T> T* cria(ui::TWinControl* pai, const char* nome) {

@@ -4,6 +4,7 @@
 #include "export/orders/U_OrdemVendaExportacao.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "export/production/ConsultasProdutos.h"
+#include "export/production/U_OrdemVendaExportacaoDetalheAbasDesenho.h"
 #include "export/production/U_OrdemVendaExportacaoDetalheProduto.h"
 #include "forms/base/FluxoRegistro.h"
 #include "forms/base/U_PesquisaGlobal5.h"
@@ -140,6 +141,7 @@ void TF_OrdemVendaExportacaoDetalhe::ligaProdutos() {
 
     F_OrdemVendaExportacaoDetalheProduto =
         ui::createForm<TF_OrdemVendaExportacaoDetalheProduto>(*this, *this);
+    desenhaAbaProdutos(*this);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::b_AdicionaProdutoClick(ui::TComponent*) {

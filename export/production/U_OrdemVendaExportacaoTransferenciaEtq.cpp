@@ -61,7 +61,6 @@ TF_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq
     : etiquetas_(etiquetas) {
     setName("F_OrdemVendaExportacaoTransferenciaEtq");
     setCaption("Transferência de Etiquetas entre Ordens de Venda");
-    setBounds(0, 0, 520, 300);
     Q_ExecutaTransferencia->SQL().setText(UpdateTransferenciaEtq());
     Q_VerificaTransfEmpresa->SQL().setText(SelectVerificaTransfEmpresaEtq());
     Q_VerficaProdtoOVDestino->SQL().setText(SelectProdutosOrdemDestinoEtq());
@@ -72,44 +71,22 @@ TF_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq
         Q_ExecutaTransferencia->ParamByName(nome).setDataType(data::TFieldType::ftFloat);
 
     B_Transferencia->setCaption("&Transferir");
-    B_Transferencia->setBounds(0, 0, 80, 26);
-    B_Sair->setBounds(80, 0, 70, 26);
     // "&Sair" stays the last button.
     B_Sair->setParent(nullptr);
     B_Sair->setParent(ToolBar1);
 
     pnlDados->setAlign(ui::TAlign::alClient);
     lblOrdemVenda->setCaption("Ordem Venda Destino");
-    lblOrdemVenda->setBounds(8, 8, 120, 13);
-    edtOrdemVenda->setBounds(8, 24, 90, 21);
-    psqOrdemVenda->setBounds(100, 24, 21, 21);
-    lblOVDestino->setBounds(126, 28, 380, 13);
     lblProdutoTitulo->setCaption("Produto");
-    lblProdutoTitulo->setBounds(8, 52, 120, 13);
-    edtProduto->setBounds(8, 68, 90, 21);
-    psqProduto->setBounds(100, 68, 21, 21);
-    lblProduto->setBounds(126, 72, 380, 13);
     rgCriterio->setCaption("Critério");
     rgCriterio->setItems({"Quantidade Etiquetas", "Peso Líquido", "Selecionadas", "Ler Etiqueta"});
-    rgCriterio->setBounds(8, 96, 200, 110);
-    pnlQtdEtq->setBounds(216, 96, 200, 50);
     lblQtdEtq->setCaption("Quantidade Etiquetas");
-    lblQtdEtq->setBounds(4, 4, 120, 13);
-    edtQtdEtq->setBounds(4, 20, 90, 21);
     edtQtdEtq->setText("0");
-    pnlPesoEtq->setBounds(216, 150, 200, 50);
     lblPesoEtq->setCaption("Peso Líquido");
-    lblPesoEtq->setBounds(4, 4, 120, 13);
-    edtPesoEtq->setBounds(4, 20, 90, 21);
     edtPesoEtq->setText("0");
     lblKg->setCaption("Kg");
-    lblKg->setBounds(98, 24, 20, 13);
     lblOVDestino->setCaption("< Nenhuma >");
     lblProduto->setCaption("< Nenhum >");
-    int ordem = 0;
-    for (ui::TWinControl* c : std::initializer_list<ui::TWinControl*>{edtOrdemVenda, edtProduto, rgCriterio,
-                                                                      pnlQtdEtq, pnlPesoEtq})
-        c->setTabOrder(ordem++);
     for (ui::TSpeedButton* botao : {psqOrdemVenda, psqProduto})
         botao->setHint("Pesquisa");
 
@@ -132,6 +109,7 @@ TF_OrdemVendaExportacaoTransferenciaEtq::TF_OrdemVendaExportacaoTransferenciaEtq
     psqOrdemVenda->OnClick = [this](ui::TComponent* sender) { psqOrdemVendaClick(sender); };
     psqProduto->OnClick = [this](ui::TComponent* sender) { psqProdutoClick(sender); };
     B_Transferencia->OnClick = [this](ui::TComponent* sender) { B_TransferenciaClick(sender); };
+    desenha();
 }
 
 void TF_OrdemVendaExportacaoTransferenciaEtq::FormShow(ui::TComponent* sender) {

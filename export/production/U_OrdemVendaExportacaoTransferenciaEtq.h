@@ -24,6 +24,8 @@ public:
     // `etiquetas` is the order window's label dataset (ID_LOTE_ENTRADA, CODIGO_PRODUTO, CODIGO_EMPRESA,
     // PESO_LIQUIDO, SELECIONADO); it outlives the window and is reopened after every transfer.
     explicit TF_OrdemVendaExportacaoTransferenciaEtq(data::TQuery& etiquetas);
+    // Each control's place, the labels and the tab order.
+    void desenha();
 
     // Set by the caller before the window shows.
     double vIdOrdemVendaOrigem = 0;

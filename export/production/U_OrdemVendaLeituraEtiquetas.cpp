@@ -99,7 +99,6 @@ TF_OrdemVendaLeituraEtiquetas::TF_OrdemVendaLeituraEtiquetas()
       Q_TransferePallet(consulta("Q_TransferePallet", UpdatePalletLeitura())) {
     setName("F_OrdemVendaLeituraEtiquetas");
     setCaption("Leitura de Etiquetas paraTransferência entre Ordens de Venda");
-    setBounds(0, 0, 640, 300);
     // Codes are typed into the code field; Enter there handles the code, it does not move on.
     setKeyPreview(false);
     for (ui::TSpeedButton* botao : {B_Novo, B_Grava})
@@ -109,30 +108,18 @@ TF_OrdemVendaLeituraEtiquetas::TF_OrdemVendaLeituraEtiquetas()
         item->setVisible(false);
         item->setEnabled(false);
     }
-    B_Sair->setLeft(70);
     B_Configurar->setCaption("&Configurar");
-    B_Configurar->setBounds(0, 0, 70, 26);
     const std::pair<ui::TLabel*, const char*> rotulos[] = {
         {Label1, "Ordem de Venda Origem"},
         {Label2, "Ordem de Venda Destino"},
         {Label3, "Produto"},
         {Label5, "Código "},
     };
-    int topo = 40;
-    for (auto [rotulo, texto] : rotulos) {
+    for (auto [rotulo, texto] : rotulos)
         rotulo->setCaption(texto);
-        rotulo->setBounds(8, topo, 150, 16);
-        topo += 32;
-    }
-    lblOrigem->setBounds(160, 40, 460, 16);
-    lblDestino->setBounds(160, 72, 460, 16);
-    lblProduto->setBounds(160, 104, 460, 16);
-    EdtCodBar->setBounds(160, 136, 300, 22);
     EdtCodBar->setEnabled(false);
     EdtCodBar->setColor(ui::clBtnFace);
     checkManual->setCaption("Manual");
-    checkManual->setBounds(470, 136, 80, 22);
-    Label4->setBounds(8, 180, 400, 16);
     Label4->setCaption("Total de Caixas transferidas: 0");
     ComPortLeitor->setPort("COM1");
     ComPortLeitor->setBaudRate(serial::TBaudRate::br9600);
@@ -156,6 +143,7 @@ TF_OrdemVendaLeituraEtiquetas::TF_OrdemVendaLeituraEtiquetas()
     checkManual->OnClick = [this](ui::TComponent* sender) { checkManualClick(sender); };
     EdtCodBar->OnExit = [this](ui::TComponent* sender) { EdtCodBarExit(sender); };
     EdtCodBar->OnKeyPress = [this](ui::TComponent* sender, char32_t& key) { EdtCodBarKeyPress(sender, key); };
+    desenha();
 }
 
 TF_OrdemVendaLeituraEtiquetas::~TF_OrdemVendaLeituraEtiquetas() {

@@ -24,6 +24,8 @@ class TF_OrdemVendaLeituraEtiquetas
     : public ui::Derive<"TF_OrdemVendaLeituraEtiquetas", forms::TF_DetailGrid5> {
 public:
     TF_OrdemVendaLeituraEtiquetas();
+    // Each control's place, the labels and the tab order.
+    void desenha();
     ~TF_OrdemVendaLeituraEtiquetas() override;
 
 private:

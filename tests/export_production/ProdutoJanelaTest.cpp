@@ -3,6 +3,7 @@
 #include "tests/export_production/ProdutoJanelaFixture.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/ui/Design.h"
 #include "platform/ui/Keys.h"
 
 #include <string>
@@ -74,6 +75,51 @@ TEST_F(ProdutoJanela, ControlsBindTheOrderWindowsItemFields) {
         EXPECT_EQ(w.txtImagEtiqueta->caption(), "SELO");
         EXPECT_EQ(w.rgTipoUnidade->dataField(), "TIPO_UNIDADE");
         EXPECT_EQ(w.chkResumido->caption(), "Resumido");
+    });
+    EXPECT_EQ(errors, "");
+}
+
+// Every field a clerk fills has its caption beside or above it, naming it, so that a click on the
+// caption or Alt with its letter reaches the field.
+TEST_F(ProdutoJanela, EveryFieldIsNamedByItsCaption) {
+    abreItem(102, [&](Janela& w, data::TQuery&) {
+        const std::pair<ui::TWinControl*, const char*> campos[] = {
+            {w.DBEdit1, "Produto"},
+            {w.edtQuantidade, "Quantidade"},
+            {w.cbNome, "Nome"},
+            {w.edtValorFob, "Unitário FOB"},
+            {w.edtValorFrete, "Frete"},
+            {w.edtValorUnitario, "Unitário Venda"},
+            {w.edtEmbalagemPrimaria, "Embalagem Primária"},
+            {w.edtEmbalagemSecundaria, "Embalagem Secundária"},
+            {w.edtEtiquetaInterna, "Etiqueta Interna"},
+            {w.edtEtiquetaExterna, "Etiqueta Externa"},
+            {w.edtTesteira, "Testeira"},
+            {w.edtQuantidadePecas, "Quantidade Peças"},
+            {w.edtTara, "Tara"},
+            {w.edtValidade, "Validade"},
+            {w.edtPadraoLimpeza, "Padrão Limpeza"},
+            {w.edtPrevisaoInicioProducao, "Previsão Início Produção"},
+            {w.edtPesoPadrao, "Peso Padrão"},
+            {w.edtDescricaoProduto, "Descrição Produto"},
+            {w.edtPrevisaoEmbarque, "Previsão Embarque"},
+            {w.edtSifDipoa, "SIF/DIPOA"},
+            {w.edtEtqInterna, "Etiqueta Interna"},
+            {w.edtEtqTesteira, "Etiqueta Testeira"},
+            {w.edtImagEtiqueta, "Arquivo Imagem (Impressão)"},
+            {w.edtFichaTecnica, "Ficha Técnica"},
+            {w.edtPrevisaoInicioReduzido, "Previsão Início Produção"},
+            {w.edtPrevisaoEmbarqueReduzido, "Previsão Embarque"},
+        };
+        for (auto [campo, titulo] : campos) {
+            SCOPED_TRACE(campo->name());
+            const ui::TCustomLabel* rotulo = ui::labelOf(*campo);
+            ASSERT_NE(rotulo, nullptr);
+            EXPECT_EQ(rotulo->caption(), titulo);
+            EXPECT_EQ(rotulo->parent(), campo->parent());
+        }
+        // The unit choice carries its own caption.
+        EXPECT_EQ(w.rgTipoUnidade->caption(), "Tipo Unidade");
     });
     EXPECT_EQ(errors, "");
 }
