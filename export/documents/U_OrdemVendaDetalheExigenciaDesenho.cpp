@@ -9,6 +9,11 @@ void TF_OrdemVendaDetalheExigencia::desenha() {
     ui::applyDesign({
         {Template_Panel1, 0, 0, 640, 30},
         {Panel_ToolBar, 0, 0, 640, 30},
+        // "&Sair" beside the buttons this list shows, not after the hidden ones.
+        {B_Novo, 0, 0, 65, 26},
+        {B_Altera, 65, 0, 65, 26},
+        {B_Exclui, 130, 0, 65, 26},
+        {B_Sair, 195, 0, 65, 26},
     });
     // The code as wide as its title, the text taking the rest.
     grdExigenciaID_ORDEM_VENDA_EXIGENCIA->setWidth(80);
