@@ -13,7 +13,6 @@ namespace exportorders {
 TF_OrdemVendaDetalheExigencia::TF_OrdemVendaDetalheExigencia() {
     setName("F_OrdemVendaDetalheExigencia");
     setCaption("Exigências Ordem Venda");
-    setBounds(0, 0, 640, 400);
 
     MainTable->SQL().setText("select * from novra_ven.ordem_venda_exigencia");
     UPD_MainTable->InsertSQL().setText(
@@ -42,8 +41,6 @@ TF_OrdemVendaDetalheExigencia::TF_OrdemVendaDetalheExigencia() {
         coluna->setFieldName(campo);
         coluna->setCaption(titulo);
     }
-    grdExigenciaID_ORDEM_VENDA_EXIGENCIA->setWidth(80);
-    grdExigenciaOBSERVACAO->setWidth(540);
 
     OnCreate = [this](ui::TComponent* sender) { FormCreate(sender); };
     OnDestroy = [this](ui::TComponent* sender) { FormDestroy(sender); };
@@ -52,6 +49,7 @@ TF_OrdemVendaDetalheExigencia::TF_OrdemVendaDetalheExigencia() {
     B_Exclui->OnClick = [this](ui::TComponent* sender) { B_ExcluiClick(sender); };
     grdExigencia->OnDblClick = [this](ui::TComponent* sender) { grdExigenciaDblClick(sender); };
     MainTable->AfterInsert = [this](data::TDataSet& dataSet) { MainTableAfterInsert(dataSet); };
+    desenha();
 }
 
 void TF_OrdemVendaDetalheExigencia::FormCreate(ui::TComponent* sender) {

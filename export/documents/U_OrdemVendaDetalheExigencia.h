@@ -30,6 +30,9 @@ public:
     void grdExigenciaDblClick(ui::TComponent* sender);
     // A new row's key is the next value of NOVRA_VEN.SQ_PERMISSAO_PRODUTO, taken at the insert.
     void MainTableAfterInsert(data::TDataSet& DataSet);
+
+    // Places, sizes, labels and tab order of the controls (its own file); once, as creation ends.
+    void desenha();
 };
 
 // Creates the list window owned by `dono`, shows it modally and releases it afterwards, also when the

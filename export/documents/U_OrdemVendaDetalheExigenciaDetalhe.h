@@ -20,6 +20,9 @@ public:
     ui::TDBText* DBText1 = ui::create<ui::TDBText>(*this, this, "DBText1");
     ui::TLabel* Label2 = ui::create<ui::TLabel>(*this, this, "Label2");
     ui::TDBMemo* DBMemo1 = ui::create<ui::TDBMemo>(*this, this, "DBMemo1");
+
+    // Places, sizes, labels and tab order of the controls (its own file); once, as creation ends.
+    void desenha();
 };
 
 // The application's record window of the requirements list while it exists.

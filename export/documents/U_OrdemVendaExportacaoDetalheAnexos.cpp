@@ -1,6 +1,7 @@
 // The order's image attachments ("Produtos" tab): their grid and buttons, the file loaded into one,
 // its view, and the writes the three lists of files and document models share.
 #include "export/documents/ConsultasAnexos.h"
+#include "export/documents/U_OrdemVendaExportacaoDetalheAnexosDesenho.h"
 #include "export/orders/U_OrdemVendaExportacaoDetalhe.h"
 #include "forms/base/FluxoRegistro.h"
 #include "frame/Application.h"
@@ -50,6 +51,7 @@ void TF_OrdemVendaExportacaoDetalhe::ligaAnexos() {
     ligaAnexosImagem();
     ligaModelosDocumento();
     ligaDocsAnexos();
+    desenhaAbasDocumentos(*this);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::gravaLinhaAgora(data::TQuery& q) {

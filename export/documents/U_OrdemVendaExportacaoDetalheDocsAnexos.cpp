@@ -22,7 +22,6 @@ TF_OrdemVendaExportacaoDetalheDocsAnexos::TF_OrdemVendaExportacaoDetalheDocsAnex
     : ordem(o) {
     setName("F_OrdemVendaExportacaoDetalheDocsAnexos");
     setCaption("Documentos Anexos");
-    setBounds(0, 0, 520, 300);
     Label1->setCaption("Nome Arquivo");
     Label2->setCaption("Observação");
     data::TDataSource* fonte = ordem.DS_DocsAnexos.get();
@@ -39,6 +38,7 @@ TF_OrdemVendaExportacaoDetalheDocsAnexos::TF_OrdemVendaExportacaoDetalheDocsAnex
     qryInserirAnexo->SQL().setText(UpdateConteudoDocAnexo());
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
     setActiveControl(mmObservacao);
+    desenha();
 }
 
 void TF_OrdemVendaExportacaoDetalheDocsAnexos::FormShow(ui::TComponent* sender) {

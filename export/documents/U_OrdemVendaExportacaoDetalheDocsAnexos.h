@@ -50,6 +50,9 @@ public:
     // transaction.
     void Grava() override;
 
+    // Places, sizes, labels and tab order of the controls (its own file); once, as creation ends.
+    void desenha();
+
 private:
     // The content chosen for the row, until a save stores it.
     std::optional<std::string> conteudoPendente;

@@ -15,7 +15,6 @@ namespace exportorders {
 TF_OrdemVendaExportacaoDocumentos::TF_OrdemVendaExportacaoDocumentos() {
     setName("F_OrdemVendaExportacaoDocumentos");
     setCaption("Enviar Documentos");
-    setBounds(0, 0, 800, 480);
     B_Enviar->setCaption("&Enviar");
     B_SelecionaTodos->setCaption("&Selecionar Todos");
     B_Enviar->OnClick = [this](ui::TComponent* sender) { B_EnviarClick(sender); };
@@ -83,6 +82,7 @@ TF_OrdemVendaExportacaoDocumentos::TF_OrdemVendaExportacaoDocumentos() {
 
     OpenDialog2->setTitle("Localize o programa Word para abrir o arquivo");
     OpenDialog2->setFilter("*.exe");
+    desenha();
 }
 
 TF_OrdemVendaExportacaoDocumentos::~TF_OrdemVendaExportacaoDocumentos() {

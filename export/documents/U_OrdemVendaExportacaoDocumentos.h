@@ -101,6 +101,9 @@ public:
     // "E-mail" hands each document to the e-mail dialog and logs 'E' for each one the dialog sent.
     void B_EnviarClick(ui::TComponent* sender);
 
+    // Places, sizes, labels and tab order of the controls (its own file); once, as creation ends.
+    void desenha();
+
     // The run-time report components of the models loaded now, by name ("rbq_" + NOME, "rbds_" +
     // NOME, "rbpl_" + NOME); null when there is none of that name.
     data::TQuery* consultaRelatorio(const std::string& nome) const;

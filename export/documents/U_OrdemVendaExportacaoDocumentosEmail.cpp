@@ -38,20 +38,15 @@ TF_OrdemVendaExportacaoDocumentosEmail::TF_OrdemVendaExportacaoDocumentosEmail()
     Q_Dados_Empresa->setDatabaseName("Data_Base");
     Q_Dados_Empresa->SQL().setText(SelectDadosEmpresaEmail());
     Label1->setCaption("Destinatário");
-    Label1->setBounds(8, 36, 80, 13);
-    Edit1->setBounds(8, 52, 420, 21);
     Edit1->setCharCase(ui::TEditCharCase::ecLowerCase);
     Label1->setFocusControl(Edit1);
     Label2->setCaption("Assunto");
-    Label2->setBounds(8, 80, 80, 13);
-    Edit2->setBounds(8, 96, 420, 21);
     Label2->setFocusControl(Edit2);
     Label3->setCaption("Corpo");
-    Label3->setBounds(8, 124, 80, 13);
-    Memo1->setBounds(8, 140, 420, 160);
     Label3->setFocusControl(Memo1);
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };
     SpeedButton2->OnClick = [this](ui::TComponent* sender) { SpeedButton2Click(sender); };
+    desenha();
 }
 
 TF_OrdemVendaExportacaoDocumentosEmail::~TF_OrdemVendaExportacaoDocumentosEmail() {

@@ -54,6 +54,9 @@ public:
     // reported as sent even when storing the password fails, which gets its own warning.
     void SpeedButton2Click(ui::TComponent* sender);
 
+    // Places, sizes, labels and tab order of the controls (its own file); once, as creation ends.
+    void desenha();
+
 private:
     // Asks the password; false when the user did not confirm one.
     bool PedeSenha();

@@ -16,6 +16,7 @@ TF_OrdemVendaImpressao::TF_OrdemVendaImpressao(TF_OrdemVendaExportacaoDetalhe& o
     chkImpressaoFichaTecnica->setCaption("Imprimir Ficha Técnica dos Produtos");
     B_Visualiza->OnClick = [this](ui::TComponent* sender) { B_VisualizaClick(sender); };
     B_Imprime->OnClick = [this](ui::TComponent* sender) { B_VisualizaClick(sender); };
+    desenha();
 }
 
 void TF_OrdemVendaImpressao::B_VisualizaClick(ui::TComponent* sender) {

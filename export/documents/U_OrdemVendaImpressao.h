@@ -24,6 +24,9 @@ public:
     // Preview when the sender is B_Visualiza, print otherwise; then the sheets when ticked.
     void B_VisualizaClick(ui::TComponent* sender);
 
+    // Places, sizes, labels and tab order of the controls (its own file); once, as creation ends.
+    void desenha();
+
 private:
     // The export layout of the sheet for the order's products (key 1), previewed or printed like the
     // contract. A product the sheet cannot take ends the step silently; the sheet window is released.

@@ -127,6 +127,21 @@ protected:
 testfiles::TempFolder* DocumentosEmail::pastaCertificados = nullptr;
 mailtest::TestCertificates* DocumentosEmail::certificados = nullptr;
 
+// Enter takes the clerk through the fields in the order they are filled: recipient, subject, body,
+// and from the body (a dialog's memo moves on too) back to the recipient.
+TEST_F(DocumentosEmail, EnterGoesThroughTheFieldsInTheOrderTheyAreFilled) {
+    auto* dialogo = ui::createForm<TF_OrdemVendaExportacaoDocumentosEmail>(app);
+    dialogo->show();
+    dialogo->clickControl(*dialogo->Edit1);
+    std::vector<std::string> visitados;
+    for (int i = 0; i < 4; ++i) {
+        visitados.push_back(dialogo->focusedControl()->name());
+        dialogo->sendKey(ui::VK_RETURN);
+    }
+    EXPECT_EQ(visitados, (std::vector<std::string>{"Edit1", "Edit2", "Memo1", "Edit1"}));
+    ui::freeComponent(dialogo);
+}
+
 // Without server authentication: no password dialog, no login, and the remembered password is left
 // as it was (no statement touches it). Long subjects and paths arrive whole.
 TEST_F(DocumentosEmail, WithoutAuthenticationSendsWholeTextsAndLeavesTheStoredPasswordAlone) {
