@@ -11,15 +11,11 @@ void TF_OrdemVendaExportacaoDetalhe::desenha() {
     using ui::labelFrom;
     setBounds(0, 0, 1200, 700);
 
-    // The tool bar: "&Sair" last.
+    // The tool bar; its buttons follow each other in a row, "&Sair" last, so that the integration's
+    // button, hidden for a company that does not integrate, leaves no gap.
     ui::applyDesign({
         {Panel_ToolBar, 0, 0, 1200, 30},
         {ToolBar1, 0, 0, 1200, 28},
-        {B_Novo, 0, 0, 70, 26},
-        {B_Grava, 70, 0, 70, 26},
-        {B_Imprimir, 140, 0, 80, 26},
-        {B_Integrar_OSGT, 220, 0, 100, 26},
-        {B_Sair, 320, 0, 70, 26},
     });
 
     // The header: company, number and typist on the first line, the description below, then the
@@ -41,8 +37,9 @@ void TF_OrdemVendaExportacaoDetalhe::desenha() {
     ui::applyDesign({{rdgTipo, 0, 0, 780, 40}});
 
     // "Negociação": the parties and the destination on the left, each code with its search and the
-    // name it fills, the commission below them; the commercial terms and references on the right.
-    constexpr int direita = 600; // the right column's labels
+    // name it fills, the commission below them; the commercial terms and references on the right. The
+    // proforma leads into the commission, as a clerk tabs through the page.
+    constexpr int direita = 560; // the right column's labels
     ui::applyDesign({
         {DBEdit4, 112, 8, 70, 21, "Importador"},
         {b_cliente, 185, 8, 21, 21},
@@ -80,27 +77,27 @@ void TF_OrdemVendaExportacaoDetalhe::desenha() {
         {txtProforma, 230, 278, 250, 15},
         {lblTipoExportacao, 8, 303, 100, 15},
         {dbTipoExportacao, 112, 300, 300, 21},
-        {edtMarca, 112, 325, 200, 21, "Marca"},
-        {GroupBoxComissao, 8, 352, 580, 128},
-        {DBEdit8, 728, 8, 70, 21, labelFrom(direita, "Incoterms")},
-        {b_incoterms, 801, 8, 21, 21},
-        {txtDescricaoIncoterms, 826, 11, 320, 15},
-        {edtObservacaoIncoterms, 728, 33, 418, 21, labelFrom(direita, "Obs. Incoterms")},
-        {DBEdit10, 728, 58, 70, 21, labelFrom(direita, "Forma Pagamento")},
-        {b_FormaPagamento, 801, 58, 21, 21},
-        {txtDescricaoFormaPagamento, 826, 61, 320, 15},
-        {rgPrePagamento, 728, 83, 300, 38},
-        {DBEdit11, 728, 125, 70, 21, labelFrom(direita, "Moeda")},
-        {b_moeda, 801, 125, 21, 21},
-        {txtDescricaoMoeda, 826, 128, 320, 15},
-        {edtValorAdiantamento, 728, 150, 120, 21, labelFrom(direita, "Valor Adiantamento")},
-        {edtContratoPreferencia, 728, 175, 120, 21, labelFrom(direita, "Contrato Preferencial")},
-        {edtBancoPreferencia, 894, 175, 60, 21, labelFrom(852, "Banco")},
-        {txtNomeBancoPreferencia, 958, 178, 188, 15},
-        {edtReferenciaFrigorifico, 728, 200, 200, 21, labelFrom(direita, "Ref. Frigorífico")},
-        {edtReferenciaCliente, 728, 225, 300, 21, labelFrom(direita, "Ref. Cliente")},
-        {edtShipperBL, 728, 250, 418, 21, labelFrom(direita, "Shipper BL")},
-        {edtShippingMarks, 728, 275, 418, 21, labelFrom(direita, "Shipping Marks")},
+        {GroupBoxComissao, 8, 330, 580, 144},
+        {DBEdit8, 688, 8, 70, 21, labelFrom(direita, "Incoterms")},
+        {b_incoterms, 761, 8, 21, 21},
+        {txtDescricaoIncoterms, 786, 11, 370, 15},
+        {edtObservacaoIncoterms, 688, 33, 418, 21, labelFrom(direita, "Obs. Incoterms")},
+        {DBEdit10, 688, 58, 70, 21, labelFrom(direita, "Forma Pagamento")},
+        {b_FormaPagamento, 761, 58, 21, 21},
+        {txtDescricaoFormaPagamento, 786, 61, 370, 15},
+        {rgPrePagamento, 688, 83, 300, 38},
+        {DBEdit11, 688, 125, 70, 21, labelFrom(direita, "Moeda")},
+        {b_moeda, 761, 125, 21, 21},
+        {txtDescricaoMoeda, 786, 128, 370, 15},
+        {edtValorAdiantamento, 688, 150, 120, 21, labelFrom(direita, "Valor Adiantamento")},
+        {edtContratoPreferencia, 688, 175, 120, 21, labelFrom(direita, "Contrato Preferencial")},
+        {edtBancoPreferencia, 854, 175, 60, 21, labelFrom(812, "Banco")},
+        {txtNomeBancoPreferencia, 918, 178, 228, 15},
+        {edtReferenciaFrigorifico, 688, 200, 200, 21, labelFrom(direita, "Ref. Frigorífico")},
+        {edtReferenciaCliente, 688, 225, 300, 21, labelFrom(direita, "Ref. Cliente")},
+        {edtShipperBL, 688, 250, 418, 21, labelFrom(direita, "Shipper BL")},
+        {edtShippingMarks, 688, 275, 418, 21, labelFrom(direita, "Shipping Marks")},
+        {edtMarca, 688, 300, 200, 21, labelFrom(direita, "Marca")},
     });
     lblTipoExportacao->setAlignment(ui::TAlignment::taRightJustify);
     lblTipoExportacao->setFocusControl(dbTipoExportacao);
@@ -113,7 +110,7 @@ void TF_OrdemVendaExportacaoDetalhe::desenha() {
         {b_agente, 157, 20, 21, 21},
         {txtRazaoSocialAgente, 182, 23, 380, 15},
         {DBEdit13, 84, 45, 70, 21, "% Comissão"},
-        {rgTipoComissao, 8, 70, 564, 52},
+        {rgTipoComissao, 8, 70, 564, 66},
     });
     rgTipoComissao->setCaption("Tipo Comissão");
     rgTipoComissao->setColumns(3);
