@@ -87,30 +87,20 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao()
     B_Sair->setParent(ToolBar1);
 
     pnlFiltro->setAlign(ui::TAlign::alTop);
-    pnlFiltro->setBounds(0, 27, 1010, 50);
     Label1->setCaption("Empresa");
-    Label1->setBounds(8, 6, 50, 13);
     DBLookupComboBox1->setListSource(DS_Empresa.get());
     DBLookupComboBox1->setKeyField("CODIGO_EMPRESA");
     DBLookupComboBox1->setListField("RAZAO_SOCIAL");
-    DBLookupComboBox1->setBounds(8, 22, 380, 21);
-    gbSituacao->setBounds(396, 2, 260, 44);
-    gbCategoria->setBounds(664, 2, 220, 44);
-    const std::tuple<ui::TRadioButton*, const char*, int> radios[] = {
-        {RdBtnAbertas, "Abertas", 8},       {RdBtnFechadas, "Fechadas", 90},      {RdBtnAmbas, "Ambas", 180},
-        {rbComContrato, "Com Contrato", 8}, {rbSemContrato, "Sem Contrato", 112},
+    const std::pair<ui::TRadioButton*, const char*> radios[] = {
+        {RdBtnAbertas, "Abertas"},       {RdBtnFechadas, "Fechadas"},     {RdBtnAmbas, "Ambas"},
+        {rbComContrato, "Com Contrato"}, {rbSemContrato, "Sem Contrato"},
     };
-    for (auto [radio, texto, esquerda] : radios) {
+    for (auto [radio, texto] : radios)
         radio->setCaption(texto);
-        radio->setBounds(esquerda, 18, 96, 17);
-    }
     RdBtnAbertas->setChecked(true);
     rbComContrato->setChecked(true);
-    int ordem = 0;
-    for (ui::TWinControl* controle :
-         {static_cast<ui::TWinControl*>(DBLookupComboBox1), static_cast<ui::TWinControl*>(gbSituacao),
-          static_cast<ui::TWinControl*>(gbCategoria)})
-        controle->setTabOrder(ordem++);
+    gbSituacao->setCaption("Situação");
+    gbCategoria->setCaption("Categoria");
 
     cxGrid1->setAlign(ui::TAlign::alClient);
     cxGrid1->createLevel("cxGrid1Level1")->setGridView(grdOV);
@@ -167,6 +157,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao()
     MainTable->AfterOpen = [this](data::TDataSet& dataSet) { MainTableAfterOpen(dataSet); };
     MainTable->BeforePost = [this](data::TDataSet& dataSet) { MainTableBeforePost(dataSet); };
     MainTable->AfterPost = [this](data::TDataSet& dataSet) { MainTableAfterPost(dataSet); };
+    desenha();
 }
 
 TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao() {

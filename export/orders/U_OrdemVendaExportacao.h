@@ -134,6 +134,8 @@ public:
     bool localizaOrdem(const rtl::Variant& idOrdemVenda);
 
 private:
+    // The window's design: the filter's places, the company box's label, the tab order.
+    void desenha();
     void CarregaSemanas();
     // The statements of the header's save steps, prepared at construction (their own unit).
     void PreparaConsultasCabecalho();

@@ -83,6 +83,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
         btnAddObservacaoExigenciaClick(sender);
     };
     protegeSomenteLeitura();
+    ligaCabecalho();
+    desenha();
     F_OrdemVendaExportacaoDetalhe = this;
 }
 

@@ -343,6 +343,52 @@ public:
     // The destination market's description beside its edit.
     ui::TDBText* descricao_destino_abate = cria<ui::TDBText>(tabNegociacao, "descricao_destino_abate");
 
+    // The names the header's code exits fill, each beside its code.
+    ui::TDBText* txtRazaoSocialCliente = cria<ui::TDBText>(tabNegociacao, "txtRazaoSocialCliente");
+    ui::TDBText* txtRazaoSocialConsignatario =
+        cria<ui::TDBText>(tabNegociacao, "txtRazaoSocialConsignatario");
+    ui::TDBText* txtRazaoSocialNotificado = cria<ui::TDBText>(tabNegociacao, "txtRazaoSocialNotificado");
+    ui::TDBText* txtRazaoSocialDespachante = cria<ui::TDBText>(tabNegociacao, "txtRazaoSocialDespachante");
+    ui::TDBText* txtDescricaoPais = cria<ui::TDBText>(tabNegociacao, "txtDescricaoPais");
+    ui::TDBText* txtDescricaoIncoterms = cria<ui::TDBText>(tabNegociacao, "txtDescricaoIncoterms");
+    ui::TDBText* txtDescricaoFormaPagamento = cria<ui::TDBText>(tabNegociacao, "txtDescricaoFormaPagamento");
+    ui::TDBText* txtDescricaoMoeda = cria<ui::TDBText>(tabNegociacao, "txtDescricaoMoeda");
+    ui::TDBText* txtRazaoSocialAgente = cria<ui::TDBText>(GroupBoxComissao, "txtRazaoSocialAgente");
+    // The header columns the rules read and the order's print shows, each in its control (the
+    // observation and the inner label's text are on the products' tab).
+    ui::TcxDBRadioGroup* rgTipoConsignatario =
+        cria<ui::TcxDBRadioGroup>(tabNegociacao, "rgTipoConsignatario");
+    Edit* edtMarca = cria<Edit>(tabNegociacao, "edtMarca");
+    Edit* edtReferenciaFrigorifico = cria<Edit>(tabNegociacao, "edtReferenciaFrigorifico");
+    Edit* edtReferenciaCliente = cria<Edit>(tabNegociacao, "edtReferenciaCliente");
+    Edit* edtObservacaoIncoterms = cria<Edit>(tabNegociacao, "edtObservacaoIncoterms");
+    Edit* edtValorAdiantamento = cria<Edit>(tabNegociacao, "edtValorAdiantamento");
+    // The preferred exchange contract: its number and, optionally, its bank; the save finds the
+    // contract.
+    Edit* edtContratoPreferencia = cria<Edit>(tabNegociacao, "edtContratoPreferencia");
+    Edit* edtBancoPreferencia = cria<Edit>(tabNegociacao, "edtBancoPreferencia");
+    ui::TDBText* txtNomeBancoPreferencia = cria<ui::TDBText>(tabNegociacao, "txtNomeBancoPreferencia");
+    Edit* edtShipperBL = cria<Edit>(tabNegociacao, "edtShipperBL");
+    Edit* edtShippingMarks = cria<Edit>(tabNegociacao, "edtShippingMarks");
+    // The shipping window: start and final year with their weeks (the list's 52 weeks), the shipment
+    // date's text, the insurance and the conditions' observation.
+    Edit* edtShipAnoInicio = cria<Edit>(tabCondicao, "edtShipAnoInicio");
+    ui::TDBLookupComboBox* cmbShipSemanaInicio =
+        cria<ui::TDBLookupComboBox>(tabCondicao, "cmbShipSemanaInicio");
+    Edit* edtShipAnoFinal = cria<Edit>(tabCondicao, "edtShipAnoFinal");
+    ui::TDBLookupComboBox* cmbShipSemanaFinal =
+        cria<ui::TDBLookupComboBox>(tabCondicao, "cmbShipSemanaFinal");
+    Edit* edtShipmentsDate = cria<Edit>(tabCondicao, "edtShipmentsDate");
+    Edit* edtInsurance = cria<Edit>(tabCondicao, "edtInsurance");
+    ui::TDBMemo* memObservacaoCondicao = cria<ui::TDBMemo>(tabCondicao, "memObservacaoCondicao");
+    // The requirements: whether there are any, inspection, inspector, import licence, other
+    // instructions.
+    ui::TcxDBCheckBox* chkExigencia = cria<ui::TcxDBCheckBox>(tabExigencias, "chkExigencia");
+    ui::TcxDBCheckBox* chkRequerInspecao = cria<ui::TcxDBCheckBox>(tabExigencias, "chkRequerInspecao");
+    Edit* edtInspetor = cria<Edit>(tabExigencias, "edtInspetor");
+    Edit* edtLicencaImportacao = cria<Edit>(tabExigencias, "edtLicencaImportacao");
+    ui::TDBMemo* memOutrasInstrucoes = cria<ui::TDBMemo>(tabExigencias, "memOutrasInstrucoes");
+
     // Rules of the header's validation that other steps share: the agent has a commission type; the
     // proforma may change (no production-order item exists for the order).
     bool AgentePossuiTipoComissao(const rtl::Variant& CodigoAgente);
@@ -758,15 +804,18 @@ public:
 
     // "Dados Bancários": the beneficiary bank with its name and text, the client's and the
     // co-responsible bank's texts, each with its search.
-    Edit* DBEdit16 = cria<Edit>(tabDadosBancarios, "DBEdit16");
-    Busca* b_banco = cria<Busca>(tabDadosBancarios, "b_banco");
-    ui::TDBText* dbtNomeBanco = cria<ui::TDBText>(tabDadosBancarios, "dbtNomeBanco");
-    ui::TDBMemo* DBMemo6 = cria<ui::TDBMemo>(tabDadosBancarios, "DBMemo6");
-    Busca* SpeedButton13 = cria<Busca>(tabDadosBancarios, "SpeedButton13");
-    ui::TDBMemo* DBMemo3 = cria<ui::TDBMemo>(tabDadosBancarios, "DBMemo3");
-    Busca* btnBancoCliente = cria<Busca>(tabDadosBancarios, "btnBancoCliente");
-    ui::TDBMemo* DBMemo4 = cria<ui::TDBMemo>(tabDadosBancarios, "DBMemo4");
-    Busca* SpeedButton14 = cria<Busca>(tabDadosBancarios, "SpeedButton14");
+    ui::TGroupBox* gbBancoBeneficiario = cria<ui::TGroupBox>(tabDadosBancarios, "gbBancoBeneficiario");
+    ui::TGroupBox* gbBancoCliente = cria<ui::TGroupBox>(tabDadosBancarios, "gbBancoCliente");
+    ui::TGroupBox* gbBancoCoResponsavel = cria<ui::TGroupBox>(tabDadosBancarios, "gbBancoCoResponsavel");
+    Edit* DBEdit16 = cria<Edit>(gbBancoBeneficiario, "DBEdit16");
+    Busca* b_banco = cria<Busca>(gbBancoBeneficiario, "b_banco");
+    ui::TDBText* dbtNomeBanco = cria<ui::TDBText>(gbBancoBeneficiario, "dbtNomeBanco");
+    ui::TDBMemo* DBMemo6 = cria<ui::TDBMemo>(gbBancoBeneficiario, "DBMemo6");
+    Busca* SpeedButton13 = cria<Busca>(gbBancoBeneficiario, "SpeedButton13");
+    ui::TDBMemo* DBMemo3 = cria<ui::TDBMemo>(gbBancoCliente, "DBMemo3");
+    Busca* btnBancoCliente = cria<Busca>(gbBancoCliente, "btnBancoCliente");
+    ui::TDBMemo* DBMemo4 = cria<ui::TDBMemo>(gbBancoCoResponsavel, "DBMemo4");
+    Busca* SpeedButton14 = cria<Busca>(gbBancoCoResponsavel, "SpeedButton14");
     Busca* btnObservacaoExigencia = cria<Busca>(tabExigencias, "btnObservacaoExigencia");
     // The notify party's and the consignee's address complements (SpeedButton9 opens the importer's).
     Busca* SpeedButton10 = cria<Busca>(tabNegociacao, "SpeedButton10");
@@ -1174,6 +1223,10 @@ private:
     void AjustaColunasTransporte();
 
     void montaTela();
+    // The header's new controls bound to their columns; then the design: every control's place,
+    // the labels and the tab order.
+    void ligaCabecalho();
+    void desenha();
     void montaConsultas();
     data::TQuery& cabecalho() const;
     bool temCabecalho() const;

@@ -218,3 +218,80 @@ void TF_OrdemVendaExportacaoDetalhe::montaConsultas() {
 }
 
 } // namespace exportorders
+
+namespace exportorders {
+
+void TF_OrdemVendaExportacaoDetalhe::ligaCabecalho() {
+    data::TDataSource* fonte = lista_.DS_MainTable.get();
+    const std::pair<ui::TDBText*, const char*> nomes[] = {
+        {txtRazaoSocialCliente, "RAZAO_SOCIAL_CLIENTE"},
+        {txtRazaoSocialConsignatario, "RAZAO_SOCIAL_CONSIGNATARIO"},
+        {txtRazaoSocialNotificado, "RAZAO_SOCIAL_NOTIFICADO"},
+        {txtRazaoSocialDespachante, "RAZAO_SOCIAL_DESPACHANTE"},
+        {txtDescricaoPais, "DESCRICAO_PAIS"},
+        {txtDescricaoIncoterms, "DESCRICAO_INCOTERMS"},
+        {txtDescricaoFormaPagamento, "DESCRICAO_FORMA_PAGAMENTO"},
+        {txtDescricaoMoeda, "DESCRICAO_MOEDA"},
+        {txtRazaoSocialAgente, "RAZAO_SOCIAL_AGENTE"},
+        {txtNomeBancoPreferencia, "NOME_BANCO_PREFERENCIA"},
+    };
+    for (auto [nome, campo] : nomes) {
+        nome->setDataSource(fonte);
+        nome->setDataField(campo);
+    }
+    const std::pair<ui::TDBEdit*, const char*> edits[] = {
+        {edtMarca, "MARCA"},
+        {edtReferenciaFrigorifico, "NUMERO_REFERENCIA_FRIGORIFICO"},
+        {edtReferenciaCliente, "NUMERO_REFERENCIA_CLIENTE"},
+        {edtObservacaoIncoterms, "OBSERVACAO_INCOTERMS"},
+        {edtValorAdiantamento, "VALOR_ADIANTAMENTO"},
+        {edtContratoPreferencia, "NUMERO_CONTRATO_PREFERENCIA"},
+        {edtBancoPreferencia, "CODIGO_BANCO_PREFERENCIA"},
+        {edtShipperBL, "SHIPPER_BL"},
+        {edtShippingMarks, "SHIPPING_MARKS"},
+        {edtShipAnoInicio, "SHIP_ANO_INICIO"},
+        {edtShipAnoFinal, "SHIP_ANO_FINAL"},
+        {edtShipmentsDate, "SHIPMENTS_DATE"},
+        {edtInsurance, "INSURANCE"},
+        {edtInspetor, "INSPETOR"},
+        {edtLicencaImportacao, "LICENCA_IMPORTACAO"},
+    };
+    for (auto [edit, campo] : edits) {
+        edit->setDataSource(fonte);
+        edit->setDataField(campo);
+    }
+    const std::pair<ui::TDBMemo*, const char*> memos[] = {
+        {memObservacaoCondicao, "OBSERVACAO_CONDICAO"},
+        {memOutrasInstrucoes, "OUTRAS_INSTRUCOES"},
+    };
+    for (auto [memo, campo] : memos) {
+        memo->setDataSource(fonte);
+        memo->setDataField(campo);
+    }
+    // The weeks the list offers, shown as "Week 01" and stored as their number.
+    for (auto [semana, campo] : {std::pair{cmbShipSemanaInicio, "SHIP_SEMANA_INICIO"},
+                                 std::pair{cmbShipSemanaFinal, "SHIP_SEMANA_FINAL"}}) {
+        semana->setDataSource(fonte);
+        semana->setDataField(campo);
+        semana->setListSource(lista_.dsSemanas.get());
+        semana->setKeyField("NUMERO_SEMANA");
+        semana->setListField("SEMANA");
+    }
+    rgTipoConsignatario->setDataSource(fonte);
+    rgTipoConsignatario->setDataField("TIPO_CONSIGNATARIO");
+    rgTipoConsignatario->setPropertiesItems({{"Nominal", "N"}, {"Ao Portador", "O"}});
+    for (auto [caixa, campo, titulo] :
+         {std::tuple{chkExigencia, "EXIGENCIA", "Exigência"},
+          std::tuple{chkRequerInspecao, "REQUER_INSPECAO", "Requer Inspeção"}}) {
+        caixa->setDataSource(fonte);
+        caixa->setDataField(campo);
+        caixa->setCaption(titulo);
+        caixa->setValueChecked(1);
+        caixa->setValueUnchecked(0);
+    }
+    gbBancoBeneficiario->setCaption("Banco Beneficiário");
+    gbBancoCliente->setCaption("Banco do Cliente");
+    gbBancoCoResponsavel->setCaption("Banco Co-responsável");
+}
+
+} // namespace exportorders

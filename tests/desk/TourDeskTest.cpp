@@ -23,8 +23,6 @@ using desktest::DeskFixture;
 // The windows and sheets whose designs are still to come, by the names the tour writes them under.
 // Their failures are listed; every other window must pass.
 const std::set<std::string> stillToDesign = {
-    "TF_OrdemVendaExportacao",
-    "TF_OrdemVendaExportacaoDetalhe",
     "TF_OrdemVendaExportacaoDetalhe.TabInvoices",
     "TF_OrdemVendaExportacaoDetalhe.TabFinanceiro",
     "TF_OrdemVendaExportacaoDetalhe.tabOrdensPagamento",

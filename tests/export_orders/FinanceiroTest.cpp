@@ -204,7 +204,11 @@ TEST_F(Financeiro, TextSearchesFillTheBankAndRequirementTexts) {
              ", BANCO_BRASIL = 'antes', BANCO_EXTERIOR = 'antes', BANCO_CO_RESPONSAVEL = 'antes',"
              " OBSERVACAO_EXIGENCIA = 'antes' WHERE ID_ORDEM_VENDA = 11");
         abreDetalhe(11, [&](TF_OrdemVendaExportacaoDetalhe& d) {
-            d.PageControl2->setActivePage(static_cast<ui::TTabSheet*>((d.*c.memo)->parent()));
+            // The sheet the memo is on (a bank's memo is in its bank's group).
+            ui::TWinControl* folha = (d.*c.memo)->parent();
+            while (dynamic_cast<ui::TTabSheet*>(folha) == nullptr)
+                folha = folha->parent();
+            d.PageControl2->setActivePage(static_cast<ui::TTabSheet*>(folha));
             std::string visto;
             if (c.pesquisa.empty())
                 script.box(ui::BoxKind::Warning, "Informe o Banco.", std::nullopt, ".:: Advertência ::.");
