@@ -16,7 +16,7 @@ void TF_OrdemVendaExportacaoComplemento::desenha() {
          {std::pair{GroupBox1, DBMemo1}, std::pair{GroupBox2, DBMemo2}, std::pair{GroupBox3, DBMemo3}}) {
         ui::applyDesign({
             {grupo, 0, 36, 520, altura},
-            {memo, 8, 36, 496, altura - 44, ui::above("&Endereço")},
+            {memo, 8, 36, 496, altura - 36, ui::above("&Endereço")},
         });
         altura += 15;
     }

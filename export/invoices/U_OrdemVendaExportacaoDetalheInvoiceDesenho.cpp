@@ -24,8 +24,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::desenha() {
     using ui::labelFrom;
     setBounds(0, 0, 980, 680);
     // The client room of a tab of this size.
-    constexpr int larguraAba = 964;
-    constexpr int alturaAba = 560;
+    constexpr int larguraAba = 976;
+    constexpr int alturaAba = 624;
 
     // "Geral": the transport on the left in two columns of fields, the partners' codes with their
     // names, the observation and the declaration below; the order's data and the totals on the right.
@@ -37,17 +37,17 @@ void TF_OrdemVendaExportacaoDetalheInvoice::desenha() {
     constexpr int larguraNome = 343;
     ui::applyDesign({
         {cxDBRadioGroup1, 8, 4, 582, 42},
-        {DBEdit3, a, 52, 120, 21, "Invoice"},
+        {DBEdit3, a, 52, 134, 21, "Invoice"},
         {edtNumeroReserva, b, 52, 120, 21, labelFrom(rotuloB, "No. Reserva")},
-        {edtNavio, a, 77, 120, 21},
+        {edtNavio, a, 77, 134, 21},
         {lbNavio, 8, 80, 138, 15},
         {dtDeadLineCarga, b, 77, 120, 21},
         {lbDeadLineCarga, rotuloB, 80, 126, 15},
-        {edtNumeroBL, a, 102, 120, 21},
+        {edtNumeroBL, a, 102, 134, 21},
         {lbNumeroBL, 8, 105, 138, 15},
         {dtDataBL, b, 102, 120, 21},
         {lbDataBL, rotuloB, 105, 126, 15},
-        {dtExpectativaSaida, a, 127, 120, 21, "Expectativa Saída"},
+        {dtExpectativaSaida, a, 127, 134, 21, "Expectativa Saída"},
         {dtExpectativaChegada, b, 127, 120, 21, labelFrom(rotuloB, "Expectativa Chegada")},
         {edtCompanhia, a, 152, 70, 21},
         {lbCompanhia, 8, 155, 138, 15},
@@ -67,17 +67,17 @@ void TF_OrdemVendaExportacaoDetalheInvoice::desenha() {
         {DBEdit10, a, 252, 70, 21, "Empresa Faturamento"},
         {SpeedButton4, 222, 252, 21, 21},
         {txtEmpresaFaturamento, nome, 255, larguraNome, 15},
-        {dtDeadLineDraft, a, 277, 120, 21, "Dead Line Draft"},
+        {dtDeadLineDraft, a, 277, 134, 21, "Dead Line Draft"},
         {dtDataDocs, b, 277, 120, 21, labelFrom(rotuloB, "Data Doc`s")},
-        {edtValorPrevisto, a, 302, 120, 21, "Valor Previsto"},
+        {edtValorPrevisto, a, 302, 134, 21, "Valor Previsto"},
         {txtSituacao, b, 305, 170, 15, labelFrom(rotuloB, "Situação Invoice")},
         {txtValorFrete, a, 330, 120, 15, "Frete"},
         {txtValorMoedaVenda, b, 330, 120, 15},
         {lbValorMoedaVenda, rotuloB, 330, 126, 15},
         {memoObservacao, a, 352, 440, 60, "Observações"},
         {grpDeclaracaoExportacao, 8, 420, 582, 100},
-        {grpOrdemVenda, 600, 4, 360, 180},
-        {grpTotais, 600, 192, 360, 156},
+        {grpOrdemVenda, 596, 4, 376, 180},
+        {grpTotais, 596, 192, 376, 156},
     });
     const std::pair<ui::TLabel*, ui::TWinControl*> retitulados[] = {
         {lbNavio, edtNavio},
@@ -100,12 +100,12 @@ void TF_OrdemVendaExportacaoDetalheInvoice::desenha() {
         {edtNumeroRUC, 350, 70, 130, 21, labelFrom(250, "Número RUC")},
     });
     ui::applyDesign({
-        {txtOrdemVenda, 116, 22, 236, 15, "N°"},
-        {txtOrdemVendaDescricao, 116, 47, 236, 15, "Descrição"},
-        {txtOrdemVendaEmpresa, 116, 72, 236, 15, "Empresa"},
-        {txtReferenciaFrigorifico, 116, 97, 236, 15, "N° Ref. Frigorífico"},
-        {txtReferenciaCliente, 116, 122, 236, 15, "N° Ref. Cliente"},
-        {txtShippingMarks, 116, 147, 236, 15, "Shipping Marks"},
+        {txtOrdemVenda, 110, 22, 260, 15, "N°"},
+        {txtOrdemVendaDescricao, 110, 47, 260, 15, "Descrição"},
+        {txtOrdemVendaEmpresa, 110, 72, 260, 15, "Empresa"},
+        {txtReferenciaFrigorifico, 110, 97, 260, 15, "N° Ref. Frigorífico"},
+        {txtReferenciaCliente, 110, 122, 260, 15, "N° Ref. Cliente"},
+        {txtShippingMarks, 110, 147, 260, 15, "Shipping Marks"},
     });
     ui::applyDesign({
         {txtAdiantamento, 116, 22, 140, 15, "Adiantamento"},

@@ -462,7 +462,7 @@ public:
 
 private:
     void ligaPainelInvoices();
-    // The invoice tab's design: the grid filling the tab beside the side panel of its buttons.
+    // The invoice tab's design: the grid filling the tab under the row of its buttons.
     void desenhaInvoices();
     // Writes the pending invoice change at once and forgets it; see Q_InvoiceAfterPost.
     void gravaInvoiceJa(bool excluindo);

@@ -42,13 +42,19 @@ void TF_OrdemVendaExportacaoDetalhe::desenhaFinanceiro() {
         {DBText16, 240, 10, 300, 15},
         {lbSaldoAplicacaoContrato, 560, 10, 200, 15},
     });
-    grupoFinanceiro(*this, *TabFinanceiro, "grpResumoFinanceiro", "Resumo Financeiro", ui::TAlign::alTop, 84,
+    grupoFinanceiro(*this, *TabFinanceiro, "grpResumoFinanceiro", "Resumo Financeiro", ui::TAlign::alTop, 70,
                     *grdResumoFinanceiro);
     pnlResumoFinanceiroOP->setAlign(ui::TAlign::alTop);
     pnlResumoFinanceiroOP->setHeight(4);
-    GroupBoxDesconto->setHeight(130);
-    grupoFinanceiro(*this, *TabFinanceiro, "grpTitulosPagar", " Títulos a Pagar - Juros de Contrato ",
-                    ui::TAlign::alBottom, 120, *grdTitulosPagar);
+    // The payables and the discounts side by side below the contracts.
+    auto* abaixo = ui::create<ui::TPanel>(*this, TabFinanceiro, "pnlTitulosDescontos");
+    abaixo->setAlign(ui::TAlign::alBottom);
+    abaixo->setHeight(140);
+    GroupBoxDesconto->setParent(abaixo);
+    GroupBoxDesconto->setAlign(ui::TAlign::alRight);
+    GroupBoxDesconto->setWidth(480);
+    grupoFinanceiro(*this, *abaixo, "grpTitulosPagar", " Títulos a Pagar - Juros de Contrato ",
+                    ui::TAlign::alClient, 0, *grdTitulosPagar);
     grupoFinanceiro(*this, *TabFinanceiro, "grpContratoCambio", "Contratos de Câmbio Vinculados",
                     ui::TAlign::alClient, 0, *grdContratoCambio);
     // An advance or an application: the flag as a check box.
@@ -70,16 +76,16 @@ void TF_OrdemVendaExportacaoDetalhe::desenhaFinanceiro() {
         esquerda += 196;
     }
     grdResumoHistorico->setAlign(ui::TAlign::alBottom);
-    grdResumoHistorico->setHeight(110);
+    grdResumoHistorico->setHeight(86);
     grupoFinanceiro(*this, *tabOrdensPagamento, "grpOrdemPagamento", " Ordem Pagamento ", ui::TAlign::alTop,
-                    170, *cxGridOrdensPagamento);
+                    120, *cxGridOrdensPagamento);
     grupoFinanceiro(*this, *tabOrdensPagamento, "grpMovimentacaoFinanceira", " Movimentações Financeiras",
-                    ui::TAlign::alLeft, 480, *grdMovimentacao);
+                    ui::TAlign::alLeft, 420, *grdMovimentacao);
     ui::TGroupBox& invoices = grupoFinanceiro(*this, *tabOrdensPagamento, "grpInvoiceOrdemPagamento",
                                               " Invoice ", ui::TAlign::alClient, 0, *grdInvoice);
     grdInvoiceContrato->setParent(&invoices);
-    grdInvoiceContrato->setAlign(ui::TAlign::alRight);
-    grdInvoiceContrato->setWidth(250);
+    grdInvoiceContrato->setAlign(ui::TAlign::alBottom);
+    grdInvoiceContrato->setHeight(86);
 }
 
 } // namespace exportorders
