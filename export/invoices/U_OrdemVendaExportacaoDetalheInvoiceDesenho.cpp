@@ -24,8 +24,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::desenha() {
     using ui::labelFrom;
     setBounds(0, 0, 980, 680);
     // The client room of a tab of this size.
-    constexpr int larguraAba = 976;
-    constexpr int alturaAba = 624;
+    constexpr int larguraAba = 968;
+    constexpr int alturaAba = 608;
 
     // "Geral": the transport on the left in two columns of fields, the partners' codes with their
     // names, the observation and the declaration below; the order's data and the totals on the right.
@@ -120,11 +120,11 @@ void TF_OrdemVendaExportacaoDetalheInvoice::desenha() {
     // "Comissão": the fields in the order the commission is read, the agent ("Comag") last.
     ui::applyDesign({
         {DBEditPercentInvoice, 110, 8, 80, 21, "Percentual"},
-        {RadioGroupTipoComissao, 110, 36, 460, 76},
-        {DBMemoDadosBancInvoirce, 110, 120, 600, 120, "Dados Bancários"},
-        {edtAgente, 110, 248, 70, 21, "Comag"},
-        {btnAgente, 182, 248, 21, 21},
-        {txtAgente, 207, 251, 503, 15},
+        {RadioGroupTipoComissao, 110, 36, 460, 92},
+        {DBMemoDadosBancInvoirce, 110, 136, 600, 120, "Dados Bancários"},
+        {edtAgente, 110, 264, 70, 21, "Comag"},
+        {btnAgente, 182, 264, 21, 21},
+        {txtAgente, 207, 267, 503, 15},
     });
 
     // "Envio de Documentos": the two buttons above the grid, which takes the rest of the tab.
