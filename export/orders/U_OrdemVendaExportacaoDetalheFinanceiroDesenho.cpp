@@ -11,8 +11,8 @@ namespace exportorders {
 
 namespace {
 
-// A group of the tab with its caption, on the tab's edge `lado` (its height or width `tamanho`), the
-// view filling it.
+// A group with its caption in `aba` (a tab or a panel of one), on the edge `lado` (its height or width
+// `tamanho`), the view filling it.
 ui::TGroupBox& grupoFinanceiro(ui::TComponent& dono, ui::TWinControl& aba, const char* nome,
                                const char* titulo, ui::TAlign lado, int tamanho, ui::TcxGrid& grade) {
     auto* grupo = ui::create<ui::TGroupBox>(dono, &aba, nome);
