@@ -12,20 +12,18 @@ TF_OrdemVendaExportacaoComplemento* F_OrdemVendaExportacaoComplemento = nullptr;
 TF_OrdemVendaExportacaoComplemento::TF_OrdemVendaExportacaoComplemento(data::TDataSource& cabecalho) {
     setName("F_OrdemVendaExportacaoComplemento");
     setCaption("Complemento Ordem Venda Exportação");
-    setBounds(0, 0, 520, 200);
-    const std::tuple<ui::TGroupBox*, ui::TDBMemo*, const char*, const char*, int> grupos[] = {
-        {GroupBox1, DBMemo1, "Endereço Notificado", "ENDERECO_NOTIFICADO", 0},
-        {GroupBox2, DBMemo2, "Endereço Importador", "ENDERECO_CLIENTE", 1},
-        {GroupBox3, DBMemo3, "Endereço Consignatário", "ENDERECO_CONSIGNATARIO", 2},
+    const std::tuple<ui::TGroupBox*, ui::TDBMemo*, const char*, const char*> grupos[] = {
+        {GroupBox1, DBMemo1, "Endereço Notificado", "ENDERECO_NOTIFICADO"},
+        {GroupBox2, DBMemo2, "Endereço Importador", "ENDERECO_CLIENTE"},
+        {GroupBox3, DBMemo3, "Endereço Consignatário", "ENDERECO_CONSIGNATARIO"},
     };
-    for (auto [grupo, memo, titulo, campo, ordem] : grupos) {
+    for (auto [grupo, memo, titulo, campo] : grupos) {
         grupo->setCaption(titulo);
-        grupo->setBounds(0, 30, 520, 110 + 15 * ordem);
-        memo->setAlign(ui::TAlign::alClient);
         memo->setMaxLength(500);
         memo->setDataSource(&cabecalho);
         memo->setDataField(campo);
     }
+    desenha();
 }
 
 void TF_OrdemVendaExportacaoComplemento::MostraGrupo(ui::TGroupBox& grupo) {

@@ -28,6 +28,10 @@ public:
     // Shows `grupo` (one of the three) alone, the window as high as the group plus 65 with the group
     // filling it, modally.
     void MostraGrupo(ui::TGroupBox& grupo);
+
+private:
+    // The place of every control and the memos' labels (the window's design).
+    void desenha();
 };
 
 extern TF_OrdemVendaExportacaoComplemento* F_OrdemVendaExportacaoComplemento;

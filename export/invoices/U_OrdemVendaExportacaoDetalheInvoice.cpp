@@ -46,6 +46,7 @@ TF_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(
     };
     ligaContratoCambio();
     ligaDespesasHistorico();
+    desenha();
 }
 
 TF_OrdemVendaExportacaoDetalheInvoice::~TF_OrdemVendaExportacaoDetalheInvoice() {
@@ -54,7 +55,6 @@ TF_OrdemVendaExportacaoDetalheInvoice::~TF_OrdemVendaExportacaoDetalheInvoice() 
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::montaJanela() {
-    setBounds(0, 0, 900, 600);
     PageControl1->setAlign(ui::TAlign::alClient);
     for (ui::TTabSheet* aba : {TabSheet1, TabSheet2, tabEnvioDocumentos, tabContratoCambio, tabHistorico,
                                tabDespesas, tabPedidosGerados})
@@ -151,44 +151,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::montaJanela() {
          {btnCompanhia, btnPortoOrigem, btnPortoDestino, btnDespachante, SpeedButton4, btnAgente})
         busca->setHint("Pesquisa");
 
-    // The fixed captions; the labels the transport mode retitles are members.
-    const std::tuple<ui::TWinControl*, const char*> rotulos[] = {
-        {TabSheet1, "No. Reserva"},
-        {TabSheet1, "Frete"},
-        {TabSheet1, "Expectativa Saída"},
-        {TabSheet1, "Expectativa Chegada"},
-        {TabSheet1, "Invoice"},
-        {TabSheet1, "Observações"},
-        {TabSheet1, "Despachante"},
-        {TabSheet1, "Empresa Faturamento"},
-        {TabSheet1, "Situação Invoice"},
-        {TabSheet1, "Dead Line Draft"},
-        {TabSheet1, "Data Doc`s"},
-        {TabSheet1, "Valor Previsto"},
-        {grpDeclaracaoExportacao, "Número DE"},
-        {grpDeclaracaoExportacao, "Data DE"},
-        {grpDeclaracaoExportacao, "Tipo Exportação"},
-        {grpDeclaracaoExportacao, "Data Averbação"},
-        {grpDeclaracaoExportacao, "Número RUC"},
-        {grpOrdemVenda, "N°"},
-        {grpOrdemVenda, "Descrição"},
-        {grpOrdemVenda, "Empresa"},
-        {grpOrdemVenda, "N° Ref. Frigorífico"},
-        {grpOrdemVenda, "N° Ref. Cliente"},
-        {grpOrdemVenda, "Shipping Marks"},
-        {grpTotais, "Adiantamento"},
-        {grpTotais, "Valor Líquido"},
-        {grpTotais, "Comissão"},
-        {grpTotais, "Valor Total"},
-        {grpTotais, "Saldo a Aplicar"},
-        {TabSheet2, "Percentual"},
-        {TabSheet2, "Dados Bancários"},
-        {TabSheet2, "Comag"},
-        {pnlHistorico, "Data Aprovação"},
-        {pnlHistorico, "Data Assinatura"},
-    };
-    for (auto [pai, titulo] : rotulos)
-        ui::create<ui::TLabel>(*this, pai, "")->setCaption(titulo);
+    // The labels the transport mode retitles; the design labels the other fields.
     const std::pair<ui::TLabel*, const char*> titulos[] = {
         {lbNavio, "Navio"},
         {lbDeadLineCarga, "Dead Line Carga"},

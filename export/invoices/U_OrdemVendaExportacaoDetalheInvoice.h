@@ -231,6 +231,8 @@ public:
 
 private:
     void montaJanela();
+    // The place of every control, the fields' labels and the tab order (the window's design).
+    void desenha();
     void montaGrades();
     void montaConsultasJanela();
     void ligaBuscas();

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace exportorders {
 
@@ -21,29 +22,16 @@ TF_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao::TF_OrdemVendaExportacaoDe
     : dados_(DS_DespesasPrevisao) {
     setName("F_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao");
     setCaption("Detalhe Invoice Despesas Previsão");
-    setBounds(0, 0, 520, 220);
-    const std::tuple<ui::TLabel*, const char*, int> rotulos[] = {
-        {lblEmpresa, "Empresa", 36},
-        {lblDataPrevisao, "Data Prevista", 76},
-        {lblContaContabil, "Conta Contabil", 116},
-        {lblValor, "Valor", 156},
+    const std::pair<ui::TLabel*, const char*> rotulos[] = {
+        {lblEmpresa, "Empresa"},
+        {lblDataPrevisao, "Data Prevista"},
+        {lblContaContabil, "Conta Contabil"},
+        {lblValor, "Valor"},
     };
-    for (auto [rotulo, texto, topo] : rotulos) {
+    for (auto [rotulo, texto] : rotulos)
         rotulo->setCaption(texto);
-        rotulo->setBounds(8, topo, 90, 13);
-    }
-    dbtEmpresa->setBounds(8, 52, 400, 17);
     dbtEmpresa->setDataSource(&dados_);
     dbtEmpresa->setDataField("RAZAO_SOCIAL");
-    const std::tuple<ui::TWinControl*, int, int, int> posicoes[] = {
-        {edtDataPrevisao, 8, 92, 100},
-        {edtContaContabil, 8, 132, 100},
-        {edtDescricaoContaContabil, 136, 132, 370},
-        {edtValor, 8, 172, 120},
-    };
-    for (auto [controle, esquerda, topo, largura] : posicoes)
-        controle->setBounds(esquerda, topo, largura, 21);
-    btnContaContabil->setBounds(110, 132, 22, 21);
     edtDataPrevisao->setDataSource(&dados_);
     edtDataPrevisao->setDataField("DATA_PREVISAO");
     edtContaContabil->setDataSource(&dados_);
@@ -56,6 +44,7 @@ TF_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao::TF_OrdemVendaExportacaoDe
     edtValor->setDataField("VALOR");
     edtContaContabil->OnExit = [this](ui::TComponent* sender) { edtContaContabilExit(sender); };
     btnContaContabil->OnClick = [this](ui::TComponent* sender) { btnContaContabilClick(sender); };
+    desenha();
     setActiveControl(edtDataPrevisao);
 }
 

@@ -43,6 +43,8 @@ public:
     void BloqueiaEdicao();
 
 private:
+    // The place of every control, the fields' labels and the tab order (the window's design).
+    void desenha();
     data::TDataSource& dados_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <tuple>
+#include <utility>
 
 namespace exportorders {
 
@@ -19,28 +20,20 @@ TF_OrdemVendaExportacaoDetalheInvoiceHistorico::TF_OrdemVendaExportacaoDetalheIn
     : dados_(DS_OrdemVendaHistorico) {
     setName("F_OrdemVendaExportacaoDetalheInvoiceHistorico");
     setCaption("Histórico");
-    setBounds(0, 0, 520, 260);
-    const std::tuple<ui::TLabel*, const char*, int> rotulos[] = {
-        {lblData, "Data", 36},
-        {lblDescricao, "Descrição", 76},
-        {lblSituacao, "Situação", 196},
+    const std::pair<ui::TLabel*, const char*> rotulos[] = {
+        {lblData, "Data"},
+        {lblDescricao, "Descrição"},
+        {lblSituacao, "Situação"},
     };
-    for (auto [rotulo, texto, topo] : rotulos) {
+    for (auto [rotulo, texto] : rotulos)
         rotulo->setCaption(texto);
-        rotulo->setBounds(8, topo, 90, 13);
-    }
-    edtData->setBounds(8, 52, 100, 21);
     edtData->setDataSource(&dados_);
     edtData->setDataField("DATA");
-    memDescricao->setBounds(8, 92, 496, 100);
     memDescricao->setMaxLength(256);
     memDescricao->setDataSource(&dados_);
     memDescricao->setDataField("DESCRICAO");
-    dbSituacao->setBounds(8, 212, 80, 21);
     dbSituacao->setDataSource(&dados_);
     dbSituacao->setDataField("ID_SITUACAO_INVOICE");
-    btnSituacao->setBounds(90, 212, 22, 21);
-    edtDescricaoSituacao->setBounds(116, 212, 388, 21);
     edtDescricaoSituacao->setDataSource(&dados_);
     edtDescricaoSituacao->setDataField("DESCRICAO_SITUACAO");
     edtDescricaoSituacao->setReadOnly(true);
@@ -50,6 +43,7 @@ TF_OrdemVendaExportacaoDetalheInvoiceHistorico::TF_OrdemVendaExportacaoDetalheIn
         dbSituacaoKeyDown(sender, key, shift);
     };
     btnSituacao->OnClick = [this](ui::TComponent* sender) { btnSituacaoClick(sender); };
+    desenha();
     setActiveControl(edtData);
 }
 

@@ -68,6 +68,7 @@ void TF_OrdemVendaExportacaoDetalhe::ligaInvoices() {
     q.AfterDelete = [this](data::TDataSet& d) { Q_InvoiceAfterDelete(d); };
     q.AfterScroll = [this](data::TDataSet& d) { Q_InvoiceAfterScroll(d); };
     ligaPainelInvoices();
+    desenhaInvoices();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterOpen(data::TDataSet& d) {

@@ -83,7 +83,6 @@ rtl::Variant empresaLocalizador(const rtl::Variant& chave) {
 TF_OrdemVendaLocalizaInvoice::TF_OrdemVendaLocalizaInvoice(TF_OrdemVendaExportacao& lista) : lista_(lista) {
     setName("F_OrdemVendaLocalizaInvoice");
     setCaption("Localizar Invoice");
-    setBounds(0, 0, 900, 560);
 
     Q_OrdemVenda->SQL().setText(SelectLocalizaOrdemVenda());
     Q_Invoice->SQL().setText(SelectLocalizaInvoice());
@@ -103,36 +102,24 @@ TF_OrdemVendaLocalizaInvoice::TF_OrdemVendaLocalizaInvoice(TF_OrdemVendaExportac
     B_Sair->setParent(ToolBar1);
 
     pnlPesquisa->setAlign(ui::TAlign::alTop);
-    pnlPesquisa->setBounds(0, 27, 900, 48);
     lblConteudo->setCaption("Conteúdo");
-    lblConteudo->setBounds(8, 4, 60, 13);
-    edtConteudo->setBounds(8, 20, 300, 21);
     lblOrigem->setCaption("Origem");
-    lblOrigem->setBounds(316, 4, 60, 13);
     cbOrigem->setStyle(ui::TComboBoxStyle::csDropDownList);
     cbOrigem->setItems({kOrigensLocalizador.begin(), kOrigensLocalizador.end()});
-    cbOrigem->setBounds(316, 20, 160, 21);
     lblCampo->setCaption("Campo");
-    lblCampo->setBounds(484, 4, 60, 13);
     cbCampo->setStyle(ui::TComboBoxStyle::csDropDownList);
-    cbCampo->setBounds(484, 20, 240, 21);
-    int ordem = 0;
-    for (ui::TWinControl* controle : std::initializer_list<ui::TWinControl*>{edtConteudo, cbOrigem, cbCampo})
-        controle->setTabOrder(ordem++);
 
     pnlAcao->setAlign(ui::TAlign::alBottom);
-    pnlAcao->setBounds(0, 512, 900, 48);
     lblAcao->setCaption("Abrir Tela");
-    lblAcao->setBounds(8, 4, 60, 13);
     cbAcao->setStyle(ui::TComboBoxStyle::csDropDownList);
     cbAcao->setItems({kAcoesLocalizador.begin(), kAcoesLocalizador.end()});
-    cbAcao->setBounds(8, 20, 160, 21);
 
     grdPesquisa->setAlign(ui::TAlign::alClient);
     grdPesquisa->createLevel("grdPesquisaLevel1")->setGridView(DbtvPesquisa);
     DbtvPesquisa->dataController().setDataSource(DS_Pesquisa.get());
     DbtvPesquisa->setOptionsData({.editing = false, .inserting = false, .deleting = false});
     DbtvPesquisa->addBand();
+    desenha();
 
     OnCreate = [this](ui::TComponent* sender) { FormCreate(sender); };
     OnShow = [this](ui::TComponent* sender) { FormShow(sender); };

@@ -76,6 +76,8 @@ public:
     void B_SairClick(ui::TComponent* sender);
 
 private:
+    // The place of every control, the fields' labels and the tab order (the window's design).
+    void desenha();
     TF_OrdemVendaExportacao& lista_;
     std::string vOrigemVelha;
     std::string vOrigemNova;

@@ -508,6 +508,8 @@ public:
 
 private:
     void ligaPainelInvoices();
+    // The invoice tab's design: the grid filling the tab under the row of its buttons.
+    void desenhaInvoices();
     // Writes the pending invoice change at once and forgets it; see Q_InvoiceAfterPost.
     void gravaInvoiceJa(bool excluindo);
     // The statement kind that writes a cached change of the invoice row now (see invoicesSemCommit_).
@@ -871,6 +873,8 @@ public:
 
 private:
     void ligaVisoesFinanceiro();
+    // The financial and payment-order tabs' design: each view in its group, the groups filling the tab.
+    void desenhaFinanceiro();
     // Runs the search and replaces `campo` of the header with the text `texto` gives for the chosen
     // value; a cancelled search or no text changes nothing.
     void preencheTextoFinanceiro(ui::TDBMemo& memo, const char* campo, const std::string& sql,

@@ -80,6 +80,7 @@ void TF_OrdemVendaExportacaoDetalhe::ligaFinanceiro() {
             ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, *lista_.DS_MainTable);
     };
     ligaVisoesFinanceiro();
+    desenhaFinanceiro();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::b_bancoClick(ui::TComponent*) {

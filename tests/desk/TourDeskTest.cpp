@@ -23,14 +23,6 @@ using desktest::DeskFixture;
 // The windows and sheets whose designs are still to come, by the names the tour writes them under.
 // Their failures are listed; every other window must pass.
 const std::set<std::string> stillToDesign = {
-    "TF_OrdemVendaExportacaoDetalhe.TabInvoices",
-    "TF_OrdemVendaExportacaoDetalhe.TabFinanceiro",
-    "TF_OrdemVendaExportacaoDetalhe.tabOrdensPagamento",
-    "TF_OrdemVendaLocalizaInvoice",
-    "TF_OrdemVendaExportacaoDetalheInvoice",
-    "TF_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao",
-    "TF_OrdemVendaExportacaoDetalheInvoiceHistorico",
-    "TF_OrdemVendaExportacaoComplemento",
 };
 
 // Whether the name ("CLASS", "CLASS.SHEET", "CLASS-STATE", "CLASS-STATE.SHEET") is of a window still to

@@ -4,8 +4,10 @@
 #include "tests/export_invoices/InvoiceJanelaFixture.h"
 
 #include "platform/data/Field.h"
+#include "platform/ui/Design.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,6 +58,50 @@ TEST_F(InvoiceJanela, TheTransportModeTitlesTheFieldsAndTheOpeningShowsOrderAndT
             EXPECT_EQ(totais(w), "0,00 1.000,00 100,00 900,00 900,00");
         });
     }
+    EXPECT_EQ(errors, "");
+}
+
+// Every field of the window is named by its label, beside it in the same group, with the caption a
+// clerk knows it by (the transport's by the maritime mode).
+TEST_F(InvoiceJanela, EveryFieldIsNamedByItsLabel) {
+    abreInvoice(5, [&](TF_OrdemVendaExportacaoDetalheInvoice& w, TF_OrdemVendaExportacaoDetalhe&) {
+        const std::pair<const ui::TWinControl*, const char*> campos[] = {
+            {w.edtNumeroReserva, "No. Reserva"},
+            {w.edtNavio, "Navio"},
+            {w.dtDeadLineCarga, "Dead Line Carga"},
+            {w.dtExpectativaSaida, "Expectativa Saída"},
+            {w.dtExpectativaChegada, "Expectativa Chegada"},
+            {w.DBEdit3, "Invoice"},
+            {w.edtNumeroBL, "Número BL"},
+            {w.dtDataBL, "Data BL"},
+            {w.edtCompanhia, "Companhia Marítima"},
+            {w.edtPortoOrigem, "Porto Origem"},
+            {w.edtPortoDestino, "Porto Destino"},
+            {w.memoObservacao, "Observações"},
+            {w.edtDespachante, "Despachante"},
+            {w.DBEdit10, "Empresa Faturamento"},
+            {w.dtDeadLineDraft, "Dead Line Draft"},
+            {w.dtDataDocs, "Data Doc`s"},
+            {w.edtValorPrevisto, "Valor Previsto"},
+            {w.edtNumeroDE, "Número DE"},
+            {w.dtDataDE, "Data DE"},
+            {w.dbTipoExportacao, "Tipo Exportação"},
+            {w.dtDataAverbacao, "Data Averbação"},
+            {w.edtNumeroRUC, "Número RUC"},
+            {w.DBEditPercentInvoice, "Percentual"},
+            {w.DBMemoDadosBancInvoirce, "Dados Bancários"},
+            {w.edtAgente, "Comag"},
+            {w.dtDataAprovacao, "Data Aprovação"},
+            {w.dtDataAssinatura, "Data Assinatura"},
+        };
+        for (auto [campo, titulo] : campos) {
+            SCOPED_TRACE(titulo);
+            const ui::TCustomLabel* rotulo = ui::labelOf(*campo);
+            ASSERT_NE(rotulo, nullptr);
+            EXPECT_EQ(ui::plainCaption(rotulo->caption()), titulo);
+            EXPECT_EQ(rotulo->parent(), campo->parent());
+        }
+    });
     EXPECT_EQ(errors, "");
 }
 

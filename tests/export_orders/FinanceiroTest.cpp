@@ -440,6 +440,17 @@ TEST_F(Financeiro, TheFinancialTabShowsContractsSummaryAndPayables) {
                   "I-5|01/04/2024|200,00|5,1234|1.024,68|BANCO DOIS|300,10|0||;"
                   "I-5|02/04/2024|100,10|5,1234|512,85|BANCO DOIS|300,10|100,1|550,55|37,7");
         EXPECT_EQ(contratos.FieldByName("NUMERO_CONTRATO").EditMask(), "999.999 ;0");
+        // The advance flag reads as a check box: the application of 01/04 unchecked, the advance checked.
+        const ui::TcxGridDBColumn* adiantamento = nullptr;
+        for (int i = 0; i < d.grdContratoCambioDBTableView1->columnCount(); ++i)
+            if (d.grdContratoCambioDBTableView1->column(i)->fieldName() == "ADIANTAMENTO")
+                adiantamento = d.grdContratoCambioDBTableView1->column(i);
+        ASSERT_NE(adiantamento, nullptr);
+        ASSERT_TRUE(adiantamento->isCheckBox());
+        std::string marcas;
+        for (contratos.First(); !contratos.Eof(); contratos.Next())
+            marcas += adiantamento->checked() ? "S" : "N";
+        EXPECT_EQ(marcas, "NS");
         EXPECT_EQ(d.lbSaldoAplicacaoContrato->caption(), "-300,10");
 
         EXPECT_EQ(
