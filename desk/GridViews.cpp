@@ -314,7 +314,7 @@ GridShape GridTreeView::shapeCx() {
         GridShape::Row made;
         made.parent = level > 0 && level <= parents.size() ? parents[level - 1] : -1;
         made.expanded = row.expanded;
-        if (row.kind == ui::TcxGridRowKind::Group) {
+        if (row.kind != ui::TcxGridRowKind::Data) {
             made.texts << qText(row.text);
             made.spanned = true;
         } else {

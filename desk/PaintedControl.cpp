@@ -124,8 +124,8 @@ void PaintedView::refresh() {
         visible_ = control->visible();
         relayout = true;
     }
-    const std::string& text =
-        kind_ == Kind::SpeedButton && control->caption().empty() ? control->hint() : control->caption();
+    hintShown_ = kind_ == Kind::SpeedButton && control->caption().empty();
+    const std::string& text = hintShown_ ? control->hint() : control->caption();
     if (text != appliedText_) {
         appliedText_ = text;
         text_ = qText(kind_ == Kind::Label ? plainCaption(appliedText_) : appliedText_);
@@ -188,6 +188,10 @@ void PaintedView::paintLabel(QPainter& painter) const {
 void PaintedView::paintSpeedButton(QPainter& painter) const {
     QStyleOptionToolButton option = paintedSpeedButtonOption(*area_, text_);
     option.rect = rect_;
+    // A button without a caption shows its hint; on a button too narrow for it (a field's search
+    // button), the usual ellipsis says there is more behind it.
+    if (hintShown_ && QFontMetrics(area_->font()).horizontalAdvance(text_) + 6 > rect_.width())
+        option.text = QStringLiteral("\u2026");
     const bool enabled = enabled_ && area_->isEnabled();
     option.state &= ~(QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_MouseOver);
     if (enabled)

@@ -67,6 +67,7 @@ private:
     QRect rect_;
     QString text_;
     std::string appliedText_;
+    bool hintShown_ = false; // the caption is empty: the hint is the text
     std::string hint_;
     bool visible_ = false;
     bool enabled_ = true;

@@ -79,6 +79,10 @@ void gridStepClickCx(const Step& step, ui::TCustomForm& form, ui::TApplication& 
         });
         return;
     }
+    if (row.kind == ui::TcxGridRowKind::Empty) {
+        app.input(&form, [&grid, at] { grid.clickViewRow(at, 0); });
+        return;
+    }
     const int column = gridStepColumn(step, grid, at, gridStepShownColumns(*row.view));
     app.input(&form, [&grid, at, column] { grid.clickViewRow(at, column); });
 }

@@ -129,7 +129,9 @@ struct TcxGridOptionsView {
     std::string newItemRowInfoText = "Click here to add a new row";
 };
 
-enum class TcxGridRowKind { Data, Group };
+// Empty: the detail level of an expanded master record that has no rows of it; a click on it makes
+// that detail view the focused one (so a first row can be added there).
+enum class TcxGridRowKind { Data, Group, Empty };
 
 // A row of a view in view order: a group row, or a data row of this view or of a detail view
 // (under its expanded master row). Valid until the data, the grouping or the expansion change.

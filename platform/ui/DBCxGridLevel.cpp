@@ -100,6 +100,7 @@ bool TcxGrid::setViewRowExpanded(int viewRow, bool expanded) {
     const std::vector<TcxGridViewRow> rows = topView->viewRows();
     if (viewRow < 0 || viewRow >= static_cast<int>(rows.size())) return false;
     const TcxGridViewRow row = rows[static_cast<std::size_t>(viewRow)];
+    if (row.kind == TcxGridRowKind::Empty) return false;
     if (row.kind == TcxGridRowKind::Data && row.view->detailViews().empty()) return false;
     input([&] {
         if (row.kind == TcxGridRowKind::Group)

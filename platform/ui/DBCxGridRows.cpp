@@ -15,6 +15,9 @@ std::string cxGridIndent(int level) {
     return std::string(static_cast<std::size_t>(level) * 2, ' ');
 }
 
+// What the detail level of a master record without detail rows shows.
+const char* const emptyDetailText = "<Sem dados para exibir>";
+
 } // namespace
 
 void TcxGridDBTableView::invalidateRows() {
@@ -158,6 +161,10 @@ void TcxGridDBTableView::appendDataRow(std::vector<TcxGridViewRow>& out, int row
     if (!open) return;
     for (TcxGridDBTableView* detail : details) {
         const std::vector<int> rows = detail->detailRowsOf(row);
+        if (rows.empty()) {
+            out.push_back({TcxGridRowKind::Empty, detail, level + 1, -1, nullptr, emptyDetailText, false});
+            continue;
+        }
         out.reserve(out.size() + rows.size());
         for (int detailRow : rows)
             detail->appendDataRow(out, detailRow, level + 1);
@@ -279,6 +286,10 @@ std::vector<GridTextLine> TcxGridDBTableView::describeLines() const {
         if (row.view == this) closeGroups(row.level);
         if (row.kind == TcxGridRowKind::Data) {
             out.push_back({number, describeRow(row)});
+            continue;
+        }
+        if (row.kind == TcxGridRowKind::Empty) {
+            out.push_back({number, "  " + cxGridIndent(row.level) + "   " + row.text});
             continue;
         }
         out.push_back({number, "  " + cxGridIndent(row.level) + (row.expanded ? " - " : " + ") + row.text});

@@ -1,13 +1,14 @@
 // A new export order entered on the screen as a clerk does: "&Novo" in the order list, the header
 // typed and chosen in its pages (each code showing the name it fills), an invoice added in the
-// invoice window, the order saved; then a container copied into the new invoice from order 801's
-// window. The stored rows are read back.
+// invoice window, a container added to it in the container window, the order saved. The stored rows
+// are read back.
 #include "tests/desk/DeskFixture.h"
 
 #include "platform/ui/DBCxGrid.h"
 #include "platform/ui/RadioGroup.h"
 
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "desk/GridViews.h"
 
@@ -52,6 +53,7 @@ protected:
 TEST_F(NewOrderDesk, ANewOrderWithItsInvoiceAndAContainerIsEnteredAndStored) {
     desk::FormWindow& orders = open(theDesk().orders(), "Ex_F_OrdemVendaExportacao");
     bool invoiced = false;
+    bool contained = false;
     modal().window("TF_OrdemVendaExportacaoDetalhe", [&](desk::FormWindow& detail) {
         EXPECT_EQ(desktest::disagreements(detail), "");
         typeInto(detail, "DBEdit1", "CT-2025/001");
@@ -86,10 +88,35 @@ TEST_F(NewOrderDesk, ANewOrderWithItsInvoiceAndAContainerIsEnteredAndStored) {
             clickOn(invoice, "B_Grava");
         });
         clickOn(detail, "b_adiciona");
+
+        // The container: the new invoice opened in the grid shows its empty container level; a click
+        // there and "Inclui Item" open the container window on a new container of that invoice.
+        auto& invoices = static_cast<ui::TcxGridDBTableView&>(*detail.form()->findComponent("DTVInvoice"));
+        detail.input([&] { invoices.expandRecord(0); });
+        QApplication::processEvents();
+        QTreeWidget& rows =
+            *dynamic_cast<desk::GridTreeView&>(*detail.viewOf(control(detail, "cxGrid1"))).tree();
+        QTreeWidgetItem* empty = nullptr;
+        for (QTreeWidgetItemIterator it(&rows); *it != nullptr; ++it)
+            if ((*it)->text(0) == "<Sem dados para exibir>") empty = *it;
+        ASSERT_NE(empty, nullptr);
+        QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
+                          rows.visualItemRect(empty).intersected(rows.viewport()->rect()).center());
+        QApplication::processEvents();
+        EXPECT_EQ(control<ui::TcxGrid>(detail, "cxGrid1").focusedView()->name(), "DTVContainer");
+        modal().window("TF_OrdemVendaExportacaoDetalheContainer", [&](desk::FormWindow& container) {
+            contained = true;
+            typeInto(container, "edtNumeroContainer", "MSKU7001234");
+            typeInto(container, "edtDataEstufagem", "18/12/2026");
+            typeInto(container, "edtLacre", "SL-90001");
+            clickOn(container, "B_Grava");
+        });
+        clickOn(detail, "b_adiciona");
         clickOn(detail, "B_Grava");
     });
     clickOn(orders, "B_Novo");
     ASSERT_TRUE(invoiced);
+    ASSERT_TRUE(contained);
     EXPECT_EQ(modal().problems(), std::vector<std::string>{});
 
     const std::string order =
@@ -109,43 +136,10 @@ TEST_F(NewOrderDesk, ANewOrderWithItsInvoiceAndAContainerIsEnteredAndStored) {
                      "WHERE ID_ORDEM_VENDA = " +
                      order),
               "1|RSV-7001|MSC ORCHESTRA");
-    const std::string number =
-        stored("SELECT NUMERO_INVOICE FROM NOVRA_VEN.INVOICE WHERE ID_INVOICE = " + invoice);
-
-    // A new invoice shows no container level to click in the invoices' grid: its first container is
-    // copied into it from order 801's, the list's other open order.
-    QTreeWidget& rows = *dynamic_cast<desk::GridTreeView&>(*orders.viewOf(control(orders, "cxGrid1"))).tree();
-    QTreeWidgetItem* row801 = nullptr;
-    for (int i = 0; i < rows.topLevelItemCount(); ++i)
-        for (int c = 0; c < rows.columnCount(); ++c)
-            if (rows.topLevelItem(i)->text(c) == "CT-2024/118") row801 = rows.topLevelItem(i);
-    ASSERT_NE(row801, nullptr);
-    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
-                      rows.visualItemRect(row801).intersected(rows.viewport()->rect()).center());
-    QApplication::processEvents();
-    bool copied = false;
-    modal().window("TF_OrdemVendaExportacaoDetalhe", [&](desk::FormWindow& detail) {
-        EXPECT_EQ(control(detail, "DBEdit1").text(), "CT-2024/118");
-        ASSERT_TRUE(chooseSheet(detail, control<ui::TTabSheet>(detail, "TabInvoices")));
-        auto& grid = control<ui::TcxGrid>(detail, "cxGrid1");
-        auto& invoices = static_cast<ui::TcxGridDBTableView&>(*detail.form()->findComponent("DTVInvoice"));
-        detail.input([&] { invoices.expandRecord(0); });
-        grid.clickViewRow(1, 0);
-        detail.input([] {});
-        modal().window("TF_OrdemVendaExportacaoDetalheCopiarContainer", [&](desk::FormWindow& copy) {
-            copied = true;
-            clickOn(copy, "edInvoice");
-            QTest::keyClicks(&widget(copy, "edInvoice"), desk::qText(number));
-            modal().box();
-            clickOn(copy, "SpeedButton2");
-        });
-        clickOn(detail, "b_CopiarContainer");
-        leave(detail);
-    });
-    clickOn(orders, "B_Altera");
-    ASSERT_TRUE(copied);
-    EXPECT_EQ(modal().problems(), std::vector<std::string>{});
-    EXPECT_EQ(stored("SELECT COUNT(*) FROM NOVRA_VEN.CONTAINER WHERE ID_INVOICE = " + invoice), "1");
+    EXPECT_EQ(stored("SELECT COUNT(*), MAX(NUMERO_CONTAINER), MAX(LACRE) FROM NOVRA_VEN.CONTAINER "
+                     "WHERE ID_INVOICE = " +
+                     invoice),
+              "1|MSKU 700123-4|SL-90001");
     closeWindow(orders);
 }
 

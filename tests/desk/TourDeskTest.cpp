@@ -1,7 +1,6 @@
 // The tour of every window on a fresh demo database: each window a person reaches opens and is
 // written as a picture and a report, and each report passes the four checks of a design (labels,
-// overlaps, the screen, cut texts) — but for the windows still to be designed, whose failures are
-// listed without failing.
+// overlaps, the screen, cut texts).
 #include "tests/desk/DeskFixture.h"
 #include "tests/desk/TourChecks.h"
 
@@ -12,7 +11,6 @@
 #include <QJsonDocument>
 #include <QPixmap>
 
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -20,24 +18,9 @@ namespace {
 
 using desktest::DeskFixture;
 
-// The windows and sheets whose designs are still to come, by the names the tour writes them under.
-// Their failures are listed; every other window must pass.
-const std::set<std::string> stillToDesign = {
-};
-
-// Whether the name ("CLASS", "CLASS.SHEET", "CLASS-STATE", "CLASS-STATE.SHEET") is of a window still to
-// design, or of one of its sheets.
-bool toDesign(const std::string& name) {
-    const std::size_t dot = name.find('.');
-    std::string window = name.substr(0, dot);
-    window = window.substr(0, window.find('-'));
-    const std::string sheet = dot == std::string::npos ? std::string() : name.substr(dot);
-    return stillToDesign.count(window) != 0 || (!sheet.empty() && stillToDesign.count(window + sheet) != 0);
-}
-
 class TourDesk : public DeskFixture {};
 
-TEST_F(TourDesk, EveryWindowOpensAndEveryDesignedOnePassesTheFourChecks) {
+TEST_F(TourDesk, EveryWindowOpensAndPassesTheFourChecks) {
     os::EnvOverride password("ORVALIS_ROLE_PASSWORD", "SEGREDO1");
     os::EnvOverride runtime("XDG_RUNTIME_DIR", folder);
     const std::string pictures = folder + "/tour";
@@ -75,9 +58,8 @@ TEST_F(TourDesk, EveryWindowOpensAndEveryDesignedOnePassesTheFourChecks) {
                              "TF_FiltroGlobal2"})
         EXPECT_EQ(written.count(name), 1u) << name << " was not toured";
 
-    // Each report passes the checks; one line per failure, the windows still to design listed apart.
+    // Each report passes the checks; one line per failure.
     std::map<std::string, std::vector<desktest::TourFailure>> failing;
-    std::map<std::string, std::vector<desktest::TourFailure>> toCome;
     for (const std::string& name : result.written) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(QPixmap(desk::qText(pictures + "/" + name + ".png")).isNull());
@@ -87,7 +69,7 @@ TEST_F(TourDesk, EveryWindowOpensAndEveryDesignedOnePassesTheFourChecks) {
         EXPECT_FALSE(report["controls"].toArray().isEmpty());
         std::vector<desktest::TourFailure> failures = desktest::tourFailures(report);
         if (failures.empty()) continue;
-        (toDesign(name) ? toCome : failing)[name] = std::move(failures);
+        failing[name] = std::move(failures);
     }
     const auto listing = [](const std::map<std::string, std::vector<desktest::TourFailure>>& windows) {
         std::string out;
@@ -96,7 +78,6 @@ TEST_F(TourDesk, EveryWindowOpensAndEveryDesignedOnePassesTheFourChecks) {
                 out += name + ": " + failure.check + ": " + failure.text + "\n";
         return out;
     };
-    if (!toCome.empty()) std::cout << "Windows still to design:\n" << listing(toCome);
     EXPECT_EQ(listing(failing), "");
 }
 

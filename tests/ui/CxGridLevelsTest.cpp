@@ -89,7 +89,9 @@ struct CxGridLevels : ShipmentData, uitest::AppFixture {
         std::string out;
         for (const TcxGridViewRow& row : invoiceView->viewRows()) {
             out += std::string(static_cast<std::size_t>(row.level), '.') + row.view->name() + ":";
-            out += row.view->core().cellText(row.record, 0) + (row.expanded ? "+" : "") + ";";
+            out +=
+                (row.kind == TcxGridRowKind::Empty ? "<empty>" : row.view->core().cellText(row.record, 0)) +
+                (row.expanded ? "+" : "") + ";";
         }
         return out;
     }
@@ -171,6 +173,22 @@ TEST_F(CxGridLevels, AClickOnADetailRowFocusesItsViewWithItsMasterRow) {
     EXPECT_EQ(errors, "");
 }
 
+// An expanded master without detail rows shows its empty detail level; a click there focuses that
+// view with the master rows above it current, so its first row can be added; it has no expand button.
+TEST_F(CxGridLevels, TheEmptyDetailOfAnOpenMasterTakesAClickThatFocusesItsView) {
+    invoiceView->expandRecord(0, true);
+    EXPECT_EQ(walk(), "DTVInvoice:INV-10+;.DTVContainer:MSKU1+;..DTVContainerProduto:P-A;"
+                      "..DTVContainerProduto:P-C;.DTVContainer:MSKU2+;..DTVContainerProduto:<empty>;"
+                      "DTVInvoice:INV-20;");
+    EXPECT_EQ(invoiceView->viewRows()[5].kind, TcxGridRowKind::Empty);
+    grid->clickViewRow(5, 0);
+    EXPECT_EQ(grid->focusedView(), productView);
+    EXPECT_EQ(invoices.FieldByName("ID_INVOICE").AsInteger(), 10);
+    EXPECT_EQ(containers.FieldByName("ID_CONTAINER").AsInteger(), 2);
+    EXPECT_FALSE(grid->setViewRowExpanded(5, false));
+    EXPECT_EQ(errors, "");
+}
+
 // The expand button of a row in view order: a master row at any level shows or hides its details; a
 // row without details and a row past the rows have none.
 TEST_F(CxGridLevels, TheExpandButtonOfAViewRowOpensAndClosesAMastersDetails) {
@@ -232,7 +250,7 @@ TEST_F(CxGridLevels, TheHeldRowIsOfferedToTheFocusHandlerWhenTheKeysReachIt) {
     EXPECT_EQ(kept, 0);
     form->sendKey(VK_RIGHT);
     const std::string first = "DTVInvoice:INV-10+;.DTVContainer:MSKU1+;..DTVContainerProduto:P-A;"
-                              "..DTVContainerProduto:P-C;.DTVContainer:MSKU2+;";
+                              "..DTVContainerProduto:P-C;.DTVContainer:MSKU2+;..DTVContainerProduto:<empty>;";
     EXPECT_EQ(walk(), first + "DTVInvoice:INV-20;");
     invoices.Last(); // the code's own move while the grid has the focus
     EXPECT_EQ(kept, 1);
