@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace desk {
@@ -127,8 +128,21 @@ public:
     }
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal | Qt::Vertical; }
 
-    QSize sizeHint() const override { return measure(false); }
-    QSize minimumSize() const override { return measure(true); }
+    // Measured once until the layout is invalidated: a nested design asks its children again and
+    // again while a window is laid out.
+    QSize sizeHint() const override {
+        if (!hint_) hint_ = measure(false);
+        return *hint_;
+    }
+    QSize minimumSize() const override {
+        if (!minimum_) minimum_ = measure(true);
+        return *minimum_;
+    }
+    void invalidate() override {
+        hint_.reset();
+        minimum_.reset();
+        QLayout::invalidate();
+    }
 
     void setGeometry(const QRect& rect) override {
         QLayout::setGeometry(rect);
@@ -195,6 +209,7 @@ private:
     // what it needs.
     static QSize extent(const Placed& child) {
         const ui::TControl& c = *child.view->control();
+        if (c.width() > 0 && c.height() > 0) return QSize(c.width(), c.height()); // no need to measure
         const QSize hint = child.item->sizeHint();
         return QSize(c.width() > 0 ? c.width() : hint.width(), c.height() > 0 ? c.height() : hint.height());
     }
@@ -246,6 +261,8 @@ private:
     std::vector<Placed> placed_;
     QVBoxLayout* flow_ = nullptr;
     std::vector<QLayoutItem*> extra_;
+    mutable std::optional<QSize> hint_;
+    mutable std::optional<QSize> minimum_;
 };
 
 // A tool bar's buttons in a row from the left, in the tree's order, each at its design's width or the
