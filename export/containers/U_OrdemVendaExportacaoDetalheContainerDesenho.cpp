@@ -2,7 +2,6 @@
 // buttons above its grid, and the tab order a clerk fills them in.
 #include "export/containers/U_OrdemVendaExportacaoDetalheContainer.h"
 
-#include "export/containers/RotulosDesenho.h"
 #include "platform/ui/Design.h"
 
 namespace exportorders {
@@ -15,7 +14,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::desenha() {
     setBounds(0, 0, 1000, 690);
     pnlCabecalho->setAlign(ui::TAlign::alTop);
     PageControl1->setAlign(ui::TAlign::alClient);
-    rotulosNomeiam({{lblFrete, edtValorFrete}, {lblFreteCompanhia, edtFreteCompanhia}});
+    ui::nameByLabels({{lblFrete, edtValorFrete}, {lblFreteCompanhia, edtFreteCompanhia}});
     for (ui::TLabel* rotulo : {lblTituloPagar, lblVencimento})
         rotulo->setAlignment(ui::TAlignment::taRightJustify);
     for (auto [botao, titulo] : {std::pair{btnAddContainerCertificado, "Adiciona"},

@@ -3,7 +3,6 @@
 // panel side by side, the totals, and the criteria button under them.
 #include "export/containers/U_OrdemVendaExportacaoDetalheContainerProduto.h"
 
-#include "export/containers/RotulosDesenho.h"
 #include "platform/ui/Design.h"
 
 namespace exportorders {
@@ -11,7 +10,7 @@ namespace exportorders {
 void TF_OrdemVendaExportacaoDetalheContainerProduto::desenha() {
     setBounds(0, 0, 640, 440);
     pnlItem->setAlign(ui::TAlign::alNone);
-    rotulosNomeiam({
+    ui::nameByLabels({
         {lblEmpresa, edtEmpresa},
         {lblSequencia, edtSequencia},
         {lblProduto, edtProduto},

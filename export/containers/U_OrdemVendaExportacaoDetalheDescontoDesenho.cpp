@@ -2,19 +2,18 @@
 // order's currency, the exchange date and rate, the national value and the reason.
 #include "export/containers/U_OrdemVendaExportacaoDetalheDesconto.h"
 
-#include "export/containers/RotulosDesenho.h"
 #include "platform/ui/Design.h"
 
 namespace exportorders {
 
 void TF_OrdemVendaExportacaoDetalheDesconto::desenha() {
     setBounds(0, 0, 520, 300);
-    rotulosNomeiam({{Label1, DBEdit1},
-                    {Label2, DBEdit2},
-                    {Label3, DBEdit3},
-                    {Label4, DBEdit5},
-                    {Label5, DBEdit6},
-                    {Label6, DBMemo1}});
+    ui::nameByLabels({{Label1, DBEdit1},
+                      {Label2, DBEdit2},
+                      {Label3, DBEdit3},
+                      {Label4, DBEdit5},
+                      {Label5, DBEdit6},
+                      {Label6, DBMemo1}});
     ui::applyDesign({
         {Panel_ToolBar, 0, 0, 520, 30},
         {ToolBar1, 0, 0, 520, 28},

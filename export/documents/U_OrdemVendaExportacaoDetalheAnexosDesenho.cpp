@@ -6,27 +6,13 @@
 
 namespace exportorders {
 
-namespace desenhoabas {
-
-// The strip of the sheet's buttons, along its top; the grid takes the room below it.
-ui::TPanel* faixaBotoes(TF_OrdemVendaExportacaoDetalhe& ordem, ui::TTabSheet* aba, const char* nome,
-                        std::initializer_list<ui::TSpeedButton*> botoes) {
-    auto* faixa = ui::create<ui::TPanel>(ordem, aba, nome);
-    faixa->setAlign(ui::TAlign::alTop);
-    faixa->setBevelOuter(ui::TBevelCut::bvNone);
-    for (ui::TSpeedButton* botao : botoes)
-        botao->setParent(faixa);
-    return faixa;
-}
-
-} // namespace desenhoabas
-
 void desenhaAbasDocumentos(TF_OrdemVendaExportacaoDetalhe& o) {
-    using desenhoabas::faixaBotoes;
-    ui::TPanel* modelos = faixaBotoes(o, o.TabDocumento, "pnlBotoesDocumento",
-                                      {o.B_AdicionaDocumento, o.B_ExcluiDocumento, o.B_ImprimeDocumento});
-    ui::TPanel* anexos = faixaBotoes(o, o.TabDocsAnexos, "pnlBotoesDocsAnexos",
-                                     {o.btnAdicionarDoc, o.btnAlterarDoc, o.btnExcluirDoc});
+    // The strip of each sheet's buttons along its top; the grid takes the room below it.
+    ui::TPanel* modelos =
+        &ui::designStrip(o, *o.TabDocumento, "pnlBotoesDocumento", ui::TAlign::alTop,
+                         {o.B_AdicionaDocumento, o.B_ExcluiDocumento, o.B_ImprimeDocumento});
+    ui::TPanel* anexos = &ui::designStrip(o, *o.TabDocsAnexos, "pnlBotoesDocsAnexos", ui::TAlign::alTop,
+                                          {o.btnAdicionarDoc, o.btnAlterarDoc, o.btnExcluirDoc});
     ui::applyDesign({
         {modelos, 0, 0, 400, 32},
         {o.B_AdicionaDocumento, 4, 3, 120, 26},

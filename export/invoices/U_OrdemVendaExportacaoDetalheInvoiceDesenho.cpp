@@ -9,16 +9,6 @@
 
 namespace exportorders {
 
-namespace {
-
-// A label of the window's own (retitled by the transport mode), right-aligned before its control.
-void rotuloDe(ui::TLabel& rotulo, ui::TWinControl& controle) {
-    rotulo.setFocusControl(&controle);
-    rotulo.setAlignment(ui::TAlignment::taRightJustify);
-}
-
-} // namespace
-
 void TF_OrdemVendaExportacaoDetalheInvoice::desenha() {
     using ui::above;
     using ui::labelFrom;
@@ -79,7 +69,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::desenha() {
         {grpOrdemVenda, 596, 4, 376, 180},
         {grpTotais, 596, 192, 376, 156},
     });
-    const std::pair<ui::TLabel*, ui::TWinControl*> retitulados[] = {
+    // The labels the transport mode retitles, and the sale value's.
+    ui::nameByLabels({
         {lbNavio, edtNavio},
         {lbDeadLineCarga, dtDeadLineCarga},
         {lbNumeroBL, edtNumeroBL},
@@ -87,10 +78,8 @@ void TF_OrdemVendaExportacaoDetalheInvoice::desenha() {
         {lbCompanhia, edtCompanhia},
         {lbPortoOrigem, edtPortoOrigem},
         {lbPortoDestino, edtPortoDestino},
-    };
-    for (auto [rotulo, controle] : retitulados)
-        rotuloDe(*rotulo, *controle);
-    lbValorMoedaVenda->setAlignment(ui::TAlignment::taRightJustify);
+        {lbValorMoedaVenda, nullptr},
+    });
     // The declaration: labels from 8 to 106 and fields at 110; a second column from 250.
     ui::applyDesign({
         {edtNumeroDE, 110, 20, 130, 21, "Número DE"},

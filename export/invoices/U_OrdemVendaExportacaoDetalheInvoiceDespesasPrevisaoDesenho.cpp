@@ -23,12 +23,10 @@ void TF_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao::desenha() {
         {lblValor, 8, 122, 98, 15},
         {edtValor, 110, 119, 120, 21},
     });
-    const std::pair<ui::TLabel*, ui::TWinControl*> nomeados[] = {
-        {lblDataPrevisao, edtDataPrevisao}, {lblContaContabil, edtContaContabil}, {lblValor, edtValor}};
-    for (auto [rotulo, controle] : nomeados)
-        rotulo->setFocusControl(controle);
-    for (ui::TLabel* rotulo : {lblEmpresa, lblDataPrevisao, lblContaContabil, lblValor})
-        rotulo->setAlignment(ui::TAlignment::taRightJustify);
+    ui::nameByLabels({{lblEmpresa, nullptr},
+                      {lblDataPrevisao, edtDataPrevisao},
+                      {lblContaContabil, edtContaContabil},
+                      {lblValor, edtValor}});
 }
 
 } // namespace exportorders

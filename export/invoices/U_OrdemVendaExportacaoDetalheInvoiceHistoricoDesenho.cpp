@@ -21,12 +21,7 @@ void TF_OrdemVendaExportacaoDetalheInvoiceHistorico::desenha() {
         {btnSituacao, 192, 177, 22, 21},
         {edtDescricaoSituacao, 217, 177, 293, 21},
     });
-    const std::pair<ui::TLabel*, ui::TWinControl*> nomeados[] = {
-        {lblData, edtData}, {lblDescricao, memDescricao}, {lblSituacao, dbSituacao}};
-    for (auto [rotulo, controle] : nomeados) {
-        rotulo->setFocusControl(controle);
-        rotulo->setAlignment(ui::TAlignment::taRightJustify);
-    }
+    ui::nameByLabels({{lblData, edtData}, {lblDescricao, memDescricao}, {lblSituacao, dbSituacao}});
 }
 
 } // namespace exportorders

@@ -9,8 +9,7 @@
 namespace exportorders {
 
 void TF_OrdemVendaExportacaoDetalhe::desenhaInvoices() {
-    auto* painel = ui::create<ui::TPanel>(*this, TabInvoices, "pnlBotoesInvoices");
-    painel->setAlign(ui::TAlign::alTop);
+    ui::TPanel* painel = &ui::designStrip(*this, *TabInvoices, "pnlBotoesInvoices", ui::TAlign::alTop, {});
     painel->setHeight(32);
     // Each button as wide as the longest of the hints it shows.
     const std::pair<ui::TSpeedButton*, int> botoes[] = {

@@ -23,10 +23,9 @@ void TF_OrdemVendaLocalizaInvoice::desenha() {
         {lblAcao, 8, 4, 160, 15},
         {cbAcao, 8, 20, 160, 21},
     });
-    const std::pair<ui::TLabel*, ui::TWinControl*> nomeados[] = {
-        {lblConteudo, edtConteudo}, {lblOrigem, cbOrigem}, {lblCampo, cbCampo}, {lblAcao, cbAcao}};
-    for (auto [rotulo, controle] : nomeados)
-        rotulo->setFocusControl(controle);
+    ui::nameByLabels(
+        {{lblConteudo, edtConteudo}, {lblOrigem, cbOrigem}, {lblCampo, cbCampo}, {lblAcao, cbAcao}},
+        ui::TAlignment::taLeftJustify);
 }
 
 } // namespace exportorders

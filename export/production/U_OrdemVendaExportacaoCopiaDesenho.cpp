@@ -1,6 +1,5 @@
 // The design of the copy-items window: the source order on top with the selection buttons at its
 // right, the source order's items below.
-#include "export/production/DesenhoRotulos.h"
 #include "export/production/U_OrdemVendaExportacaoCopia.h"
 
 #include "platform/ui/Design.h"
@@ -24,7 +23,7 @@ void TF_OrdemVendaExportacaoCopia::desenha() {
         {b_DesmarcarTodosEtqOv, 30, 5, 26, 26},
         {b_InverterSelecaoEtqOV, 58, 5, 26, 26},
     });
-    rotulaControles({{Label1, edtOrdemVenda}});
+    ui::nameByLabels({{Label1, edtOrdemVenda}});
 }
 
 } // namespace exportorders

@@ -9,29 +9,13 @@
 
 namespace exportorders {
 
-namespace abasdesenho {
-
-// A strip of the tab along `lado` holding `botoes`; the tab's grid fills what the strips leave.
-ui::TPanel& faixa(TF_OrdemVendaExportacaoDetalhe& ordem, ui::TTabSheet& aba, const char* nome,
-                  ui::TAlign lado, std::initializer_list<ui::TControl*> botoes) {
-    auto* painel = dynamic_cast<ui::TPanel*>(ordem.findComponent(nome));
-    if (painel == nullptr) painel = ui::create<ui::TPanel>(ordem, &aba, nome);
-    painel->setAlign(lado);
-    painel->setBevelOuter(ui::TBevelCut::bvNone);
-    for (ui::TControl* botao : botoes)
-        botao->setParent(painel);
-    return *painel;
-}
-
-} // namespace abasdesenho
-
 void desenhaAbaProdutos(TF_OrdemVendaExportacaoDetalhe& d) {
     ui::TPanel& botoes =
-        abasdesenho::faixa(d, *d.TabProdutos, "pnlBotoesProduto", ui::TAlign::alTop,
-                           {d.b_AdicionaProduto, d.SpeedButton8, d.b_ExcluiProduto, d.btnCopiar});
+        ui::designStrip(d, *d.TabProdutos, "pnlBotoesProduto", ui::TAlign::alTop,
+                        {d.b_AdicionaProduto, d.SpeedButton8, d.b_ExcluiProduto, d.btnCopiar});
     ui::TPanel& textos =
-        abasdesenho::faixa(d, *d.TabProdutos, "pnlTextosProduto", ui::TAlign::alBottom,
-                           {d.memObservacaoProdutos, d.edtTextoEtiquetaInterna, d.dbtAdiantamento});
+        ui::designStrip(d, *d.TabProdutos, "pnlTextosProduto", ui::TAlign::alBottom,
+                        {d.memObservacaoProdutos, d.edtTextoEtiquetaInterna, d.dbtAdiantamento});
     ui::applyDesign({
         {&botoes, 0, 0, 980, 32},
         {d.b_AdicionaProduto, 4, 4, 90, 24},
@@ -48,8 +32,8 @@ void desenhaAbaProdutos(TF_OrdemVendaExportacaoDetalhe& d) {
 }
 
 void desenhaAbaContraMarca(TF_OrdemVendaExportacaoDetalhe& d) {
-    ui::TPanel& botoes = abasdesenho::faixa(d, *d.tbContraMarca, "pnlBotoesContraMarca", ui::TAlign::alTop,
-                                            {d.AddContraMarca, d.AltContraMarca, d.ExclContraMarca});
+    ui::TPanel& botoes = ui::designStrip(d, *d.tbContraMarca, "pnlBotoesContraMarca", ui::TAlign::alTop,
+                                         {d.AddContraMarca, d.AltContraMarca, d.ExclContraMarca});
     ui::applyDesign({
         {&botoes, 0, 0, 980, 32},
         {d.AddContraMarca, 4, 3, 26, 26},
@@ -75,8 +59,8 @@ void desenhaAbaProducao(TF_OrdemVendaExportacaoDetalhe& d) {
 
 void desenhaAbaOrdemCompra(TF_OrdemVendaExportacaoDetalhe& d) {
     ui::TPanel& botoes =
-        abasdesenho::faixa(d, *d.tabOrdemCompra, "pnlBotoesOrdemCompra", ui::TAlign::alTop,
-                           {d.b_IncluirOrdemCompra, d.b_AlteraOrdemCompra, d.B_ExcluirOrdemCompra});
+        ui::designStrip(d, *d.tabOrdemCompra, "pnlBotoesOrdemCompra", ui::TAlign::alTop,
+                        {d.b_IncluirOrdemCompra, d.b_AlteraOrdemCompra, d.B_ExcluirOrdemCompra});
     d.cxgOrdemCompra->setAlign(ui::TAlign::alClient);
     ui::applyDesign({
         {&botoes, 0, 0, 980, 32},

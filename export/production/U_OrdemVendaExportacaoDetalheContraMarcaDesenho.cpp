@@ -1,5 +1,4 @@
 // The design of the counter-mark window: the mark's name on top, its items below.
-#include "export/production/DesenhoRotulos.h"
 #include "export/production/U_OrdemVendaExportacaoDetalheContraMarca.h"
 
 #include "platform/ui/Design.h"
@@ -13,7 +12,7 @@ void TF_OrdemVendaExportacaoDetalheContraMarca::desenha() {
         {edtContraMarca, 102, 36, 300, 21},
         {GroupBox1, 4, 64, 632, 352},
     });
-    rotulaControles({{Label1, edtContraMarca}});
+    ui::nameByLabels({{Label1, edtContraMarca}});
 }
 
 } // namespace exportorders

@@ -1,6 +1,5 @@
 // The design of the order item window: the product, unit and quantity, the FOB and sale values on
-// top; below them either the whole export specification or its reduced panel.
-#include "export/production/DesenhoRotulos.h"
+// top; below them either the product's whole export details or their reduced panel.
 #include "export/production/U_OrdemVendaExportacaoDetalheProduto.h"
 
 #include "platform/ui/Design.h"
@@ -8,7 +7,7 @@
 namespace exportorders {
 
 void TF_OrdemVendaExportacaoDetalheProduto::desenha() {
-    // 300 high with the reduced panel or without details, 700 with the specification (on showing).
+    // 300 high with the reduced panel or without details, 700 with the whole export details (on showing).
     setBounds(0, 0, 760, 300);
     rgTipoUnidade->setColumns(2);
     ui::applyDesign(
@@ -39,7 +38,7 @@ void TF_OrdemVendaExportacaoDetalheProduto::desenha() {
             {lblValorTotal, 214, 7, 62, 15},
             {txtValorTotal, 280, 7, 160, 15},
 
-            // Two columns of texts in the order a clerk reads the specification, then the
+            // Two columns of texts in the order a clerk reads the export details, then the
             // references with their searches and names, then the label file.
             {edtEmbalagemPrimaria, 176, 20, 184, 21, "Embalagem Primária"},
             {edtEmbalagemSecundaria, 540, 20, 208, 21, ui::labelFrom(372, "Embalagem Secundária")},
@@ -78,7 +77,7 @@ void TF_OrdemVendaExportacaoDetalheProduto::desenha() {
             {lblVisualizarFichaTecnica, 176, 36, 160, 15, "Especificação do Produto"},
         },
         8);
-    rotulaControles({
+    ui::nameByLabels({
         {lblProduto, DBEdit1},
         {lblQuantidade, edtQuantidade},
         {lblValorFob, edtValorFob},

@@ -1,6 +1,5 @@
 // The design of the label transfer window: the destination order and the product, each with its
 // search and name, then the criterion with the number or weight it asks for beside it.
-#include "export/production/DesenhoRotulos.h"
 #include "export/production/U_OrdemVendaExportacaoTransferenciaEtq.h"
 
 #include "platform/ui/Design.h"
@@ -30,9 +29,8 @@ void TF_OrdemVendaExportacaoTransferenciaEtq::desenha() {
         {edtPesoEtq, 4, 20, 90, 21},
         {lblKg, 98, 23, 24, 15},
     });
-    rotulaControles({{lblOrdemVenda, edtOrdemVenda}, {lblProdutoTitulo, edtProduto}});
-    for (auto [rotulo, edit] : {std::pair{lblQtdEtq, edtQtdEtq}, std::pair{lblPesoEtq, edtPesoEtq}})
-        rotulo->setFocusControl(edit);
+    ui::nameByLabels({{lblOrdemVenda, edtOrdemVenda}, {lblProdutoTitulo, edtProduto}});
+    ui::nameByLabels({{lblQtdEtq, edtQtdEtq}, {lblPesoEtq, edtPesoEtq}}, ui::TAlignment::taLeftJustify);
 }
 
 } // namespace exportorders

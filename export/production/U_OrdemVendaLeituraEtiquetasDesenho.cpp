@@ -1,6 +1,5 @@
 // The design of the label reading window: the origin, the destination and the product, the code
 // field with the manual mode beside it, and the count of boxes moved.
-#include "export/production/DesenhoRotulos.h"
 #include "export/production/U_OrdemVendaLeituraEtiquetas.h"
 
 #include "platform/ui/Design.h"
@@ -23,7 +22,7 @@ void TF_OrdemVendaLeituraEtiquetas::desenha() {
         {checkManual, 472, 118, 90, 22},
         {Label4, 8, 160, 400, 16},
     });
-    rotulaControles({{Label1, nullptr}, {Label2, nullptr}, {Label3, nullptr}, {Label5, EdtCodBar}});
+    ui::nameByLabels({{Label1, nullptr}, {Label2, nullptr}, {Label3, nullptr}, {Label5, EdtCodBar}});
 }
 
 } // namespace exportorders

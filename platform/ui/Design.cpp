@@ -1,6 +1,7 @@
 // Applying a window's design, and the kinds of controls as a person sees them.
 #include "platform/ui/Design.h"
 
+#include "platform/ui/Containers.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Graphics.h"
 
@@ -110,6 +111,25 @@ void applyDesign(std::initializer_list<DesignRow> rows, int labelLeft) {
         int order = 0;
         for (TWinControl* control : tabOrders[parent])
             control->setTabOrder(order++);
+    }
+}
+
+TPanel& designStrip(TComponent& owner, TWinControl& parent, const char* name, TAlign side,
+                    std::initializer_list<TControl*> children) {
+    auto* strip = dynamic_cast<TPanel*>(owner.findComponent(name));
+    if (strip == nullptr) strip = create<TPanel>(owner, &parent, name);
+    strip->setAlign(side);
+    strip->setBevelOuter(TBevelCut::bvNone);
+    for (TControl* child : children)
+        child->setParent(strip);
+    return *strip;
+}
+
+void nameByLabels(std::initializer_list<std::pair<TCustomLabel*, TWinControl*>> labels,
+                  TAlignment alignment) {
+    for (auto [label, control] : labels) {
+        if (control != nullptr) label->setFocusControl(control);
+        label->setAlignment(alignment);
     }
 }
 

@@ -3,15 +3,19 @@
 // each control is to a person looking at the window.
 #pragma once
 
+#include "platform/ui/Control.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace ui {
 
 class TControl;
 class TCustomLabel;
+class TPanel;
 class TWinControl;
 
 // What a control is to a person, by its class: an input (edits, combo and lookup boxes, memos, spin,
@@ -61,6 +65,18 @@ inline constexpr int designLabelGap = 4;
 // the left start at `labelLeft` unless their row says otherwise. The windowed controls of each parent
 // take the tab order of the rows, before the parent's controls the design does not list.
 void applyDesign(std::initializer_list<DesignRow> rows, int labelLeft = 8);
+
+// Labels a window already has become the labels of the controls beside them: each names its control
+// (a null control: the label of a text shown only, naming nothing) and reads with `alignment`
+// (right-aligned before its control, or left-aligned above it).
+void nameByLabels(std::initializer_list<std::pair<TCustomLabel*, TWinControl*>> labels,
+                  TAlignment alignment = TAlignment::taRightJustify);
+
+// A strip of `parent` along `side` (a panel without bevel named `name`, owned by `owner`; made once,
+// found again afterwards) that takes `children` into it; the parent's client control fills what its
+// strips leave.
+TPanel& designStrip(TComponent& owner, TWinControl& parent, const char* name, TAlign side,
+                    std::initializer_list<TControl*> children);
 
 // The label that names the control (whose focus control it is) in its window; nothing when none does.
 const TCustomLabel* labelOf(const TControl& control);
