@@ -82,9 +82,11 @@ TF_DetailGrid5::TF_DetailGrid5() {
 }
 
 void TF_DetailGrid5::leDireitos() {
-    auto consulta = std::make_unique<data::TQuery>("QryDireitos");
-    consulta->setDatabaseName("Data_Base");
-    const TDireitos direitos = LeDireitos(*consulta);
+    if (!consultaDireitos_) {
+        consultaDireitos_ = std::make_unique<data::TQuery>("QryDireitos");
+        consultaDireitos_->setDatabaseName("Data_Base");
+    }
+    const TDireitos direitos = LeDireitos(*consultaDireitos_);
     NO_Insert = direitos.NO_Insert;
     NO_Update = direitos.NO_Update;
     NO_Delete = direitos.NO_Delete;

@@ -15,6 +15,7 @@
 #include "platform/ui/Translator.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,8 @@ public:
 
 private:
     bool somenteLeitura_ = false;
+    // The rights query, kept between showings so its statement and fields serve again.
+    std::unique_ptr<data::TQuery> consultaDireitos_;
 
     void leDireitos();
     void restauraEstados();

@@ -35,9 +35,9 @@ TCF_DetailGridXE::TCF_DetailGridXE() {
 }
 
 void TCF_DetailGridXE::leDireitos() {
-    auto consulta = std::make_unique<data::TFDQuery>("QryDireitos");
-    consulta->setConnection(&frame::DBXConnection());
-    const TDireitos direitos = LeDireitos(*consulta);
+    if (!consultaDireitos_) consultaDireitos_ = std::make_unique<data::TFDQuery>("QryDireitos");
+    consultaDireitos_->setConnection(&frame::DBXConnection());
+    const TDireitos direitos = LeDireitos(*consultaDireitos_);
     NO_Insert = direitos.NO_Insert;
     NO_Update = direitos.NO_Update;
     NO_Delete = direitos.NO_Delete;

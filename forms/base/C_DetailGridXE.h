@@ -13,6 +13,7 @@
 #include "platform/ui/Menus.h"
 
 #include <functional>
+#include <memory>
 
 namespace forms {
 
@@ -73,6 +74,9 @@ public:
     void B_SairClick(ui::TComponent* sender);
 
 private:
+    // The rights query, kept between showings so its statement and fields serve again.
+    std::unique_ptr<data::TFDQuery> consultaDireitos_;
+
     void leDireitos();
     [[noreturn]] void recusa(const char* acao);
     void cancelaPendente();

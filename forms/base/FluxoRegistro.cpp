@@ -35,9 +35,11 @@ void desfazTransacao(data::TDatabase& banco) {
 } // namespace
 
 TDireitos LeDireitos(data::TQuery& consulta) {
-    consulta.SQL().setText("SELECT NVL(novra.pkg_novra.get_NO_INSERT,0) NO_INSERT, "
-                           "NVL(novra.pkg_novra.get_NO_UPDATE,0) NO_UPDATE, "
-                           "NVL(novra.pkg_novra.get_NO_DELETE,0) NO_DELETE from DUAL");
+    static constexpr std::string_view kDireitos = "SELECT NVL(novra.pkg_novra.get_NO_INSERT,0) NO_INSERT, "
+                                                  "NVL(novra.pkg_novra.get_NO_UPDATE,0) NO_UPDATE, "
+                                                  "NVL(novra.pkg_novra.get_NO_DELETE,0) NO_DELETE from DUAL";
+    // A query kept for the rights has the statement already.
+    if (consulta.SQL().Count() != 1 || consulta.SQL()[0] != kDireitos) consulta.SQL().setText(kDireitos);
     consulta.Open();
     TDireitos direitos{negado(consulta.FieldByName("NO_INSERT")), negado(consulta.FieldByName("NO_UPDATE")),
                        negado(consulta.FieldByName("NO_DELETE"))};

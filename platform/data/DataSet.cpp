@@ -6,6 +6,7 @@
 #include "platform/data/FieldMapping.h"
 #include "platform/data/FilterExpression.h"
 #include "platform/data/Names.h"
+#include "platform/data/PointerSnapshot.h"
 
 #include <algorithm>
 
@@ -295,7 +296,7 @@ void TDataSet::dataEvent(TDataEvent event, TField* field) {
             enableEvent_ = deLayoutChange;
         return;
     }
-    for (TDataSource* source : std::vector<TDataSource*>(sources_))
+    for (TDataSource* source : PointerSnapshot<TDataSource>(sources_))
         source->dataEvent(event, field);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/data/DataLink.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/PointerSnapshot.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ void TDataSource::setState(TDataSetState state) {
 // A link that leaves while the others hear of the event hears of it no more.
 void TDataSource::notifyLinks(TDataEvent event, TField* field) {
     const std::uint64_t removals = removals_;
-    for (TDataLink* link : std::vector<TDataLink*>(links_))
+    for (TDataLink* link : PointerSnapshot<TDataLink>(links_))
         if (removals_ == removals || std::find(links_.begin(), links_.end(), link) != links_.end())
             link->dataEvent(event, field);
 }

@@ -142,14 +142,15 @@ public:
     // row as it is now.
     const std::string& OriginTable() const { return originTable_; }
     const std::string& OriginColumn() const { return originColumn_; }
-    void setOrigin(std::string table, std::string column) {
-        originTable_ = std::move(table);
-        originColumn_ = std::move(column);
+    void setOrigin(std::string_view table, std::string_view column) {
+        if (originTable_ != table) originTable_.assign(table);
+        if (originColumn_ != column) originColumn_.assign(column);
     }
 
 private:
     [[noreturn]] void accessError(std::string_view typeName) const;
     std::string defaultText(bool displayText) const;
+    std::string numberText(const CellView& cell, const std::string& format) const;
 
     TDataSet* dataSet_;
     std::uint64_t serial_;
@@ -175,6 +176,20 @@ private:
     bool visible_ = true;
     TAlignment alignment_ = TAlignment::taLeftJustify;
     TProviderFlags providerFlags_{TProviderFlag::pfInUpdate, TProviderFlag::pfInWhere};
+
+    // The last text made of a number, with all it was made from: the same number in the same format
+    // and separators gives the same text again without formatting it anew.
+    struct NumberText {
+        bool valid = false;
+        std::uint64_t bits = 0; // the integer or the double's bits
+        std::string format;
+        int precision = 0;
+        const void* settings = nullptr;
+        char decimal = 0;
+        char thousand = 0;
+        std::string text;
+    };
+    mutable NumberText numberText_;
 
     const db::Value* validating_ = nullptr; // the new value while OnValidate runs
     std::uint32_t modifiedRecord_ = 0;      // record whose large value was written, 0 for none

@@ -5,6 +5,9 @@
 #include "platform/rtl/FloatToStr.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/FormatSettings.h"
+
+#include <bit>
 
 namespace data {
 
@@ -28,14 +31,8 @@ std::string TField::defaultText(bool displayText) const {
         std::string text = AsString();
         return displayText && !editMask_.empty() ? FormatMaskText(editMask_, text) : text;
     }
-    if (isNumericType(dataType_)) {
-        const std::string& format = displayText || editFormat_.empty() ? displayFormat_ : editFormat_;
-        if (isIntegerType(dataType_))
-            return format.empty() ? std::to_string(c.asInteger())
-                                  : rtl::FormatFloat(format, static_cast<double>(c.asInteger()));
-        if (!format.empty()) return rtl::FormatFloat(format, c.asReal());
-        return rtl::FloatToStrF(c.asReal(), rtl::FloatFormat::General, precision_ > 0 ? precision_ : 15, 0);
-    }
+    if (isNumericType(dataType_))
+        return numberText(c, displayText || editFormat_.empty() ? displayFormat_ : editFormat_);
     if (isDateTimeType(dataType_)) {
         std::string format;
         if (displayText && !displayFormat_.empty())
@@ -47,6 +44,35 @@ std::string TField::defaultText(bool displayText) const {
         return rtl::FormatDateTime(format, c.asReal());
     }
     return AsString();
+}
+
+std::string TField::numberText(const CellView& c, const std::string& format) const {
+    const bool integer = isIntegerType(dataType_);
+    const std::int64_t whole = integer ? c.asInteger() : 0;
+    const double real = integer ? 0.0 : c.asReal();
+    const std::uint64_t bits =
+        integer ? static_cast<std::uint64_t>(whole) : std::bit_cast<std::uint64_t>(real);
+    const rtl::FormatSettings& fs = rtl::formatSettings();
+    NumberText& memo = numberText_;
+    if (memo.valid && memo.bits == bits && memo.precision == precision_ && memo.settings == &fs &&
+        memo.decimal == fs.DecimalSeparator && memo.thousand == fs.ThousandSeparator && memo.format == format)
+        return memo.text;
+    std::string text;
+    if (integer)
+        text = format.empty() ? std::to_string(whole) : rtl::FormatFloat(format, static_cast<double>(whole));
+    else if (!format.empty())
+        text = rtl::FormatFloat(format, real);
+    else
+        text = rtl::FloatToStrF(real, rtl::FloatFormat::General, precision_ > 0 ? precision_ : 15, 0);
+    memo.valid = true;
+    memo.bits = bits;
+    memo.format = format;
+    memo.precision = precision_;
+    memo.settings = &fs;
+    memo.decimal = fs.DecimalSeparator;
+    memo.thousand = fs.ThousandSeparator;
+    memo.text = text;
+    return text;
 }
 
 std::string TField::DisplayText() const {

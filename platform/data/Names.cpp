@@ -3,6 +3,8 @@
 
 #include "platform/rtl/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 namespace data {
@@ -25,11 +27,47 @@ bool isLetter(char c) {
 
 } // namespace
 
+// Eight ASCII bytes at a time: whether any byte is past ASCII, and the bytes upper-cased. With every
+// byte below 0x80 the additions carry into no other byte: a byte's top bit tells whether it is at
+// least 'a', and at least '{'.
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+std::uint64_t load8(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The first `n` (< 8) bytes, the rest zero.
+std::uint64_t loadPartial(const char* p, std::size_t n) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, p, n);
+    return v;
+}
+
+std::uint64_t upper8(std::uint64_t v) {
+    const std::uint64_t fromA = v + 0x1f1f1f1f1f1f1f1full;  // 0x80 - 'a'
+    const std::uint64_t pastZ = v + 0x0505050505050505ull;  // 0x80 - ('z' + 1)
+    const std::uint64_t lower = fromA & ~pastZ & kHighBits; // the top bit of each lower-case letter
+    return v - (lower >> 2);                                // 0x80 >> 2 == 'a' - 'A'
+}
+
+} // namespace
+
 // Upper-casing keeps the byte length of valid UTF-8 (every letter it changes keeps its encoded
 // length), so names of different lengths differ; past ASCII the rest goes through the full folding.
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
+    std::size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        const std::uint64_t x = load8(a.data() + i);
+        const std::uint64_t y = load8(b.data() + i);
+        if (((x | y) & kHighBits) != 0) break;
+        if (x != y && upper8(x) != upper8(y)) return false;
+    }
+    for (; i < a.size(); ++i) {
         if (static_cast<unsigned char>(a[i]) >= 0x80 || static_cast<unsigned char>(b[i]) >= 0x80)
             return rtl::utf8::upper(a.substr(i)) == rtl::utf8::upper(b.substr(i));
         if (upperAscii(a[i]) != upperAscii(b[i])) return false;
@@ -39,10 +77,16 @@ bool sameName(std::string_view a, std::string_view b) {
 
 std::size_t nameHash(std::string_view name) {
     if (!isAsciiNames(name)) return std::hash<std::string>{}(rtl::utf8::upper(name));
-    std::size_t h = 14695981039346656037ull; // FNV-1a over the upper-cased bytes
-    for (char c : name)
-        h = (h ^ static_cast<unsigned char>(upperAscii(c))) * 1099511628211ull;
-    return h;
+    // FNV-1a over the upper-cased name taken eight bytes at a time, then mixed.
+    std::uint64_t h = 14695981039346656037ull ^ name.size();
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8)
+        h = (h ^ upper8(load8(name.data() + i))) * 1099511628211ull;
+    if (i < name.size()) h = (h ^ upper8(loadPartial(name.data() + i, name.size() - i))) * 1099511628211ull;
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 32;
+    return static_cast<std::size_t>(h);
 }
 
 std::string upperName(std::string_view name) {

@@ -2,6 +2,7 @@
 #include "platform/data/SqlText.h"
 
 #include "platform/data/Names.h"
+#include "platform/rtl/RecentByText.h"
 
 #include <algorithm>
 
@@ -65,7 +66,7 @@ std::size_t firstCode(std::string_view s) {
 
 } // namespace
 
-std::vector<std::string> parameterNames(std::string_view s) {
+static std::vector<std::string> scanParameterNames(std::string_view s) {
     std::vector<std::string> names;
     auto addName = [&names](std::string name) {
         if (name.empty()) return;
@@ -102,6 +103,13 @@ std::vector<std::string> parameterNames(std::string_view s) {
         i = j;
     }
     return names;
+}
+
+// Statements are set again and again (a query made for each use, the same text each time): the names
+// of the last few texts are kept per thread.
+std::vector<std::string> parameterNames(std::string_view s) {
+    thread_local rtl::RecentByText<std::vector<std::string>, 16> kept;
+    return kept.get(s, scanParameterNames);
 }
 
 bool isOnlyComments(std::string_view sql) {

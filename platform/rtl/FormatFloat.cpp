@@ -3,8 +3,10 @@
 
 #include "platform/rtl/FloatDigits.h"
 #include "platform/rtl/FloatToStr.h"
+#include "platform/rtl/RecentByText.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace rtl {
@@ -193,30 +195,49 @@ int roundFor(const Picture& p, FloatDigits& d) {
     return d.isZero() ? 0 : d.exponent - p.integerDigits;
 }
 
+// A picture split into its sections, each parsed. Pictures repeat (a column's or a field's format is
+// the same for every value), so the last few parsed are kept per thread.
+struct ParsedPicture {
+    std::vector<Picture> sections;
+    std::vector<char> empty; // per section: nothing in it
+};
+
+const ParsedPicture& parsedPicture(std::string_view picture) {
+    thread_local RecentByText<ParsedPicture, 8> kept;
+    return kept.get(picture, [](std::string_view text) {
+        ParsedPicture made;
+        for (std::string_view section : sections(text)) {
+            made.sections.push_back(parse(section));
+            made.empty.push_back(section.empty() ? 1 : 0);
+        }
+        return made;
+    });
+}
+
 std::string format(std::string_view picture, FloatDigits d, const FormatSettings& fs) {
-    const auto parts = sections(picture);
-    if (parts[0].empty()) return FloatDigitsToStrF(d, FloatFormat::General, 15, 0, fs);
+    const ParsedPicture& parts = parsedPicture(picture);
+    if (parts.empty[0]) return FloatDigitsToStrF(d, FloatFormat::General, 15, 0, fs);
     auto sectionFor = [&](std::size_t index) {
-        return index < parts.size() && !parts[index].empty() ? index : 0;
+        return index < parts.sections.size() && !parts.empty[index] ? index : 0;
     };
     const bool negative = d.negative && !d.isZero();
     d.negative = false;
     std::size_t index = sectionFor(d.isZero() ? 2 : negative ? 1 : 0);
-    Picture p = parse(parts[index]);
-    if (!p.scientific && d.exponent > 18) {
+    const Picture* p = &parts.sections[index];
+    if (!p->scientific && d.exponent > 18) {
         d.negative = negative;
         return FloatDigitsToStrF(d, FloatFormat::General, 15, 0, fs);
     }
     FloatDigits rounded = d;
-    int exponent = roundFor(p, rounded);
+    int exponent = roundFor(*p, rounded);
     if (rounded.isZero() && !d.isZero()) {
         index = sectionFor(2);
-        p = parse(parts[index]);
+        p = &parts.sections[index];
         rounded = FloatDigits{};
         exponent = 0;
     }
     const bool minus = negative && !rounded.isZero() && index == 0;
-    return layOut(p, rounded, exponent, minus, fs);
+    return layOut(*p, rounded, exponent, minus, fs);
 }
 
 } // namespace

@@ -37,13 +37,35 @@ void GridView::setBehaviour(const GridBehaviour& behaviour) {
     host_.gridChanged("Options");
 }
 
+bool GridView::bindFromLast(data::TDataSet& ds, const std::vector<GridColumn*>& all) {
+    if (bound_.stamp == 0 || bound_.stamp != ds.Fields().stamp() || bound_.columns != all) return false;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i]->fieldName() != bound_.names[i]) return false;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i]->bindField(bound_.fields[i]);
+    return true;
+}
+
 void GridView::bindColumns() {
     data::TDataSet* ds = data_.dataSet();
-    for (GridColumn* column : columns())
-        column->bindField(ds != nullptr ? ds->FindField(column->fieldName()) : nullptr);
-    const int count = static_cast<int>(columns().size());
+    const std::vector<GridColumn*> all = columns();
+    if (ds == nullptr || ds->Fields().Count() == 0) {
+        for (GridColumn* column : all)
+            column->bindField(ds != nullptr ? ds->FindField(column->fieldName()) : nullptr);
+    } else if (!bindFromLast(*ds, all)) {
+        bound_.stamp = ds->Fields().stamp();
+        bound_.columns = all;
+        bound_.names.clear();
+        bound_.fields.clear();
+        for (GridColumn* column : all) {
+            column->bindField(ds->FindField(column->fieldName()));
+            bound_.names.push_back(column->fieldName());
+            bound_.fields.push_back(column->field());
+        }
+    }
+    const int count = static_cast<int>(all.size());
     selectedIndex_ = std::clamp(selectedIndex_, 0, std::max(count - 1, 0));
-    if (count > 0 && !columns()[static_cast<std::size_t>(selectedIndex_)]->visible()) {
+    if (count > 0 && !all[static_cast<std::size_t>(selectedIndex_)]->visible()) {
         int visible = visibleColumn(selectedIndex_, 1);
         if (visible < 0) visible = visibleColumn(selectedIndex_, -1);
         if (visible >= 0) selectedIndex_ = visible;

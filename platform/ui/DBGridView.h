@@ -9,6 +9,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/TextBuffer.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -173,6 +174,16 @@ private:
     bool writing_ = false;
     TextBuffer editor_;
     int lastRow_ = -1;
+    // The columns' fields as last bound to an open dataset's field list: a reopening that gives the
+    // same fields back (the same list stamp) binds the same columns to them without looking them up.
+    struct BoundFields {
+        std::uint64_t stamp = 0; // 0: nothing bound yet
+        std::vector<GridColumn*> columns;
+        std::vector<std::string> names;
+        std::vector<data::TField*> fields;
+    };
+    BoundFields bound_;
+    bool bindFromLast(data::TDataSet& ds, const std::vector<GridColumn*>& all);
 };
 
 } // namespace ui

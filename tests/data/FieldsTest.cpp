@@ -199,6 +199,41 @@ TEST_F(Fields, TextEventsReplaceTheTexts) {
     q.Cancel();
 }
 
+// A number's text made once serves again only while the value, the format, the precision and the
+// separators are those it was made with.
+TEST_F(Fields, NumberTextsFollowEveryChangeOfWhatTheyAreMadeFrom) {
+    TField& valor = q.FieldByName("VALOR");
+    TField& num = q.FieldByName("NUM");
+    valor.setDisplayFormat(",0.00");
+    EXPECT_EQ(valor.DisplayText(), "1.234,50");
+    EXPECT_EQ(valor.DisplayText(), "1.234,50");
+    valor.setDisplayFormat(",0.000");
+    EXPECT_EQ(valor.DisplayText(), "1.234,500");
+    valor.setEditFormat("0.0");
+    EXPECT_EQ(valor.Text(), "1234,5");
+    EXPECT_EQ(valor.DisplayText(), "1.234,500");
+    q.Edit();
+    valor.setAsFloat(-0.0);
+    EXPECT_EQ(valor.DisplayText(), "0,000");
+    valor.setAsFloat(2.675);
+    EXPECT_EQ(valor.DisplayText(), "2,675");
+    q.Cancel();
+    EXPECT_EQ(valor.DisplayText(), "1.234,500");
+    EXPECT_EQ(num.DisplayText(), "0,25");
+    num.setPrecision(1);
+    EXPECT_EQ(num.DisplayText(), "0,3");
+    {
+        rtl::FormatSettings english = rtl::formatSettings();
+        english.DecimalSeparator = '.';
+        english.ThousandSeparator = ',';
+        const rtl::FormatSettingsScope scope(english);
+        EXPECT_EQ(valor.DisplayText(), "1,234.500");
+        rtl::formatSettings().ThousandSeparator = ' ';
+        EXPECT_EQ(valor.DisplayText(), "1 234.500");
+    }
+    EXPECT_EQ(valor.DisplayText(), "1.234,500");
+}
+
 TEST_F(Fields, ReadOnlyFieldsRefuseWrites) {
     q.FieldByName("ID").setReadOnly(true);
     q.Edit();

@@ -26,6 +26,11 @@ const NameCase kNames[] = {
     {"y with diaeresis", "Ÿ", "ÿ", true},
     {"differs after an accented letter", "CÓD_1", "cód_2", false},
     {"same after an accented letter", "CÓD_1", "cód_1", true},
+    {"long names, other case", "VALOR_MOEDA_NACIONAL_TOTAL", "valor_moeda_nacional_total", true},
+    {"long names, one letter differs past eight", "PERCENTUAL_COMISSAO", "percentual_comissaX", false},
+    {"signs one case step apart are not letters", "CAMPO_AB@[", "campo_ab`{", false},
+    {"letters at the ends of the alphabet", "AZ_AZ_AZ_az", "az_az_az_AZ", true},
+    {"accented letter past eight", "DESCRICAO_AÇÃO", "descricao_ação", true},
 };
 
 TEST(Names, CompareWithoutRegardToCase) {
@@ -34,6 +39,9 @@ TEST(Names, CompareWithoutRegardToCase) {
         EXPECT_EQ(sameName(c.a, c.b), c.same);
         EXPECT_EQ(sameName(c.b, c.a), c.same);
         EXPECT_EQ(upperName(c.a) == upperName(c.b), c.same);
+        if (c.same) {
+            EXPECT_EQ(nameHash(c.a), nameHash(c.b));
+        }
     }
 }
 

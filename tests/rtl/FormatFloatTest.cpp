@@ -115,4 +115,25 @@ TEST(FormatFloat, NonFiniteValuesReadAsTheirNames) {
     EXPECT_EQ(rtl::FormatFloat(",0.00", std::nan("")), "NAN");
 }
 
+// More pictures in turn than are kept parsed, each used again: every text is as the picture alone gives.
+TEST(FormatFloat, PicturesUsedInTurnKeepTheirOwnTexts) {
+    const PictureCase cases[] = {
+        {"thousands", ",0.00", 1234.5, "1.234,50"},
+        {"three decimals", ",0.000", 1234.5, "1.234,500"},
+        {"sections", "0.00;(0.00);'zero'", -2.5, "(2,50)"},
+        {"sections, zero", "0.00;(0.00);'zero'", 0, "zero"},
+        {"scientific", "0.00E+00", 1234.5, "1,23E+03"},
+        {"literal", "'R$ '0.00", 3, "R$ 3,00"},
+        {"percent", "0%", 12, "12%"},
+        {"two digits", "00", 5, "05"},
+        {"hash", "#.##", 0.5, ",5"},
+        {"whole", ",0", 999.5, "1.000"},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const PictureCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(rtl::FormatFloat(c.picture, c.value), c.expected);
+        }
+}
+
 } // namespace

@@ -84,6 +84,17 @@ TEST_F(DBGridTest, ColumnsComeFromTheFieldsAndFollowTheDataset) {
     ports.Open(); // reopened empty: declared columns stay
     ports.AppendRecord({Variant("AAA9"), Variant(7), Variant("Rio Grande")});
     EXPECT_EQ(grid->describe(), "   [Código] | DESCRICAO\n>  007 | Rio Grande\n");
+    // A column renamed while the dataset is closed reads its new field when it opens again, and the
+    // unchanged one keeps its own.
+    ports.Close();
+    grid->columns()[1].setFieldName("PAIS");
+    ports.Open();
+    ports.AppendRecord({Variant("AAA10"), Variant(8), Variant("Rosario"), Variant("AR")});
+    EXPECT_EQ(grid->describe(), "   [Código] | PAIS\n>  008 | AR\n");
+    ports.Close();
+    ports.Open();
+    ports.AppendRecord({Variant("AAA11"), Variant(9), Variant("Assunção"), Variant("PY")});
+    EXPECT_EQ(grid->describe(), "   [Código] | PAIS\n>  009 | PY\n");
 }
 
 TEST_F(DBGridTest, KeysMoveTheRowAndTheColumn) {
