@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,10 +23,13 @@ namespace desk {
 
 ComboView::ComboView(ui::TControl& control, QWidget* parent)
     : ControlView(control, new QComboBox(parent)), combo_(static_cast<QComboBox*>(widget_)) {
-    // The typed text goes to the model, which completes it itself: the edit gets no completer of
-    // its own (the combo's default one, over the combo's list, costs more than the rest of it).
+    // The typed text goes to the model, which completes it itself: the edit gets no completer (the
+    // combo's default one, over the combo's list, costs more than the rest of it). The combo makes
+    // that one for an edit that has none, so an empty one, shared by every combo, stands in while
+    // the combo takes the edit; setCompleter(nullptr) then takes it off the edit again.
+    static QCompleter* const standIn = new QCompleter(QCoreApplication::instance());
     auto* edit = new QLineEdit(combo_);
-    edit->setCompleter(new QCompleter(edit));
+    edit->setCompleter(standIn);
     combo_->setLineEdit(edit);
     combo_->setCompleter(nullptr);
     combo_->setFocusPolicy(Qt::ClickFocus);

@@ -42,6 +42,21 @@ void ControlView::followPlace(const ui::TControl& control, QWidget* area) {
     if (area != nullptr && area->layout() != nullptr) area->layout()->invalidate();
 }
 
+namespace {
+
+// The style's own palette, made once: the style makes it anew at each asking.
+const QPalette& controlViewStandardPalette(const QStyle& style) {
+    static const QStyle* madeBy = nullptr;
+    static auto& palette = *new QPalette; // kept to the end, as the style is
+    if (madeBy != &style) {
+        palette = style.standardPalette();
+        madeBy = &style;
+    }
+    return palette;
+}
+
+} // namespace
+
 void ControlView::refresh() {
     ui::TControl* control = control_.get();
     if (control == nullptr) return;
@@ -59,7 +74,7 @@ void ControlView::refresh() {
     if (control->color() != appliedBack_ || control->fontColor() != appliedText_) {
         appliedBack_ = control->color();
         appliedText_ = control->fontColor();
-        QPalette palette = widget_->style()->standardPalette();
+        QPalette palette = controlViewStandardPalette(*widget_->style());
         const std::optional<QColor> back = qColor(appliedBack_);
         const std::optional<QColor> text = qColor(appliedText_);
         if (back) {

@@ -11,12 +11,14 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -101,9 +103,49 @@ protected:
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) measured_ = QSize();
         QHeaderView::changeEvent(event);
     }
+    // A plain title is measured once in the header's font and style: every new grid of a kind measures
+    // the same titles, each twice (its height and its column's width). A title with a size, font or
+    // icon of its own is measured as the header does.
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        const QAbstractItemModel* titles = model();
+        if (titles == nullptr) return QHeaderView::sectionSizeFromContents(logicalIndex);
+        for (const int role : {Qt::SizeHintRole, Qt::FontRole, Qt::DecorationRole})
+            if (titles->headerData(logicalIndex, orientation(), role).isValid())
+                return QHeaderView::sectionSizeFromContents(logicalIndex);
+        ensurePolished();
+        const QString key = QStringLiteral("header") + QChar(0) + fontKey(font()) + QChar(0) +
+                            QString::number(reinterpret_cast<quintptr>(style())) + QChar(0) +
+                            QString::number(orientation()) + QChar(0) +
+                            QString::number(isSortIndicatorShown()) + QChar(0) +
+                            titles->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        return measuredOnce(key, [&] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
+    }
 
 private:
     mutable QSize measured_;
+};
+
+// A cell's size, measured once for each text and look in the tree's style: the tree asks for the cells'
+// sizes as it lays its rows out and fits its columns, in every new grid of a kind again.
+class GridCellSizes final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (index.data(Qt::SizeHintRole).isValid()) return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        // A wrapped text's size depends on the room it has, and an icon on its pixels.
+        if (cell.features.testAnyFlags(QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDecoration))
+            return QStyledItemDelegate::sizeHint(option, index);
+        const QWidget* widget = cell.widget;
+        QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        const QString key = QStringLiteral("cell") + QChar(0) + fontKey(cell.font) + QChar(0) +
+                            QString::number(reinterpret_cast<quintptr>(style)) + QChar(0) +
+                            QString::number(cell.features.toInt()) + QChar(0) +
+                            QString::number(cell.decorationPosition) + QChar(0) + cell.text;
+        return measuredOnce(
+            key, [&] { return style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), widget); });
+    }
 };
 
 GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
@@ -111,6 +153,7 @@ GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
       footer_(new QLabel(widget_)) {
     header_ = new GridHeader(tree_);
     tree_->setHeader(header_);
+    tree_->setItemDelegate(new GridCellSizes(tree_));
     bands_ = new BandStrip(*tree_, widget_);
     editor_ = new CellEditor(tree_->viewport());
     auto* layout = new QVBoxLayout(widget_);

@@ -74,16 +74,30 @@ std::optional<std::string> typedText(const QKeyEvent& event) {
     return modelText(text);
 }
 
-QSize measuredText(const QFont& font, int flags, const QString& text) {
+QString fontKey(const QFont& font) {
+    // A window's texts come in a font or two. Kept to the end (the fonts outlive the application).
+    static auto& recent = *new std::array<std::pair<QFont, QString>, 8>;
+    static std::size_t next = 0;
+    for (const auto& [known, key] : recent)
+        if (!key.isEmpty() && known == font) return key;
+    recent[next] = {font, font.key()};
+    return recent[std::exchange(next, (next + 1) % recent.size())].second;
+}
+
+QSize measuredOnce(const QString& key, const std::function<QSize()>& measure) {
     static QHash<QString, QSize> measured;
-    // Far more than the captions of every window; dropped whole if ever reached.
-    if (measured.size() > 8192) measured.clear();
-    const QString key = font.key() + QChar(0) + QString::number(flags) + QChar(0) + text;
+    // Far more than the texts of every window; dropped whole if ever reached.
+    if (measured.size() > 16384) measured.clear();
     auto it = measured.constFind(key);
     if (it != measured.constEnd()) return *it;
-    const QSize size = QFontMetrics(font).size(flags, text);
+    const QSize size = measure();
     measured.insert(key, size);
     return size;
+}
+
+QSize measuredText(const QFont& font, int flags, const QString& text) {
+    const QString key = fontKey(font) + QChar(0) + QString::number(flags) + QChar(0) + text;
+    return measuredOnce(key, [&] { return QFontMetrics(font).size(flags, text); });
 }
 
 } // namespace desk

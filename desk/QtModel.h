@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,13 @@ std::optional<QColor> qColor(ui::TColor color);
 // The room a one-line text takes in the font (QFontMetrics::size with the flags), measured once for
 // each font, flags and text: windows of one kind show the same captions each time they are made.
 QSize measuredText(const QFont& font, int flags, const QString& text);
+// The font's key (QFont::key), kept for the fonts last asked: making it costs more than a measuring
+// cache's look-up.
+QString fontKey(const QFont& font);
+// The size `measure` gives, measured once for each `key`, which names all it depends on (the text,
+// the font's key, the style's options): the same texts are measured again and again as windows are
+// made and laid out.
+QSize measuredOnce(const QString& key, const std::function<QSize()>& measure);
 
 // A key as the model takes it: the key code and the shifts held.
 struct ModelKey {
