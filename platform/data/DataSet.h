@@ -163,6 +163,15 @@ public:
     // being calculated, filtered or applied) and of its stored values before the change (null when
     // it has none); null past the record's cells.
     CellView readCell(std::size_t slot) const;
+    // readCell of each of `slots` into `out`; a stored row's cells in ascending slots are walked once.
+    void readCells(const std::size_t* slots, std::size_t count, CellView* out) const {
+        if (!contexts_.empty() && contexts_.back().cells == nullptr && contexts_.back().row != none) {
+            store_.readCells(contexts_.back().row, slots, count, out);
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = readCell(slots[i]);
+    }
     CellView readOldCell(std::size_t slot) const;
     // The cell as fetched when the dataset opened (RecordStore::fetchedCell).
     std::optional<CellView> readFetchedCell(std::size_t slot) const;

@@ -126,6 +126,8 @@ public:
     // The stored cell on the current record (a view, valid until the record changes), and writing
     // one (raises as the setters do).
     CellView cell() const;
+    // While OnValidate runs cell() reads the new value, not the dataset's.
+    bool validating() const { return validating_ != nullptr; }
     void assign(db::Value value);
     CellView oldCell() const;
     // The value as fetched when the dataset opened (before any change this dataset made and committed

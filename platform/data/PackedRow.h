@@ -45,26 +45,42 @@ inline const std::uint8_t* skip(const std::uint8_t* p) {
     return p + 8 + load64(p);
 }
 
-// The cell at `p`.
-inline CellView cellAt(const std::uint8_t* p) {
+// The cell at `p`, moving `p` on to the next one.
+inline CellView takeCell(const std::uint8_t*& p) {
     const std::uint8_t tag = *p++;
     const auto* chars = reinterpret_cast<const char*>(p);
-    if (tag >= tagShortText) return CellView::text(std::string_view(chars, tag - tagShortText));
+    if (tag >= tagShortText) {
+        const std::size_t size = tag - tagShortText;
+        p += size;
+        return CellView::text(std::string_view(chars, size));
+    }
     switch (tag) {
-    case tagInteger:
-        return CellView::integer(static_cast<std::int64_t>(load64(p)));
+    case tagInteger: {
+        const std::uint64_t v = load64(p);
+        p += 8;
+        return CellView::integer(static_cast<std::int64_t>(v));
+    }
     case tagReal: {
         double v;
         std::memcpy(&v, p, sizeof v);
+        p += 8;
         return CellView::real(v);
     }
     case tagBlob:
-        return CellView::blob(std::string_view(chars + 8, load64(p)));
-    case tagLongText:
-        return CellView::text(std::string_view(chars + 8, load64(p)));
+    case tagLongText: {
+        const std::uint64_t size = load64(p);
+        p += 8 + size;
+        const std::string_view bytes(chars + 8, size);
+        return tag == tagBlob ? CellView::blob(bytes) : CellView::text(bytes);
+    }
     default:
         return CellView();
     }
+}
+
+// The cell at `p`.
+inline CellView cellAt(const std::uint8_t* p) {
+    return takeCell(p);
 }
 
 // Cell `slot` of a packed row (the row has more than `slot` cells).

@@ -82,6 +82,29 @@ public:
         last_ = {row, slot, at};
         return packed::cellAt(at);
     }
+    // Cells `slots` of a row as it is now, as cell() reads each, into `out`: slots in ascending order
+    // walk the row once.
+    void readCells(std::size_t index, const std::size_t* slots, std::size_t count, CellView* out) const {
+        const std::uint8_t* const row = rows_[index].values.data();
+        const std::size_t cells = slots_;
+        const std::uint8_t* at = row;
+        std::size_t atSlot = 0; // the slot of the cell at `at`
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t slot = slots[i];
+            if (slot >= cells) {
+                out[i] = CellView();
+                continue;
+            }
+            if (slot < atSlot) {
+                at = row;
+                atSlot = 0;
+            }
+            for (; atSlot < slot; ++atSlot)
+                at = packed::skip(at);
+            out[i] = packed::takeCell(at);
+            ++atSlot;
+        }
+    }
     CellView originalCell(std::size_t index, std::size_t slot) const {
         const std::uint8_t* original = originalOf(rows_[index]);
         return original && slot < slots_ ? packed::read(original, slot) : CellView();

@@ -82,7 +82,7 @@ bool isExactQuotient(const DecimalParts& r, const DecimalParts& b, const Decimal
 using Signed = __int128;
 
 // 10^37: exact mantissas stay below it, so that two of them add without overflow.
-constexpr Signed kExactLimit = static_cast<Signed>(1000000000000000000LL) * 10000000000000000000ULL;
+constexpr Signed kExactLimit = kExactDecimalLimit;
 
 Signed magnitude(Signed v) {
     return v < 0 ? -v : v;
@@ -129,29 +129,24 @@ Number combine(const Number& a, const Number& b, Exact exact, Binary binary) {
 
 } // namespace
 
-// Most values carry few decimals. A k <= 9 for which v * 10^k rounds to a whole m that reads back as v
-// (m / 10^k == v, a correctly rounded division) gives v's decimal value m * 10^-k without printing it:
-// while |m| < 2^52 the doubles around v lie closer together than 10^-k, so no other decimal of at most
-// k places reads back as v. `places` is tried first (the places of the previous value of a column) and
-// is set to the k found. A value with no more decimals than the hint is exact at the hint's scale
-// too, so the search goes on only above it and a run of values keeps one scale however its decimals
-// vary; a value too large for the hint's scale starts again from whole numbers.
-static std::optional<ExactDecimal> fewDecimalsOf(double v, int& places) {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    const auto at = [v](int k) -> std::optional<ExactDecimal> {
-        const double scaledValue = v * kPowers[k];
-        if (!(std::fabs(scaledValue) < 4503599627370496.0)) return std::nullopt; // 2^52
-        // Rounded through a 64-bit integer (exact below 2^52), which compiles to two instructions.
-        const auto rounded = static_cast<std::int64_t>(scaledValue + (scaledValue < 0 ? -0.5 : 0.5));
-        if (static_cast<double>(rounded) / kPowers[k] != v) return std::nullopt;
-        return ExactDecimal{rounded, -k};
-    };
-    if (places < 0 || places >= 10) places = 0;
-    if (auto hinted = at(places)) return hinted;
-    const bool fitsHintScale = std::fabs(v * kPowers[places]) < 4503599627370496.0;
+// v's decimal value at k places (rtl::decimalAt).
+static std::optional<ExactDecimal> decimalAt(double v, int k) {
+    std::int64_t mantissa = 0;
+    if (!decimalAt(v, k, mantissa)) return std::nullopt;
+    return ExactDecimal{mantissa, -k};
+}
+
+// `places` is tried first (the places of the previous value of a column; `hinted` is v's decimal at
+// them) and is set to the k found. A value with no more decimals than the hint is exact at the hint's
+// scale too, so the search goes on only above it and a run of values keeps one scale however its
+// decimals vary; a value too large for the hint's scale starts again from whole numbers.
+static std::optional<ExactDecimal> fewDecimalsOf(double v, int& places,
+                                                 const std::optional<ExactDecimal>& hinted) {
+    if (hinted) return hinted;
+    const bool fitsHintScale = std::fabs(v * kDecimalPowers[places]) < 4503599627370496.0;
     for (int k = fitsHintScale ? places + 1 : 0; k < 10; ++k) {
-        if (!(std::fabs(v * kPowers[k]) < 4503599627370496.0)) return std::nullopt;
-        if (auto found = at(k)) {
+        if (!(std::fabs(v * kDecimalPowers[k]) < 4503599627370496.0)) return std::nullopt;
+        if (auto found = decimalAt(v, k)) {
             places = k;
             return found;
         }
@@ -159,11 +154,21 @@ static std::optional<ExactDecimal> fewDecimalsOf(double v, int& places) {
     return std::nullopt;
 }
 
-static ExactDecimal exactOfReal(double v, int& places) {
-    if (auto few = fewDecimalsOf(v, places)) return *few;
+// The places a sum tries first, within the ten the search knows.
+static int validPlaces(int places) {
+    return places < 0 || places >= 10 ? 0 : places;
+}
+
+static ExactDecimal exactOfReal(double v, int& places, const std::optional<ExactDecimal>& hinted) {
+    if (auto few = fewDecimalsOf(v, places, hinted)) return *few;
     const DecimalParts p = partsOf(v);
     const Signed m = static_cast<Signed>(p.mantissa);
     return ExactDecimal{v < 0 ? -m : m, p.exponent};
+}
+
+static ExactDecimal exactOfReal(double v, int& places) {
+    places = validPlaces(places);
+    return exactOfReal(v, places, decimalAt(v, places));
 }
 
 ExactDecimal exactOf(const Number& n) {
@@ -207,6 +212,22 @@ void DecimalSum::add(const Number& n, int sign) {
     else if (n.real != 0 && std::isfinite(n.real))
         d = exactOfReal(n.real, places);
     if (sign < 0) d.mantissa = -d.mantissa;
+    addExactly(d);
+}
+
+void DecimalSum::addRead(SharedReal& v) {
+    if (!v.readable()) {
+        addExactly(ExactDecimal{});
+        return;
+    }
+    places = validPlaces(places);
+    if (v.triedPlaces_ != places) v.readAt(places);
+    const std::optional<ExactDecimal> hinted =
+        v.found_ ? std::optional<ExactDecimal>(ExactDecimal{v.mantissa_, -places}) : std::nullopt;
+    addExactly(exactOfReal(v.real_, places, hinted));
+}
+
+void DecimalSum::addExactly(const ExactDecimal& d) {
     // Values of one scale add their mantissas (the usual case of a column).
     if (d.exponent == exact.exponent && exact.mantissa != 0) {
         const Signed together = exact.mantissa + d.mantissa;

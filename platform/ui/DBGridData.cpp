@@ -127,26 +127,6 @@ void GridDataController::readRow(int row, const std::function<void()>& read) con
     read();
 }
 
-void GridDataController::forEachRow(const std::function<void(int row)>& visit) const {
-    data::TDataSet* ds = dataSet();
-    if (ds == nullptr) return;
-    const int count = rowCount();
-    const bool inserted = inserting();
-    const int current = editing() ? currentRow() : -1;
-    const int insertedAt = inserted ? insertRow() : count;
-    const std::vector<std::size_t>& stored = rows();
-    for (int row = 0; row < count; ++row) {
-        if (row == current) {
-            visit(row); // the record being edited reads its edit buffer
-            continue;
-        }
-        const std::size_t at = static_cast<std::size_t>(row > insertedAt ? row - 1 : row);
-        if (at >= stored.size()) break;
-        data::TDataSet::RecordScope scope(*ds, stored[at]);
-        visit(row);
-    }
-}
-
 data::TBookmark GridDataController::bookmarkOf(int row) const {
     data::TDataSet* ds = dataSet();
     if (ds == nullptr || (inserting() && row == insertRow())) return {};

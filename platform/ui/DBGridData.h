@@ -89,8 +89,27 @@ public:
     // Runs `read` with the dataset's fields reading `row` (the current row reads the record being
     // edited); nothing runs for a row that does not exist.
     void readRow(int row, const std::function<void()>& read) const;
-    // Runs `visit` for every row in order with the fields reading it; cheaper than readRow per row.
-    void forEachRow(const std::function<void(int row)>& visit) const;
+    // Runs `visit(int row)` for every row in order with the fields reading it; cheaper than readRow
+    // per row.
+    template <class Visit> void forEachRow(Visit&& visit) const {
+        data::TDataSet* ds = dataSet();
+        if (ds == nullptr) return;
+        const int count = rowCount();
+        const bool inserted = inserting();
+        const int current = editing() ? currentRow() : -1;
+        const int insertedAt = inserted ? insertRow() : count;
+        const std::vector<std::size_t>& stored = rows();
+        for (int row = 0; row < count; ++row) {
+            if (row == current) {
+                visit(row); // the record being edited reads its edit buffer
+                continue;
+            }
+            const std::size_t at = static_cast<std::size_t>(row > insertedAt ? row - 1 : row);
+            if (at >= stored.size()) break;
+            data::TDataSet::RecordScope scope(*ds, stored[at]);
+            visit(row);
+        }
+    }
     // The row's bookmark; empty for the row being inserted.
     data::TBookmark bookmarkOf(int row) const;
 

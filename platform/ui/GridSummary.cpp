@@ -7,6 +7,8 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/ui/DBGridColumn.h"
 
+#include <algorithm>
+
 namespace ui {
 
 // Sums of a field that does not store numbers go through its own conversion; min and max keep the
@@ -53,31 +55,45 @@ std::size_t GridRowCells::slotOf(const data::TField& field) {
         if (fields_[slot] == &field) return slot;
     fields_.push_back(&field);
     cells_.emplace_back();
+    if (fields_.size() == 1) dataSet_ = &field.DataSet();
+    dataSlots_.push_back(static_cast<std::size_t>(field.slot()));
     const data::TFieldType type = field.DataType();
     number_.push_back(data::isNumericType(type) || data::isDateTimeType(type) ? 1 : 0);
     text_.push_back(data::isTextType(type) ? 1 : 0);
     return fields_.size() - 1;
 }
 
-void GridRowCells::read() {
+void GridRowCells::sumSlot(std::size_t slot) {
+    if (std::find(summed_.begin(), summed_.end(), slot) != summed_.end()) return;
+    summed_.push_back(slot);
+    if (reals_.size() <= slot) reals_.resize(slot + 1);
+}
+
+bool GridRowCells::batchable() const {
+    return std::all_of(fields_.begin(), fields_.end(), [this](const data::TField* field) {
+        return &field->DataSet() == dataSet_ && field->slot() >= 0 && !field->validating();
+    });
+}
+
+void GridRowCells::readEach() {
     for (std::size_t slot = 0; slot < fields_.size(); ++slot)
         cells_[slot] = fields_[slot]->cell();
 }
 
 GridSummaryRun::GridSummaryRun(const std::vector<TcxGridSummaryItem>& items, GridRowCells& cells)
     : items_(items) {
-    slots_.reserve(items.size());
-    for (const TcxGridSummaryItem& item : items) {
-        const data::TField* field = item.column != nullptr ? item.column->field() : nullptr;
-        slots_.push_back(field != nullptr ? cells.slotOf(*field) : kNoField);
+    for (std::size_t item = 0; item < items.size(); ++item) {
+        const GridColumn* column = items[item].column;
+        const data::TField* field = column != nullptr ? column->field() : nullptr;
+        if (field == nullptr) continue;
+        const Source source{item, cells.slotOf(*field)};
+        if (GridSummaryAccumulator::sumsNumbers(items[item].kind, cells.number(source.slot))) {
+            cells.sumSlot(source.slot);
+            numbers_.push_back(source);
+        } else {
+            others_.push_back(source);
+        }
     }
-}
-
-void GridSummaryRun::add(std::vector<GridSummaryAccumulator>& sums, const GridRowCells& cells) const {
-    for (std::size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i] != kNoField)
-            sums[i].add(cells.cell(slots_[i]), cells.field(slots_[i]), items_[i].kind,
-                        cells.number(slots_[i]));
 }
 
 std::vector<rtl::Variant> GridSummaryRun::values(const std::vector<GridSummaryAccumulator>& sums) const {
