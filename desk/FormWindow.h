@@ -77,6 +77,9 @@ public:
     // widget of the control that stands for it, one without children) when given, else below the
     // form's controls.
     void addPane(QWidget* pane, std::function<void()> redraw, QWidget* place = nullptr);
+    // Gives the window the events of a widget (and of its children) made after the window was built,
+    // as it has those of its controls' widgets.
+    void watch(QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,7 +90,6 @@ private:
     void buildChildren(ui::TControl& control, ControlView& view);
     // The controls of the sheets that became active since the window was made.
     void buildShownSheets();
-    void watch(QWidget* widget);
     void paintControls(QWidget& area) const;
     void buildMenu();
     // Opens the main menu's entry on its bar.

@@ -155,7 +155,6 @@ GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
     tree_->setHeader(header_);
     tree_->setItemDelegate(new GridCellSizes(tree_));
     bands_ = new BandStrip(*tree_, widget_);
-    editor_ = new CellEditor(tree_->viewport());
     auto* layout = new QVBoxLayout(widget_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -175,6 +174,23 @@ GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
                      [this](QTreeWidgetItem* item) { expansion(item, false); });
     QObject::connect(tree_, &QTreeWidget::itemPressed, tree_,
                      [this](QTreeWidgetItem* item, int column) { pressed(item, column); });
+    QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_, [this](QTreeWidgetItem*, int) {
+        auto* window = dynamic_cast<FormWindow*>(tree_->window());
+        ui::TControl* control = control_.get();
+        if (window == nullptr || control == nullptr) return;
+        SignalGuard guard(inSignal_);
+        window->input([control] {
+            if (auto* grid = dynamic_cast<ui::TcxGrid*>(control)) grid->doubleClick();
+            if (auto* grid = dynamic_cast<ui::TCustomDBGrid*>(control)) grid->doubleClick();
+        });
+    });
+}
+
+CellEditor& GridTreeView::editor() {
+    if (editor_ != nullptr) return *editor_;
+    // Made as a cell first shows one: most grids are only looked at.
+    editor_ = new CellEditor(tree_->viewport());
+    if (auto* window = dynamic_cast<FormWindow*>(tree_->window())) window->watch(editor_);
     // The editor follows its cell as the columns change width and the tree scrolls.
     const auto follow = [this] {
         if (editor_->isVisible()) placeEditor(shown_);
@@ -204,16 +220,7 @@ GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
         ui::TcxGridDBTableView* view = grid->focusedView();
         window->input([view, index] { view->clickEditButton(index); });
     };
-    QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_, [this](QTreeWidgetItem*, int) {
-        auto* window = dynamic_cast<FormWindow*>(tree_->window());
-        ui::TControl* control = control_.get();
-        if (window == nullptr || control == nullptr) return;
-        SignalGuard guard(inSignal_);
-        window->input([control] {
-            if (auto* grid = dynamic_cast<ui::TcxGrid*>(control)) grid->doubleClick();
-            if (auto* grid = dynamic_cast<ui::TCustomDBGrid*>(control)) grid->doubleClick();
-        });
-    });
+    return *editor_;
 }
 
 QWidget* GridTreeView::focusTarget() const {
@@ -327,9 +334,11 @@ void GridTreeView::setCells(QTreeWidgetItem& item, const GridShape::Row& row, co
 }
 
 void GridTreeView::placeEditor(const GridShape& shape) {
+    // A focused cell's editor exists from its first showing on, even where the cell is out of sight.
+    if (shape.editor.row >= 0) editor();
     QTreeWidgetItem* item = itemOfRow(shape.editor.row);
     if (item == nullptr || shape.editor.column < 0 || shape.editor.column >= tree_->columnCount()) {
-        editor_->hide();
+        if (editor_ != nullptr) editor_->hide();
         return;
     }
     const QHeaderView* header = tree_->header();

@@ -85,13 +85,15 @@ private:
     void setCells(QTreeWidgetItem& item, const GridShape::Row& row, const GridShape& shape);
     // Where the focused cell's editor goes, and what it shows, as the model has it now.
     void placeEditor(const GridShape& shape);
+    // The in-cell editor, made when a cell first needs it.
+    CellEditor& editor();
     void expansion(QTreeWidgetItem* item, bool expanded);
     void pressed(QTreeWidgetItem* item, int column);
 
     BandStrip* bands_;
     QTreeWidget* tree_;
     GridHeader* header_ = nullptr;
-    CellEditor* editor_;
+    CellEditor* editor_ = nullptr;
     QLabel* footer_;
     std::vector<QTreeWidgetItem*> items_; // by row
     std::vector<int> columns_;            // the model column of each tree column

@@ -11,9 +11,11 @@
 #include "platform/ui/DBCxGridBands.h"
 #include "platform/ui/Menus.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -195,6 +197,63 @@ TEST_F(GridEditingDesk, EscAndCtrlAInACellAreTheGridsBeforeTheWindows) {
     QTest::keyClick(window.focusWidget(), Qt::Key_Escape); // nothing being edited: the window's Esc
     QApplication::processEvents();
     EXPECT_EQ(left, 1);
+}
+
+// A cell with a list or buttons of its own shows its editor from the first click on it, and a choice
+// from the list or a click on a button reaches the model's column.
+TEST_F(GridEditingDesk, AListOrButtonCellWorksFromTheFirstClick) {
+    struct Case {
+        const char* name;
+        ui::TcxEditorKind kind;
+    };
+    for (const Case& c :
+         {Case{"list", ui::TcxEditorKind::ComboBox}, Case{"button", ui::TcxEditorKind::ButtonEdit}}) {
+        SCOPED_TRACE(c.name);
+        ContainerGrid data;
+        ui::TcxGridDBColumn* seal = data.view->column(2);
+        ASSERT_EQ(seal->name(), "colLacre");
+        seal->properties().setKind(c.kind);
+        seal->properties().setItems({"L-8", "L-9"});
+        std::vector<int> clicks;
+        seal->properties().OnButtonClick = [&](ui::TcxGridDBColumn&, int button) {
+            clicks.push_back(button);
+        };
+        desk::FormWindow& window = show(data);
+        desk::GridTreeView& view = gridView(window, data);
+        EXPECT_EQ(view.cellEditor(), nullptr);
+        clickCell(*view.tree(), 1, 1); // the second container's seal
+        desk::CellEditor* editor = view.cellEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isVisible());
+        if (c.kind == ui::TcxEditorKind::ComboBox) {
+            ASSERT_TRUE(editor->list()->isVisible());
+            EXPECT_EQ(editor->list()->currentText(), "L-2");
+            editor->list()->showPopup(); // the texts are the model's
+            ASSERT_EQ(editor->list()->count(), 2);
+            EXPECT_EQ(editor->list()->itemText(1), "L-9");
+            editor->list()->hidePopup();
+            Q_EMIT editor->list()->activated(1);
+            QApplication::processEvents();
+            EXPECT_EQ(data.containers.FieldByName("LACRE").AsString(), "L-9");
+            EXPECT_EQ(view.tree()->topLevelItem(1)->text(1), "L-9");
+        } else {
+            ASSERT_EQ(editor->buttons().size(), 1u);
+            ASSERT_TRUE(editor->buttons()[0]->isVisible());
+            QTest::mouseClick(editor->buttons()[0], Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(clicks, std::vector<int>{0});
+            // A key types into the button edit's text; Esc drops what was typed.
+            QTest::keyClick(window.focusWidget(), 'Q');
+            QApplication::processEvents();
+            ASSERT_NE(view.cellEditor(), nullptr);
+            EXPECT_EQ(view.cellEditor()->edit()->text(), "Q");
+            EXPECT_EQ(window.focusWidget(), view.cellEditor()->edit());
+            QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_EQ(data.containers.FieldByName("LACRE").AsString(), "L-2");
+        }
+        EXPECT_EQ(desktest::disagreements(window), "");
+    }
 }
 
 TEST_F(GridEditingDesk, ACheckBoxCellShowsItsStateAndAClickTogglesIt) {
