@@ -26,6 +26,52 @@ QWidget* containerViewWidget(ui::TControl& control, QWidget* parent) {
 
 } // namespace
 
+// A tab bar whose tabs can be added without laying out those already there: Qt lays out (and measures)
+// every tab at each one added, the cost growing with the square of their number. Laid out once,
+// at the next layout, once they are all there.
+class PageTabBar final : public QTabBar {
+public:
+    explicit PageTabBar(QWidget* parent) : QTabBar(parent) {}
+    void setMeasuring(bool measuring) {
+        if (measuring_ == measuring) return;
+        measuring_ = measuring;
+        // The measures taken while not measuring stand for nothing: the tabs are laid out anew.
+        QEvent change(QEvent::FontChange);
+        if (measuring) QTabBar::changeEvent(&change);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        return measuring_ ? QTabBar::tabSizeHint(index) : QSize(0, 0);
+    }
+    QSize minimumTabSizeHint(int index) const override {
+        return measuring_ ? QTabBar::minimumTabSizeHint(index) : QSize(0, 0);
+    }
+
+private:
+    bool measuring_ = true;
+};
+
+// The tab widget of a page control, on a tab bar of the kind above in place of its own.
+class PageTabs final : public QTabWidget {
+public:
+    explicit PageTabs(QWidget* parent) : QTabWidget(parent), bar_(new PageTabBar(this)) {
+        const QTabBar* made = tabBar();
+        bar_->setObjectName(made->objectName());
+        bar_->setDrawBase(made->drawBase());
+        bar_->setShape(made->shape());
+        setTabBar(bar_);
+    }
+    void addSheet(QWidget* sheet, const QString& caption) {
+        bar_->setMeasuring(false);
+        addTab(sheet, caption);
+        bar_->setMeasuring(true);
+    }
+
+private:
+    PageTabBar* bar_;
+};
+
 ContainerView::ContainerView(ui::TControl& control, QWidget* parent)
     : ControlView(control, containerViewWidget(control, parent)), box_(qobject_cast<QGroupBox*>(widget_)) {}
 
@@ -39,7 +85,7 @@ void ContainerView::refresh() {
 }
 
 PageView::PageView(ui::TControl& control, QWidget* parent)
-    : ControlView(control, new QTabWidget(parent)), tabs_(static_cast<QTabWidget*>(widget_)) {
+    : ControlView(control, new PageTabs(parent)), tabs_(static_cast<PageTabs*>(widget_)) {
     tabs_->setFocusPolicy(Qt::ClickFocus);
     tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
 }
@@ -50,7 +96,7 @@ QWidget* PageView::focusTarget() const {
 
 bool PageView::adopt(ControlView& child) {
     if (dynamic_cast<ui::TTabSheet*>(child.control()) == nullptr) return false;
-    tabs_->addTab(child.widget(), qText(plainCaption(child.control()->caption())));
+    tabs_->addSheet(child.widget(), qText(plainCaption(child.control()->caption())));
     sheets_.push_back(&child);
     return true;
 }

@@ -15,7 +15,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QRect;
 class QString;
-class QTabWidget;
 
 namespace desk {
 
@@ -80,6 +79,7 @@ private:
     bool filling_ = false;
 };
 
+class PageTabs;
 class RadioItemsBox;
 
 // Radio groups: the group's frame with its items painted inside it, in the model's columns, the
@@ -122,7 +122,7 @@ public:
     bool press(QObject* target, QMouseEvent& event, FormWindow& window) override;
 
 private:
-    QTabWidget* tabs_;
+    PageTabs* tabs_;
     std::vector<ControlView*> sheets_;
 };
 
