@@ -87,8 +87,20 @@ void ControlView::refresh() {
             palette.setColor(QPalette::WindowText, *text);
             palette.setColor(QPalette::ButtonText, *text);
         }
-        widget_->setPalette(palette);
+        // A widget of no parts of its own that draws in the style's colours already (its containers'
+        // being the style's too) takes no palette: setting one costs as much as making the widget. It
+        // keeps those colours should its containers' change (keepStyleColours).
+        keepsStyleColours_ = !back && !text && !widget_->testAttribute(Qt::WA_SetPalette) &&
+                             widget_->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) == nullptr &&
+                             widget_->palette() == palette;
+        if (!keepsStyleColours_) widget_->setPalette(palette);
     }
+}
+
+void ControlView::keepStyleColours() {
+    if (!keepsStyleColours_ || widget_->testAttribute(Qt::WA_SetPalette)) return;
+    const QPalette& standard = controlViewStandardPalette(*widget_->style());
+    if (widget_->palette() != standard) widget_->setPalette(standard);
 }
 
 bool ControlView::press(QObject*, QMouseEvent&, FormWindow& window) {

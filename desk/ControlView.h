@@ -51,6 +51,8 @@ public:
     // A mouse press on the widget or one of its parts; true when the view gave it to the model (the
     // widget must not act on it itself).
     virtual bool press(QObject* target, QMouseEvent& event, FormWindow& window);
+    // The widget's palette changed from its containers': a control in the style's colours keeps them.
+    void keepStyleColours();
 
 protected:
     // The container lays its children out again when the model moved, resized or realigned the
@@ -69,6 +71,8 @@ private:
     ui::TColor appliedBack_ = ui::clBtnFace;
     ui::TColor appliedText_ = ui::clWindowText;
     std::string appliedHint_;
+    // In the style's colours without a palette of its own (they are its containers' too).
+    bool keepsStyleColours_ = false;
 };
 
 // The view of a control of any kind, its widget made as a child of `parent`.

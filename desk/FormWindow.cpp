@@ -451,6 +451,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
                                    painted->rect());
             return true;
         }
+        case QEvent::PaletteChange:
+            if (auto it = byWidget_.find(watched); it != byWidget_.end()) it->second->keepStyleColours();
+            return false;
         case QEvent::MouseButtonDblClick: {
             ControlView* view = viewAt(watched);
             return view == nullptr || !view->costly();
