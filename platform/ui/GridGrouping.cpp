@@ -211,7 +211,10 @@ void GridGrouping::build(const GridDataController& data, const std::vector<GridC
     GroupWork root;
     std::string scratch;
 
-    std::vector<RecentTexts> recentTexts(levels.size());
+    // The table pays for clearing it only over many rows; a short pass asks the index alone.
+    constexpr int kRecentFromRows = 512;
+    const bool recent = data.rowCount() >= kRecentFromRows;
+    std::vector<RecentTexts> recentTexts(recent ? levels.size() : 0);
     std::size_t groupsMade = 0; // the root is 0
     static const std::string topKey;
 
@@ -223,7 +226,7 @@ void GridGrouping::build(const GridDataController& data, const std::vector<GridC
         const std::string* key = &topKey;
         for (std::size_t level = 0; level < levels.size(); ++level) {
             const GroupValueView value = groupValueOfCell(cells, levelSlots[level], scratch);
-            const bool text = !value.null && value.text;
+            const bool text = recent && !value.null && value.text;
             std::optional<std::size_t> found;
             if (text) found = recentTexts[level].find(*work, value.bytes);
             if (!found) {
