@@ -25,13 +25,9 @@ bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-} // namespace
-
 // Eight ASCII bytes at a time: whether any byte is past ASCII, and the bytes upper-cased. With every
 // byte below 0x80 the additions carry into no other byte: a byte's top bit tells whether it is at
 // least 'a', and at least '{'.
-namespace {
-
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
 std::uint64_t load8(const char* p) {

@@ -6,6 +6,7 @@
 #include "export/containers/U_OrdemVendaExportacaoDetalheContainerProduto.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Design.h"
+#include "tests/common/Labels.h"
 
 #include <string>
 #include <vector>
@@ -105,7 +106,7 @@ TEST_F(ContainerJanela, TheOpeningSetsTheControlsTheContainerAndTheParametersAll
 // Each field a clerk types into is named by its label, with the caption the clerk knows it by.
 TEST_F(ContainerJanela, EachFieldIsNamedByItsLabel) {
     abreContainer(7, [&](TF_OrdemVendaExportacaoDetalheContainer& w, TF_OrdemVendaExportacaoDetalhe&) {
-        const std::pair<const ui::TWinControl*, const char*> campos[] = {
+        labelstest::expectLabels({
             {w.edtNumeroContainer, "No. Container"},
             {w.edtDataEstufagem, "Data Estufagem"},
             {w.edtMarca, "Health Certificate"},
@@ -122,14 +123,7 @@ TEST_F(ContainerJanela, EachFieldIsNamedByItsLabel) {
             {w.edtFreteCompanhia, "Frete Marítimo"},
             {w.edtFornecedor, "Fornecedor"},
             {w.memoObservacaoExpedicao, "Observação Expedição"},
-        };
-        for (auto [campo, titulo] : campos) {
-            SCOPED_TRACE(campo->name());
-            const ui::TCustomLabel* rotulo = ui::labelOf(*campo);
-            ASSERT_NE(rotulo, nullptr);
-            EXPECT_EQ(rotulo->caption(), titulo);
-            EXPECT_EQ(rotulo->parent(), campo->parent());
-        }
+        });
     });
     EXPECT_EQ(errors, "");
 }

@@ -5,6 +5,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/ui/Design.h"
+#include "tests/common/Labels.h"
 
 #include <string>
 #include <utility>
@@ -65,42 +66,37 @@ TEST_F(InvoiceJanela, TheTransportModeTitlesTheFieldsAndTheOpeningShowsOrderAndT
 // clerk knows it by (the transport's by the maritime mode).
 TEST_F(InvoiceJanela, EveryFieldIsNamedByItsLabel) {
     abreInvoice(5, [&](TF_OrdemVendaExportacaoDetalheInvoice& w, TF_OrdemVendaExportacaoDetalhe&) {
-        const std::pair<const ui::TWinControl*, const char*> campos[] = {
-            {w.edtNumeroReserva, "No. Reserva"},
-            {w.edtNavio, "Navio"},
-            {w.dtDeadLineCarga, "Dead Line Carga"},
-            {w.dtExpectativaSaida, "Expectativa Saída"},
-            {w.dtExpectativaChegada, "Expectativa Chegada"},
-            {w.DBEdit3, "Invoice"},
-            {w.edtNumeroBL, "Número BL"},
-            {w.dtDataBL, "Data BL"},
-            {w.edtCompanhia, "Companhia Marítima"},
-            {w.edtPortoOrigem, "Porto Origem"},
-            {w.edtPortoDestino, "Porto Destino"},
-            {w.memoObservacao, "Observações"},
-            {w.edtDespachante, "Despachante"},
-            {w.DBEdit10, "Empresa Faturamento"},
-            {w.dtDeadLineDraft, "Dead Line Draft"},
-            {w.dtDataDocs, "Data Doc`s"},
-            {w.edtValorPrevisto, "Valor Previsto"},
-            {w.edtNumeroDE, "Número DE"},
-            {w.dtDataDE, "Data DE"},
-            {w.dbTipoExportacao, "Tipo Exportação"},
-            {w.dtDataAverbacao, "Data Averbação"},
-            {w.edtNumeroRUC, "Número RUC"},
-            {w.DBEditPercentInvoice, "Percentual"},
-            {w.DBMemoDadosBancInvoirce, "Dados Bancários"},
-            {w.edtAgente, "Comag"},
-            {w.dtDataAprovacao, "Data Aprovação"},
-            {w.dtDataAssinatura, "Data Assinatura"},
-        };
-        for (auto [campo, titulo] : campos) {
-            SCOPED_TRACE(titulo);
-            const ui::TCustomLabel* rotulo = ui::labelOf(*campo);
-            ASSERT_NE(rotulo, nullptr);
-            EXPECT_EQ(ui::plainCaption(rotulo->caption()), titulo);
-            EXPECT_EQ(rotulo->parent(), campo->parent());
-        }
+        labelstest::expectLabels(
+            {
+                {w.edtNumeroReserva, "No. Reserva"},
+                {w.edtNavio, "Navio"},
+                {w.dtDeadLineCarga, "Dead Line Carga"},
+                {w.dtExpectativaSaida, "Expectativa Saída"},
+                {w.dtExpectativaChegada, "Expectativa Chegada"},
+                {w.DBEdit3, "Invoice"},
+                {w.edtNumeroBL, "Número BL"},
+                {w.dtDataBL, "Data BL"},
+                {w.edtCompanhia, "Companhia Marítima"},
+                {w.edtPortoOrigem, "Porto Origem"},
+                {w.edtPortoDestino, "Porto Destino"},
+                {w.memoObservacao, "Observações"},
+                {w.edtDespachante, "Despachante"},
+                {w.DBEdit10, "Empresa Faturamento"},
+                {w.dtDeadLineDraft, "Dead Line Draft"},
+                {w.dtDataDocs, "Data Doc`s"},
+                {w.edtValorPrevisto, "Valor Previsto"},
+                {w.edtNumeroDE, "Número DE"},
+                {w.dtDataDE, "Data DE"},
+                {w.dbTipoExportacao, "Tipo Exportação"},
+                {w.dtDataAverbacao, "Data Averbação"},
+                {w.edtNumeroRUC, "Número RUC"},
+                {w.DBEditPercentInvoice, "Percentual"},
+                {w.DBMemoDadosBancInvoirce, "Dados Bancários"},
+                {w.edtAgente, "Comag"},
+                {w.dtDataAprovacao, "Data Aprovação"},
+                {w.dtDataAssinatura, "Data Assinatura"},
+            },
+            labelstest::Caption::AsItReads);
     });
     EXPECT_EQ(errors, "");
 }

@@ -5,6 +5,7 @@
 #include "platform/rtl/Error.h"
 #include "platform/ui/Design.h"
 #include "platform/ui/Keys.h"
+#include "tests/common/Labels.h"
 
 #include <string>
 #include <vector>
@@ -83,7 +84,7 @@ TEST_F(ProdutoJanela, ControlsBindTheOrderWindowsItemFields) {
 // caption or Alt with its letter reaches the field.
 TEST_F(ProdutoJanela, EveryFieldIsNamedByItsCaption) {
     abreItem(102, [&](Janela& w, data::TQuery&) {
-        const std::pair<ui::TWinControl*, const char*> campos[] = {
+        labelstest::expectLabels({
             {w.DBEdit1, "Produto"},
             {w.edtQuantidade, "Quantidade"},
             {w.cbNome, "Nome"},
@@ -110,14 +111,7 @@ TEST_F(ProdutoJanela, EveryFieldIsNamedByItsCaption) {
             {w.edtFichaTecnica, "Ficha Técnica"},
             {w.edtPrevisaoInicioReduzido, "Previsão Início Produção"},
             {w.edtPrevisaoEmbarqueReduzido, "Previsão Embarque"},
-        };
-        for (auto [campo, titulo] : campos) {
-            SCOPED_TRACE(campo->name());
-            const ui::TCustomLabel* rotulo = ui::labelOf(*campo);
-            ASSERT_NE(rotulo, nullptr);
-            EXPECT_EQ(rotulo->caption(), titulo);
-            EXPECT_EQ(rotulo->parent(), campo->parent());
-        }
+        });
         // The unit choice carries its own caption.
         EXPECT_EQ(w.rgTipoUnidade->caption(), "Tipo Unidade");
     });
