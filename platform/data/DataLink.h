@@ -5,6 +5,7 @@
 
 #include "platform/data/DataTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,9 +53,11 @@ protected:
     void setEditing(bool editing);
 
 private:
+    friend class TDataSource;
     void updateState();
 
     TDataSource* source_ = nullptr;
+    std::size_t sourceSlot_ = 0; // where the source keeps it
     bool active_ = false;
     bool editing_ = false;
     bool readOnly_ = false;

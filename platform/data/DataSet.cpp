@@ -59,7 +59,36 @@ void TDataSet::initField(TField& field, const db::ColumnInfo& column) const {
     }
 }
 
-void TDataSet::makeFields(const std::vector<db::ColumnInfo>& columns) {
+bool TDataSet::rebindFields(const OpenResult& result) {
+    if (result.columnsStamp == 0 || result.columnsStamp != fieldsColumnsStamp_ ||
+        persistent_.size() != fieldsDeclared_)
+        return false;
+    fields_.clear();
+    std::vector<TField*> list;
+    list.reserve(dynamic_.size() + persistent_.size());
+    for (std::size_t i = 0; i < dynamic_.size(); ++i) {
+        TField& field = *dynamic_[i];
+        field.resetProperties();
+        initField(field, result.columns[i]);
+        list.push_back(&field);
+    }
+    for (const auto& owned : persistent_) {
+        TField& field = *owned;
+        if (field.Kind() == fkData && field.Size() == 0)
+            initField(field, result.columns[static_cast<std::size_t>(field.slot())]);
+        list.push_back(&field);
+    }
+    // Each field takes the place it had; only the record it last changed is forgotten.
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i]->bind(static_cast<int>(i), list[i]->slot(), list[i]->FieldNo());
+    fields_.set(std::move(list));
+    return true;
+}
+
+void TDataSet::makeFields(const OpenResult& result) {
+    if (rebindFields(result)) return;
+    fieldsColumnsStamp_ = 0;
+    const std::vector<db::ColumnInfo>& columns = result.columns;
     bool declaredData = std::any_of(persistent_.begin(), persistent_.end(),
                                     [](const auto& f) { return f->Kind() == fkData; });
     fields_.clear();
@@ -120,6 +149,8 @@ void TDataSet::makeFields(const std::vector<db::ColumnInfo>& columns) {
     slotCount_ = slot;
     hasCalcFields_ = std::any_of(persistent_.begin(), persistent_.end(),
                                  [](const auto& f) { return f->Kind() == fkCalculated; });
+    fieldsColumnsStamp_ = result.columnsStamp;
+    fieldsDeclared_ = persistent_.size();
 }
 
 void TDataSet::Open() {
@@ -128,7 +159,7 @@ void TDataSet::Open() {
     OpenResult result;
     internalOpen(result);
     try {
-        makeFields(result.columns);
+        makeFields(result);
         store_.load(std::move(result.rows), slotCount_);
         buffer_.clear();
         modified_ = false;

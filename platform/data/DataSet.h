@@ -192,6 +192,9 @@ protected:
     struct OpenResult {
         std::vector<db::ColumnInfo> columns;
         std::vector<Cells> rows;
+        // Equal for two results whose columns make the same fields (db::Result::columnsStamp); 0
+        // when not known.
+        std::uint64_t columnsStamp = 0;
     };
     // Fetches the rows; a failure leaves the dataset closed.
     virtual void internalOpen(OpenResult& result) = 0;
@@ -247,7 +250,10 @@ private:
         const TDataSet& dataSet_;
     };
 
-    void makeFields(const std::vector<db::ColumnInfo>& columns);
+    void makeFields(const OpenResult& result);
+    // The fields of the last open bound again to columns described as then (same stamp); false when
+    // they cannot serve as they are.
+    bool rebindFields(const OpenResult& result);
     void setState(TDataSetState state);
     void checkActive() const;
     void checkCanModify() const;
@@ -285,6 +291,9 @@ private:
     std::vector<std::unique_ptr<TField>> persistent_;
     std::vector<std::unique_ptr<TField>> dynamic_;
     std::size_t slotCount_ = 0;
+    // What the fields were last made from: the columns' stamp and the number of declared fields then.
+    std::uint64_t fieldsColumnsStamp_ = 0;
+    std::size_t fieldsDeclared_ = 0;
     bool hasCalcFields_ = false;
     bool autoCalcFields_ = true;
 

@@ -17,7 +17,7 @@ TDataSource::~TDataSource() {
     if (dataSet_) dataSet_->removeDataSource(*this);
     dataSet_ = nullptr;
     for (TDataLink* link : std::vector<TDataLink*>(links_))
-        link->sourceGone();
+        if (link != nullptr) link->sourceGone();
 }
 
 void TDataSource::setDataSet(TDataSet* dataSet) {
@@ -43,12 +43,29 @@ void TDataSource::dataSetGone() {
 }
 
 void TDataSource::addLink(TDataLink& link) {
-    if (std::find(links_.begin(), links_.end(), &link) == links_.end()) links_.push_back(&link);
+    if (link.sourceSlot_ < links_.size() && links_[link.sourceSlot_] == &link) return;
+    link.sourceSlot_ = links_.size();
+    links_.push_back(&link);
 }
 
 void TDataSource::removeLink(TDataLink& link) {
-    links_.erase(std::remove(links_.begin(), links_.end(), &link), links_.end());
+    if (link.sourceSlot_ >= links_.size() || links_[link.sourceSlot_] != &link) return;
+    links_[link.sourceSlot_] = nullptr;
+    ++holes_;
     ++removals_;
+    if (notifying_ == 0) compactLinks();
+}
+
+void TDataSource::compactLinks() {
+    if (holes_ == 0) return;
+    std::size_t kept = 0;
+    for (TDataLink* link : links_) {
+        if (link == nullptr) continue;
+        link->sourceSlot_ = kept;
+        links_[kept++] = link;
+    }
+    links_.resize(kept);
+    holes_ = 0;
 }
 
 void TDataSource::updateState() {
@@ -64,11 +81,22 @@ void TDataSource::setState(TDataSetState state) {
     if (prior == dsInactive && OnDataChange) OnDataChange(*this, nullptr);
 }
 
-// A link that leaves while the others hear of the event hears of it no more.
+// The links there when the event comes hear of it in their order; one that leaves meanwhile hears of
+// it no more unless it came back (the places of those that left stay empty until the event passed).
 void TDataSource::notifyLinks(TDataEvent event, TField* field) {
+    struct Passing {
+        TDataSource& source;
+        explicit Passing(TDataSource& s) : source(s) { ++source.notifying_; }
+        ~Passing() {
+            if (--source.notifying_ == 0) source.compactLinks();
+        }
+        Passing(const Passing&) = delete;
+        Passing& operator=(const Passing&) = delete;
+    } passing(*this);
     const std::uint64_t removals = removals_;
     for (TDataLink* link : PointerSnapshot<TDataLink>(links_))
-        if (removals_ == removals || std::find(links_.begin(), links_.end(), link) != links_.end())
+        if (link != nullptr &&
+            (removals_ == removals || std::find(links_.begin(), links_.end(), link) != links_.end()))
             link->dataEvent(event, field);
 }
 

@@ -43,7 +43,7 @@ public:
     void dataSetGone();
     void addLink(TDataLink& link);
     void removeLink(TDataLink& link);
-    int LinkCount() const { return static_cast<int>(links_.size()); }
+    int LinkCount() const { return static_cast<int>(links_.size() - holes_); }
 
 private:
     void updateState();
@@ -54,7 +54,12 @@ private:
     bool enabled_ = true;
     bool autoEdit_ = true;
     TDataSetState state_ = dsInactive;
+    void compactLinks();
+
+    // In the order they came; a link that left is a hole (null) until no event is being passed on.
     std::vector<TDataLink*> links_;
+    std::size_t holes_ = 0;
+    int notifying_ = 0;          // events being passed on to the links
     std::uint64_t removals_ = 0; // links removed so far
 };
 

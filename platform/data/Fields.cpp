@@ -84,6 +84,7 @@ void TFieldDefs::Add(std::string name, TFieldType type, int size, bool required)
     def.Size = size;
     def.Required = required;
     defs_.push_back(std::move(def));
+    ++version_;
 }
 
 const TFieldDef* TFieldDefs::Find(std::string_view name) const {

@@ -72,7 +72,10 @@ struct TFieldDef {
 class TFieldDefs {
 public:
     void Add(std::string name, TFieldType type, int size = 0, bool required = false);
-    void Clear() { defs_.clear(); }
+    void Clear() {
+        defs_.clear();
+        ++version_;
+    }
     int Count() const { return static_cast<int>(defs_.size()); }
     const TFieldDef& operator[](int index) const { return defs_.at(static_cast<std::size_t>(index)); }
     const TFieldDef* Find(std::string_view name) const;
@@ -80,10 +83,13 @@ public:
 
     auto begin() const { return defs_.begin(); }
     auto end() const { return defs_.end(); }
-    std::vector<TFieldDef>& items() { return defs_; }
+    const std::vector<TFieldDef>& items() const { return defs_; }
+    // Moves with every change of the definitions.
+    std::uint64_t version() const { return version_; }
 
 private:
     std::vector<TFieldDef> defs_;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace data

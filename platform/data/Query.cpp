@@ -80,7 +80,14 @@ void TQuery::internalOpen(OpenResult& result) {
     setParamsFromMaster();
     db::Result r = run();
     if (!r.isQuery) databaseError("Error creating cursor handle");
-    describeColumns(r.columns);
+    // The types hang on the setting too: columns described alike make the same fields only under it.
+    const std::uint64_t stamp = r.columnsStamp == 0 ? 0 : r.columnsStamp * 2 + (bcd_ ? 1 : 0);
+    if (stamp == 0 || stamp != describedStamp_ || FieldDefs().version() != describedDefs_) {
+        describeColumns(r.columns);
+        describedDefs_ = FieldDefs().version();
+    }
+    describedStamp_ = stamp;
+    result.columnsStamp = stamp;
     result.columns = std::move(r.columns);
     result.rows = std::move(r.rows);
     db.registerDataSet(*this);
@@ -104,7 +111,7 @@ TFieldType TQuery::fieldTypeOf(const db::ColumnInfo& column) const {
 
 // The definitions of the result's columns; those of the last open stay when they describe the same.
 void TQuery::describeColumns(const std::vector<db::ColumnInfo>& columns) {
-    std::vector<TFieldDef>& defs = FieldDefs().items();
+    const std::vector<TFieldDef>& defs = FieldDefs().items();
     bool same = defs.size() == columns.size();
     for (std::size_t i = 0; same && i < columns.size(); ++i)
         same = defs[i].Name == columns[i].name && defs[i].DataType == fieldTypeOf(columns[i]) &&

@@ -93,6 +93,10 @@ private:
     TDatabase* openOn_ = nullptr;
     bool prepared_ = false;
     bool bcd_ = false; // the database's "ENABLE BCD" as the query last opened
+    // The stamp of the columns (with the setting) the field definitions were last made from, and
+    // the definitions' version then.
+    std::uint64_t describedStamp_ = 0;
+    std::uint64_t describedDefs_ = 0;
     int rowsAffected_ = -1;
     TUpdateSQL* updateObject_ = nullptr;
     std::unique_ptr<MasterLink> masterLink_;

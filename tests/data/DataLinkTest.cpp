@@ -88,6 +88,44 @@ TEST_F(Links, ADisabledSourcePassesNothingOn) {
     EXPECT_EQ(shown, "Bruno");
 }
 
+// While an event passes a link that leaves hears of it no more (unless it came back) and one that
+// joins hears of it from the next event on; the links hear in the order they last joined.
+TEST_F(Links, LinksLeavingOrJoiningWhileAnEventPasses) {
+    std::string heard;
+    std::vector<std::unique_ptr<TFieldDataLink>> links;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        links.push_back(std::make_unique<TFieldDataLink>());
+        links.back()->setFieldName("NOME");
+        links.back()->setDataSource(&source);
+        links.back()->OnDataChange = [&heard, name](TFieldDataLink&) { heard += name; };
+    }
+    TFieldDataLink late;
+    late.setFieldName("NOME");
+    late.OnDataChange = [&heard](TFieldDataLink&) { heard += "+"; };
+    q.Open();
+    links[0]->OnDataChange = [&](TFieldDataLink&) {
+        heard += "a";
+        links[2].reset();                 // leaves for good
+        links[1]->setDataSource(nullptr); // leaves, then comes back last
+        links[1]->setDataSource(&source);
+        late.setDataSource(&source);
+    };
+    heard.clear();
+    q.Next();
+    EXPECT_EQ(heard, "abb+bd"); // each joiner shows the record as it joins
+    links[0]->OnDataChange = [&heard](TFieldDataLink&) { heard += "a"; };
+    heard.clear();
+    q.Next();
+    EXPECT_EQ(heard, "adb+");
+    EXPECT_EQ(source.LinkCount(), 5); // the fixture's, a, d, b and the late one
+    links[3].reset();
+    late.setDataSource(nullptr);
+    heard.clear();
+    q.Prior();
+    EXPECT_EQ(heard, "ab");
+    EXPECT_EQ(source.LinkCount(), 3);
+}
+
 TEST_F(Links, ARequiredFieldLeftEmptyAsksForItsControl) {
     q.Open();
     int focused = 0;

@@ -234,6 +234,44 @@ TEST_F(Fields, NumberTextsFollowEveryChangeOfWhatTheyAreMadeFrom) {
     EXPECT_EQ(valor.DisplayText(), "1.234,500");
 }
 
+// Reopened on the same statement a query keeps its field objects (links keep what they found) with
+// the settings of new fields; another setting or another statement makes the fields anew.
+TEST_F(Fields, AReopenedStatementKeepsItsFieldsWithTheSettingsOfNewOnes) {
+    TField& valor = q.FieldByName("VALOR");
+    const std::uint64_t stamp = q.Fields().stamp();
+    valor.setDisplayLabel("Valor");
+    valor.setDisplayFormat("0.0");
+    valor.OnGetText = [](TField&, std::string& text, bool) { text = "?"; };
+    q.Close();
+    EXPECT_EQ(q.FieldCount(), 0);
+    q.Open();
+    ASSERT_EQ(q.FindField("VALOR"), &valor);
+    EXPECT_EQ(q.Fields().stamp(), stamp);
+    EXPECT_EQ(valor.Index(), 3);
+    EXPECT_EQ(valor.DisplayLabel(), "VALOR");
+    EXPECT_EQ(valor.DisplayText(), "1234,5");
+    EXPECT_EQ(q.FieldByName("NOME").Size(), 5);
+    EXPECT_EQ(q.FieldDefs().Count(), 10);
+
+    q.Close();
+    db.database.Params().setValues("ENABLE BCD", "TRUE");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("VALOR").ClassName(), "TBCDField");
+    EXPECT_EQ(q.FieldByName("VALOR").Size(), 2);
+    EXPECT_EQ(q.FieldDefs()[3].DataType, ftBCD);
+    q.Close();
+    db.database.Params().setValues("ENABLE BCD", "FALSE");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("VALOR").ClassName(), "TFloatField");
+
+    q.SQL().setText("SELECT NOME AS VALOR FROM NOVRA_VEN.K");
+    q.Open();
+    EXPECT_EQ(q.FieldCount(), 1);
+    EXPECT_EQ(q.FieldByName("VALOR").ClassName(), "TStringField");
+    EXPECT_EQ(q.FieldDefs().Count(), 1);
+    EXPECT_NE(q.Fields().stamp(), stamp);
+}
+
 TEST_F(Fields, ReadOnlyFieldsRefuseWrites) {
     q.FieldByName("ID").setReadOnly(true);
     q.Edit();

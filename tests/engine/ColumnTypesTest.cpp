@@ -104,13 +104,29 @@ TEST_F(EngineTest, ExpressionColumnsTakeTheHintOrTheirValues) {
     EXPECT_EQ(result.columns[1].type, ColumnType::Integer);
     EXPECT_EQ(enginetest::render(result), "45000.5|1");
 
-    for (const auto& [value, type] : {std::pair<db::Value, ColumnType>{7, ColumnType::Integer},
-                                      {"x", ColumnType::Text},
-                                      {db::Value(), ColumnType::Text}}) {
-        db::Params params{{"P", value}};
+    // Results of one statement share a stamp while the rows give its columns the kinds the last ones
+    // gave; other kinds, or another statement, take a new one.
+    struct Case {
+        db::Value value;
+        ColumnType type;
+        bool sameStamp; // as the result before
+    };
+    const Case cases[] = {{7, ColumnType::Integer, false},
+                          {8, ColumnType::Integer, true},
+                          {"x", ColumnType::Text, false},
+                          {db::Value(), ColumnType::Text, true},
+                          {9, ColumnType::Integer, false}};
+    std::uint64_t last = 0;
+    for (const Case& c : cases) {
+        db::Params params{{"P", c.value}};
         result = conn->execute("SELECT NVL(:P, :P) AS V FROM DUAL", params);
-        EXPECT_EQ(result.columns.at(0).type, type) << value.asText();
+        EXPECT_EQ(result.columns.at(0).type, c.type) << c.value.asText();
+        EXPECT_NE(result.columnsStamp, 0u);
+        EXPECT_EQ(result.columnsStamp == last, c.sameStamp) << c.value.asText();
+        last = result.columnsStamp;
     }
+    db::Params whole{{"P", 9}};
+    EXPECT_NE(conn->execute("SELECT NVL(:P, 1) AS V FROM DUAL", whole).columnsStamp, last);
 }
 
 } // namespace

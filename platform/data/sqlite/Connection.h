@@ -46,6 +46,9 @@ struct Result {
     std::vector<ColumnInfo> columns;
     std::vector<std::vector<Value>> rows; // every row, fetched when the statement runs
     std::int64_t rowsAffected = 0;
+    // The same number for results whose columns are described alike (one prepared statement, the
+    // kinds of its columns as the last execution's); 0 when not known.
+    std::uint64_t columnsStamp = 0;
 };
 
 struct ConnectionOptions {

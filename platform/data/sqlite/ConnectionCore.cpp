@@ -11,10 +11,17 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace db::engine {
 namespace {
+
+// Numbers each description of a statement's columns (see Result::columnsStamp).
+std::uint64_t newColumnsStamp() {
+    static std::atomic<std::uint64_t> descriptions{0};
+    return ++descriptions;
+}
 
 // Marks one execution level; the outermost one, when it ends with nothing open, drops the entries
 // kept for a rollback that can no longer come.
@@ -205,6 +212,8 @@ void ConnectionCore::describe(PreparedStatement& prepared) {
         prepared.typedByValues.emplace_back(
             static_cast<std::size_t>(i), hint == ColumnHint::Numeric ? ColumnType::Number : ColumnType::Text);
     }
+    prepared.columnsStamp = newColumnsStamp();
+    prepared.rowTypes.clear();
     prepared.described = true;
 }
 
@@ -248,8 +257,19 @@ void ConnectionCore::run(PreparedStatement& prepared, const Params& params, cons
                 row.push_back(columnValue(stmt, i));
         }
         prepared.lastRowCount = out.rows.size();
-        for (const auto& [index, whenNone] : prepared.typedByValues)
-            out.columns[index].type = typeFromValues(out.rows, index, whenNone);
+        for (std::size_t k = 0; k < prepared.typedByValues.size(); ++k) {
+            const auto& [index, whenNone] = prepared.typedByValues[k];
+            const ColumnType type = typeFromValues(out.rows, index, whenNone);
+            out.columns[index].type = type;
+            // Kinds other than the last execution's describe the columns anew.
+            if (k >= prepared.rowTypes.size()) {
+                prepared.rowTypes.push_back(type);
+            } else if (prepared.rowTypes[k] != type) {
+                prepared.rowTypes[k] = type;
+                prepared.columnsStamp = newColumnsStamp();
+            }
+        }
+        out.columnsStamp = prepared.columnsStamp;
     } else {
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }

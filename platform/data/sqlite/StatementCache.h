@@ -3,6 +3,7 @@
 
 #include "platform/data/sqlite/Connection.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,10 @@ struct PreparedStatement {
     bool described = false;
     std::vector<ColumnInfo> columns;
     std::vector<std::pair<std::size_t, ColumnType>> typedByValues;
+    // Unique to this description and the kinds the rows gave the columns in `typedByValues` at the
+    // last execution, `rowTypes` (see Result::columnsStamp).
+    std::uint64_t columnsStamp = 0;
+    std::vector<ColumnType> rowTypes;
     std::size_t lastRowCount = 0; // reserve hint for the next execution
 };
 
