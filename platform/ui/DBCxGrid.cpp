@@ -252,11 +252,16 @@ void TcxGridDBTableView::setFocusedColumn(TcxGridDBColumn* column) {
         if (all[i] == column) view_->setSelectedIndex(static_cast<int>(i));
 }
 
-std::vector<GridColumn*> TcxGridDBTableView::gridColumns() const {
-    std::vector<GridColumn*> out;
+const std::vector<GridColumn*>& TcxGridDBTableView::gridColumns() const {
+    std::size_t live = 0;
+    bool same = true;
     for (const auto& column : columns_)
-        if (column) out.push_back(column.get());
-    return out;
+        if (column) same = same && live < liveColumns_.size() && liveColumns_[live++] == column.get();
+    if (same && live == liveColumns_.size()) return liveColumns_;
+    liveColumns_.clear();
+    for (const auto& column : columns_)
+        if (column) liveColumns_.push_back(column.get());
+    return liveColumns_;
 }
 
 bool TcxGridDBTableView::gridConfirm(const std::string& text) {

@@ -330,7 +330,7 @@ private:
     // The view gets the grid's keys now: its grid has the focus and it is the grid's focused view.
     bool hasKeyboard() const;
 
-    std::vector<GridColumn*> gridColumns() const override;
+    const std::vector<GridColumn*>& gridColumns() const override;
     void gridLayoutChanged() override {}
     void gridChanged(std::string_view what) override;
     bool gridConfirm(const std::string& text) override;
@@ -343,6 +343,7 @@ private:
     std::unique_ptr<GridView> view_;
     TcxGridDBDataController controller_;
     std::vector<ComponentRef<TcxGridDBColumn>> columns_;
+    mutable std::vector<GridColumn*> liveColumns_; // the columns alive, as gridColumns() last gave them
     TcxGridOptionsData optionsData_;
     TcxGridOptionsBehavior optionsBehavior_;
     TcxGridOptionsSelection optionsSelection_;

@@ -51,12 +51,15 @@ void TDBGridColumns::makeDefault(const data::TDataSet* dataSet) {
         if (field->Visible()) push(field->FieldName());
 }
 
-std::vector<GridColumn*> TDBGridColumns::all() const {
-    std::vector<GridColumn*> out;
-    out.reserve(items_.size());
+const std::vector<GridColumn*>& TDBGridColumns::all() const {
+    bool same = all_.size() == items_.size();
+    for (std::size_t i = 0; same && i < items_.size(); ++i)
+        same = all_[i] == items_[i].get();
+    if (same) return all_;
+    all_.clear();
     for (const auto& column : items_)
-        out.push_back(column.get());
-    return out;
+        all_.push_back(column.get());
+    return all_;
 }
 
 TCustomDBGrid::TCustomDBGrid()

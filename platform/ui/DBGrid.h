@@ -55,12 +55,13 @@ public:
 
     // The grid's side: columns made again from the fields when they are the default ones.
     void makeDefault(const data::TDataSet* dataSet);
-    std::vector<GridColumn*> all() const;
+    const std::vector<GridColumn*>& all() const;
 
 private:
     TColumn& push(std::string fieldName);
 
     std::vector<std::unique_ptr<TColumn>> items_;
+    mutable std::vector<GridColumn*> all_; // as all() last gave them
     TDBGridColumnsState state_ = TDBGridColumnsState::csDefault;
     std::function<void()> changed_;
 };
@@ -128,7 +129,7 @@ protected:
     void beforeDestruction() override;
 
 private:
-    std::vector<GridColumn*> gridColumns() const override { return columns_.all(); }
+    const std::vector<GridColumn*>& gridColumns() const override { return columns_.all(); }
     void gridLayoutChanged() override;
     void gridChanged(std::string_view what) override { changed(what); }
     bool gridConfirm(const std::string& text) override;

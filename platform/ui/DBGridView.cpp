@@ -48,7 +48,7 @@ bool GridView::bindFromLast(data::TDataSet& ds, const std::vector<GridColumn*>& 
 
 void GridView::bindColumns() {
     data::TDataSet* ds = data_.dataSet();
-    const std::vector<GridColumn*> all = columns();
+    const std::vector<GridColumn*>& all = columns();
     if (ds == nullptr || ds->Fields().Count() == 0) {
         for (GridColumn* column : all)
             column->bindField(ds != nullptr ? ds->FindField(column->fieldName()) : nullptr);
@@ -74,14 +74,14 @@ void GridView::bindColumns() {
 }
 
 int GridView::visibleColumn(int from, int step) const {
-    const std::vector<GridColumn*> all = columns();
+    const std::vector<GridColumn*>& all = columns();
     for (int i = from; i >= 0 && i < static_cast<int>(all.size()); i += step)
         if (all[static_cast<std::size_t>(i)]->visible()) return i;
     return -1;
 }
 
 GridColumn* GridView::selectedColumn() const {
-    const std::vector<GridColumn*> all = columns();
+    const std::vector<GridColumn*>& all = columns();
     return selectedIndex_ < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(selectedIndex_)]
                                                          : nullptr;
 }

@@ -53,7 +53,7 @@ class GridViewHost {
 public:
     virtual ~GridViewHost() = default;
     // The columns in order.
-    virtual std::vector<GridColumn*> gridColumns() const = 0;
+    virtual const std::vector<GridColumn*>& gridColumns() const = 0;
     // The dataset opened, closed or changed its fields (a face without declared columns makes them
     // from the fields here, before they are bound).
     virtual void gridLayoutChanged() = 0;
@@ -147,7 +147,7 @@ private:
     void dataUpdate() override;
     void dataFocusField(data::TField& field) override;
 
-    std::vector<GridColumn*> columns() const { return host_.gridColumns(); }
+    const std::vector<GridColumn*>& columns() const { return host_.gridColumns(); }
     int visibleColumn(int from, int step) const;
     bool canChangeRows() const;
     void openEditor();
