@@ -33,6 +33,9 @@ public:
     QWidget* widget() const { return widget_; }
     // The widget that holds the keyboard focus while the control has it.
     virtual QWidget* focusTarget() const { return widget_; }
+    // The control's widget in full: its widget, or the one its widget stands in for until something
+    // needs it (an edit's line edit), made on the asking.
+    virtual QWidget* fullWidget() const { return widget_; }
     // Where the widgets of the control's children go; nothing when it shows no children.
     virtual QWidget* childArea() const { return nullptr; }
     // Takes the widget of a child whose place is the view's own (a tab sheet in its page control);

@@ -197,7 +197,7 @@ ControlView* FormWindow::viewOf(const ui::TComponent& control) const {
 
 QWidget* FormWindow::widgetOf(const ui::TComponent& control) const {
     ControlView* view = viewOf(control);
-    return view != nullptr ? view->widget() : nullptr;
+    return view != nullptr ? view->fullWidget() : nullptr;
 }
 
 PaintedView* FormWindow::paintedAt(const QObject* widget, const QPoint& at) const {

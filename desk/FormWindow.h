@@ -46,6 +46,7 @@ public:
     QWidget* client() const { return client_; }
     // The view of a control of the form; nothing for a control it does not show.
     ControlView* viewOf(const ui::TComponent& control) const;
+    // The control's widget in full (an edit's line edit, made on the asking).
     QWidget* widgetOf(const ui::TComponent& control) const;
     // The model control a widget (or a part of it) shows.
     ControlView* viewAt(QObject* widget) const;

@@ -1,4 +1,6 @@
 // Views of labels, buttons and check boxes, edits and memos.
+#include "desk/EditFace.h"
+#include "desk/FormWindow.h"
 #include "desk/QtModel.h"
 #include "desk/ViewKinds.h"
 #include "platform/ui/Buttons.h"
@@ -113,30 +115,42 @@ void ButtonView::refresh() {
 }
 
 EditView::EditView(ui::TControl& control, QWidget* parent)
-    : ControlView(control, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(widget_)),
+    : ControlView(control, new EditFace(parent)), face_(static_cast<EditFace*>(widget_)),
       plainEdit_(control.inheritsFrom("TCustomEdit")) {
-    edit_->setFocusPolicy(Qt::ClickFocus);
-    edit_->setContextMenuPolicy(Qt::NoContextMenu); // editing goes through the model alone
+    face_->setContextMenuPolicy(Qt::NoContextMenu);
+    // A line edit made after its window was built gives the window its events as the rest do.
+    face_->onMade = [this](QLineEdit& edit) {
+        if (auto* window = dynamic_cast<FormWindow*>(face_->window())) window->watch(&edit);
+    };
+}
+
+QWidget* EditView::focusTarget() const {
+    return &face_->edit();
+}
+
+const QString& EditView::shownText() const {
+    return face_->look().text;
 }
 
 void EditView::refresh() {
     ControlView::refresh();
     ui::TControl* control = control_.get();
     if (control == nullptr) return;
+    EditLook look = face_->look();
     const std::string text = control->text();
     if (text != appliedText_) {
         appliedText_ = text;
-        edit_->setText(qText(text));
+        look.text = qText(text);
     }
-    edit_->setReadOnly(control->isReadOnly());
+    look.readOnly = control->isReadOnly();
+    look.plain = plainEdit_;
     if (plainEdit_) {
         const auto& edit = static_cast<const ui::TCustomEdit&>(*control);
-        edit_->setEchoMode(edit.passwordChar() != 0 ? QLineEdit::Password : QLineEdit::Normal);
-        if (edit.selLength() > 0)
-            edit_->setSelection(edit.selStart(), edit.selLength());
-        else
-            edit_->setCursorPosition(edit.selStart());
+        look.password = edit.passwordChar() != 0;
+        look.selStart = edit.selStart();
+        look.selLength = edit.selLength();
     }
+    face_->setLook(look);
 }
 
 MemoView::MemoView(ui::TControl& control, QWidget* parent)

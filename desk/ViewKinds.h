@@ -45,14 +45,21 @@ private:
     std::string appliedText_;
 };
 
-// Single-line edits of every kind (plain, masked, numeric, date, the data-aware ones).
+class EditFace;
+
+// Single-line edits of every kind (plain, masked, numeric, date, the data-aware ones): the edit's face
+// (EditFace), its line edit made when the edit takes the focus or is asked for.
 class EditView final : public ControlView {
 public:
     EditView(ui::TControl& control, QWidget* parent);
+    QWidget* focusTarget() const override;
+    QWidget* fullWidget() const override { return focusTarget(); }
     void refresh() override;
+    // The text the edit shows, on its face or its line edit.
+    const QString& shownText() const;
 
 private:
-    QLineEdit* edit_;
+    EditFace* face_;
     bool plainEdit_; // a plain edit: its selection and password character show too
     std::string appliedText_;
 };

@@ -83,6 +83,10 @@ inline std::string disagreements(const desk::FormWindow& window) {
         if (auto* edit = qobject_cast<QLineEdit*>(widget);
             edit != nullptr && desk::modelText(edit->text()) != control.text())
             out += control.displayName() + ": text \"" + desk::modelText(edit->text()) + "\"\n";
+        // An edit only looked at shows its text on its face.
+        if (const auto* edit = dynamic_cast<const desk::EditView*>(view);
+            edit != nullptr && desk::modelText(edit->shownText()) != control.text())
+            out += control.displayName() + ": shown text \"" + desk::modelText(edit->shownText()) + "\"\n";
         // A sheet not shown yet has no controls on the screen.
         if (const auto* sheet = dynamic_cast<const ui::TTabSheet*>(&control);
             sheet != nullptr && sheet->pageControl() != nullptr &&
