@@ -177,11 +177,16 @@ void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterEdit(data::TDataSet& d) {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::travaEmpresaFaturamento() {
-    auto faturado = consulta<data::TQuery>("Q_ContainerFaturado");
-    faturado->SQL().setText(SelectContainerPedidoFaturado());
-    faturado->ParamByName("id_invoice").setValue(Q_Invoice->FieldValues("ID_INVOICE"));
-    faturado->Open();
-    const bool travado = !faturado->IsEmpty();
+    if (!consultaFaturado_) {
+        consultaFaturado_ = consulta<data::TQuery>("Q_ContainerFaturado");
+        consultaFaturado_->SQL().setText(SelectContainerPedidoFaturado());
+    }
+    data::TQuery& faturado = *consultaFaturado_;
+    faturado.Close();
+    faturado.ParamByName("id_invoice").setValue(Q_Invoice->FieldValues("ID_INVOICE"));
+    faturado.Open();
+    const bool travado = !faturado.IsEmpty();
+    faturado.Close();
     if (F_OrdemVendaExportacaoDetalheInvoice == nullptr) return;
     // The system's menu colour, which the stand-in's palette does not name.
     constexpr ui::TColor clMenu = static_cast<ui::TColor>(0xFF000004);

@@ -515,6 +515,8 @@ private:
     // The statement kind that writes a cached change of the invoice row now (see invoicesSemCommit_).
     void aplicaInvoice(data::TUpdateKind kind, data::TUpdateAction& action);
     void travaEmpresaFaturamento();
+    // The invoice's containers of billed orders, made with its statement at the first lock.
+    std::unique_ptr<data::TQuery> consultaFaturado_;
     void alternaRegistro(const TRegistroGrade& registro, ui::Key key);
     void ajustaIntegracaoInvoice(bool editaInvoice, bool editaContrato);
     bool nivelInvoiceFocado() const;

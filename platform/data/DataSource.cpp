@@ -56,8 +56,9 @@ void TDataSource::removeLink(TDataLink& link) {
     if (notifying_ == 0) compactLinks();
 }
 
+// Once half the places are empty: each link moves once for as many that left.
 void TDataSource::compactLinks() {
-    if (holes_ == 0) return;
+    if (holes_ == 0 || holes_ * 2 < links_.size()) return;
     std::size_t kept = 0;
     for (TDataLink* link : links_) {
         if (link == nullptr) continue;

@@ -36,10 +36,13 @@ std::uint64_t load8(const char* p) {
     return v;
 }
 
-// The first `n` (< 8) bytes, the rest zero.
-std::uint64_t loadPartial(const char* p, std::size_t n) {
+// The `n` (< 8) bytes at `p` as the low bytes of a word, the rest zero; `whole` says that the name
+// they end has eight bytes or more, which are then read as one word ending with them.
+std::uint64_t loadTail(const char* p, std::size_t n, bool whole) {
+    if (whole) return load8(p + n - 8) >> (8 * (8 - n));
     std::uint64_t v = 0;
-    std::memcpy(&v, p, n);
+    for (std::size_t k = n; k-- > 0;)
+        v = (v << 8) | static_cast<unsigned char>(p[k]);
     return v;
 }
 
@@ -56,14 +59,25 @@ std::uint64_t upper8(std::uint64_t v) {
 // length), so names of different lengths differ; past ASCII the rest goes through the full folding.
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    const std::size_t size = a.size();
     std::size_t i = 0;
-    for (; i + 8 <= a.size(); i += 8) {
+    bool ascii = true;
+    for (; i + 8 <= size; i += 8) {
         const std::uint64_t x = load8(a.data() + i);
         const std::uint64_t y = load8(b.data() + i);
-        if (((x | y) & kHighBits) != 0) break;
+        if (((x | y) & kHighBits) != 0) {
+            ascii = false;
+            break;
+        }
         if (x != y && upper8(x) != upper8(y)) return false;
     }
-    for (; i < a.size(); ++i) {
+    if (ascii && i < size) {
+        // The last bytes in one word.
+        const std::uint64_t x = loadTail(a.data() + i, size - i, size >= 8);
+        const std::uint64_t y = loadTail(b.data() + i, size - i, size >= 8);
+        if (((x | y) & kHighBits) == 0) return x == y || upper8(x) == upper8(y);
+    }
+    for (; i < size; ++i) {
         if (static_cast<unsigned char>(a[i]) >= 0x80 || static_cast<unsigned char>(b[i]) >= 0x80)
             return rtl::utf8::upper(a.substr(i)) == rtl::utf8::upper(b.substr(i));
         if (upperAscii(a[i]) != upperAscii(b[i])) return false;
@@ -72,13 +86,21 @@ bool sameName(std::string_view a, std::string_view b) {
 }
 
 std::size_t nameHash(std::string_view name) {
-    if (!isAsciiNames(name)) return std::hash<std::string>{}(rtl::utf8::upper(name));
     // FNV-1a over the upper-cased name taken eight bytes at a time, then mixed.
     std::uint64_t h = 14695981039346656037ull ^ name.size();
+    std::uint64_t seen = 0; // every byte's top bit
     std::size_t i = 0;
-    for (; i + 8 <= name.size(); i += 8)
-        h = (h ^ upper8(load8(name.data() + i))) * 1099511628211ull;
-    if (i < name.size()) h = (h ^ upper8(loadPartial(name.data() + i, name.size() - i))) * 1099511628211ull;
+    for (; i + 8 <= name.size(); i += 8) {
+        const std::uint64_t v = load8(name.data() + i);
+        seen |= v;
+        h = (h ^ upper8(v)) * 1099511628211ull;
+    }
+    if (i < name.size()) {
+        const std::uint64_t v = loadTail(name.data() + i, name.size() - i, i > 0);
+        seen |= v;
+        h = (h ^ upper8(v)) * 1099511628211ull;
+    }
+    if ((seen & kHighBits) != 0) return std::hash<std::string>{}(rtl::utf8::upper(name));
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ull;
     h ^= h >> 32;

@@ -38,6 +38,17 @@ void RowBytes::assign(const std::uint8_t* bytes, std::size_t size, std::size_t c
     if (size > 0) std::memcpy(owned_.get(), bytes, size);
 }
 
+CellView RecordStore::tabledCell(const std::uint8_t* row, std::size_t slot) const {
+    table_.at.resize(slots_);
+    const std::uint8_t* at = row;
+    for (std::size_t i = 0; i < slots_; ++i) {
+        table_.at[i] = at;
+        at = packed::skip(at);
+    }
+    table_.row = row;
+    return packed::cellAt(table_.at[slot]);
+}
+
 void RecordStore::load(std::vector<Cells>&& rows, std::size_t slots) {
     // Blocks of up to this many bytes hold the rows as fetched; a block is no larger than the rows
     // left would need if they were as long as the one that opens it, so few rows take little room.
@@ -73,6 +84,7 @@ void RecordStore::clear() {
     std::vector<Record>().swap(rows_);
     std::vector<std::unique_ptr<std::uint8_t[]>>().swap(fetched_);
     std::vector<std::uint8_t>().swap(scratch_);
+    std::vector<const std::uint8_t*>().swap(table_.at);
     nextId_ = 1;
     changes_ = 0;
     deleted_ = 0;

@@ -75,6 +75,10 @@ public:
     CellView cell(std::size_t index, std::size_t slot) const {
         if (slot >= slots_) return {};
         const std::uint8_t* row = rows_[index].values.data();
+        if (row == table_.row) return packed::cellAt(table_.at[slot]);
+        // A row read again from before the last cell read (a record's fields read in any order, again
+        // and again): its cells are found once for all.
+        if (row == last_.row && slot < last_.slot) return tabledCell(row, slot);
         const bool onward = row == last_.row && slot >= last_.slot;
         const std::uint8_t* at = onward ? last_.at : row;
         for (std::size_t i = onward ? last_.slot : 0; i < slot; ++i)
@@ -159,7 +163,16 @@ private:
         std::size_t slot = 0;
         const std::uint8_t* at = nullptr;
     };
-    void forget() { last_ = {}; }
+    // Where each cell of one row starts.
+    struct RowTable {
+        const std::uint8_t* row = nullptr;
+        std::vector<const std::uint8_t*> at;
+    };
+    void forget() {
+        last_ = {};
+        table_.row = nullptr;
+    }
+    CellView tabledCell(const std::uint8_t* row, std::size_t slot) const;
 
     // The values a row had as read: its own while unchanged, the kept ones once changed, none for an
     // inserted row.
@@ -172,6 +185,7 @@ private:
     std::vector<std::unique_ptr<std::uint8_t[]>> fetched_; // blocks of packed rows as fetched
     std::vector<std::uint8_t> scratch_;                    // a row being packed by write
     mutable LastRead last_; // the store is read from one thread, as its dataset is
+    mutable RowTable table_;
     std::size_t slots_ = 0;
     std::uint32_t nextId_ = 1;
     std::uint64_t nextOrder_ = 1;

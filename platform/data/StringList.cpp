@@ -4,6 +4,8 @@
 #include "platform/data/Names.h"
 #include "platform/rtl/Error.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -92,8 +94,12 @@ void TStringList::setText(std::string_view text) {
     std::vector<std::string>& lines = edit();
     lines.clear();
     std::size_t start = 0;
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
+        const auto found =
+            std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), isBreak);
+        const std::size_t end =
+            found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
         if (end == std::string_view::npos) {
             lines.emplace_back(text.substr(start));
             break;

@@ -31,6 +31,13 @@ const NameCase kNames[] = {
     {"signs one case step apart are not letters", "CAMPO_AB@[", "campo_ab`{", false},
     {"letters at the ends of the alphabet", "AZ_AZ_AZ_az", "az_az_az_AZ", true},
     {"accented letter past eight", "DESCRICAO_AÇÃO", "descricao_ação", true},
+    {"seven letters, other case", "EMBARQU", "embarqu", true},
+    {"eight letters, the last differs", "EMBARQUE", "embarquX", false},
+    {"nine letters, the last differs", "EMBARQUES", "embarqueZ", false},
+    {"fifteen, one letter differs at the end", "DATA_EMBARQUE_A", "data_embarque_b", false},
+    {"fifteen, other case", "DATA_EMBARQUE_A", "data_embarque_a", true},
+    {"accented letter in the last bytes only", "NUMERO_NÃO", "numero_não", true},
+    {"accented letter against none in the last bytes", "NUMERO_NÃ", "numero_NA!", false},
 };
 
 TEST(Names, CompareWithoutRegardToCase) {

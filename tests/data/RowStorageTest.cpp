@@ -167,14 +167,22 @@ TEST_F(Store, RowsWrittenAndThenDeletedComeBackAsTheyWere) {
     EXPECT_EQ(store.hiddenCount(), 0u);
 }
 
-TEST_F(Store, ReadsInOrderSeeARowRewrittenInPlace) {
+TEST_F(Store, ReadsInAnyOrderSeeARowRewrittenInPlace) {
     store.write(0, {db::Value(1), db::Value("ab"), db::Value("cdef")});
     EXPECT_EQ(store.cell(0, 1).asText(), "ab");
+    EXPECT_EQ(store.cell(0, 2).asText(), "cdef");
+    EXPECT_EQ(store.cell(0, 0).asInteger(), 1); // read again from before: the row's cells found once
     EXPECT_EQ(store.cell(0, 2).asText(), "cdef");
     store.write(0, {db::Value(1), db::Value("abc"), db::Value("def")}); // as long, cells moved
     EXPECT_EQ(store.cell(0, 2).asText(), "def");
     EXPECT_EQ(store.cell(1, 1).asText(), "Bruno");
     EXPECT_EQ(store.cell(0, 1).asText(), "abc");
+    EXPECT_EQ(store.cell(0, 2).asText(), "def");
+    EXPECT_EQ(store.cell(0, 1).asText(), "abc");
+    store.write(0, {db::Value(7), db::Value("xyz"), db::Value("uvw")});
+    EXPECT_EQ(store.cell(0, 2).asText(), "uvw");
+    EXPECT_EQ(store.cell(0, 0).asInteger(), 7);
+    EXPECT_EQ(store.cell(0, 1).asText(), "xyz");
 }
 
 TEST_F(Store, CommitForgetsChangesAndDropsDeletedRows) {
