@@ -2,7 +2,9 @@
 // own opening of it. Both open order 801 from the export order list and leave it at once; the model
 // alone runs it under a driver that ends every modal run as it starts, the desk draws and shows it.
 // Opened again (the list's detail window is made once), and at the first opening (a new list and
-// detail window each time). The goal: the desk at most 1.5 times the model.
+// detail window each time, after one untimed opening that takes the process's one-off costs, such as
+// loading the font database, out of what each opening measures). The goal: the desk at most 1.5
+// times the model.
 //
 // The machine's speed drifts between runs: compare the two with their repetitions interleaved,
 //   orvalis-desk-bench --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
@@ -109,6 +111,8 @@ void benchFree(std::vector<ui::ComponentRef<ui::TComponent>> made) {
 }
 
 // The first opening: a new list and its new detail window each time, both closed and freed after.
+// One opening runs untimed before the timed ones: what a process pays once whichever window opens
+// first (the font database, the first use of a cache on either side) is no part of each opening.
 void BM_OrderWindowsFirstOpeningModel(benchmark::State& state) {
     auto connection = host::openHostDatabase(benchDatabase, "NOVRA");
     host::PlugIn plugIn(host::findLibrary("libOrvalis.so", {benchLibraries}));
@@ -117,13 +121,16 @@ void BM_OrderWindowsFirstOpeningModel(benchmark::State& state) {
     BenchClosingDriver driver;
     ui::TApplication& app = *plugIn.application();
     app.setModalDriver(&driver);
-    for (auto _ : state) {
+    const auto open = [&] {
         const std::vector<ui::TComponent*> before = app.components();
         ui::TCustomForm& list = benchOrderList(app, plugIn);
         list.clickControl(benchControl(list, "B_Altera"));
         app.input(&list, [&] { list.close(); });
         benchFree(benchNewWindows(app, before));
-    }
+    };
+    open(); // the process's one-off costs, untimed
+    for (auto _ : state)
+        open();
     plugIn.unload();
 }
 BENCHMARK(BM_OrderWindowsFirstOpeningModel)->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -135,7 +142,7 @@ void BM_OrderWindowsFirstOpeningDesk(benchmark::State& state) {
         desk.sync();
     };
     ui::TApplication& app = *desk.orders().application();
-    for (auto _ : state) {
+    const auto open = [&] {
         const std::vector<ui::TComponent*> before = app.components();
         ui::TCustomForm& list = benchOrderList(app, desk.orders());
         desk.sync();
@@ -145,7 +152,10 @@ void BM_OrderWindowsFirstOpeningDesk(benchmark::State& state) {
         benchFree(benchNewWindows(app, before));
         desk.sync();
         QApplication::processEvents();
-    }
+    };
+    open(); // the process's one-off costs, untimed
+    for (auto _ : state)
+        open();
 }
 BENCHMARK(BM_OrderWindowsFirstOpeningDesk)->Unit(benchmark::kMillisecond)->Iterations(40);
 

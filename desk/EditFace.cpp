@@ -3,7 +3,6 @@
 
 #include "desk/QtModel.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
@@ -11,23 +10,6 @@
 #include <QStyle>
 
 namespace desk {
-
-namespace {
-
-// The line edit every face draws through: made once, never shown, freed with the application.
-QLineEdit& editFaceStamp() {
-    static QLineEdit* stamp = nullptr;
-    if (stamp == nullptr) {
-        stamp = new QLineEdit;
-        qAddPostRoutine([] {
-            delete stamp;
-            stamp = nullptr;
-        });
-    }
-    return *stamp;
-}
-
-} // namespace
 
 void showEditLook(QLineEdit& edit, const EditLook& look, bool newText) {
     if (newText) edit.setText(look.text);
@@ -83,7 +65,7 @@ QSize EditFace::measured(const QString& what, QSize (QLineEdit::*hint)() const) 
     const QString key =
         what + QChar(0) + fontKey(font()) + QChar(0) + QString::number(reinterpret_cast<quintptr>(style()));
     return measuredOnce(key, [&] {
-        QLineEdit& stamp = editFaceStamp();
+        QLineEdit& stamp = stampWidget<QLineEdit>();
         stamp.setFont(font());
         return (stamp.*hint)();
     });
@@ -104,7 +86,7 @@ void EditFace::resizeEvent(QResizeEvent* event) {
 
 void EditFace::paintEvent(QPaintEvent*) {
     if (edit_ != nullptr) return; // the line edit draws itself
-    QLineEdit& stamp = editFaceStamp();
+    QLineEdit& stamp = stampWidget<QLineEdit>();
     if (stamp.style() != style()) stamp.setStyle(style());
     if (stamp.font() != font()) stamp.setFont(font());
     // The stamp is hidden, which draws it in the active colours: an inactive window's are given as those.

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
@@ -84,46 +85,34 @@ std::optional<Qt::CheckState> gridCheckOf(const QString& text) {
 
 } // namespace
 
-// A header that measures itself once for each set of titles: the tree asks for its size at every
-// change of its geometry, and the header's own answer measures every title again each time.
-class GridHeader final : public QHeaderView {
+// A title's size in a header's font and style, measured once for each title, font and style: every
+// new grid of a kind measures the same titles, each twice (its height and its column's width), and a
+// header measures every title again at each change of its geometry. Measured on one header kept for
+// measuring (never shown), the grid's header takes it as the title's size hint.
+class GridTitleStamp final : public QHeaderView {
 public:
-    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-    void titlesChanged() {
-        measured_ = QSize();
-        updateGeometry();
+    GridTitleStamp() : QHeaderView(Qt::Horizontal), titles_(new QStandardItemModel(0, 1, this)) {
+        setModel(titles_);
     }
-    QSize sizeHint() const override {
-        if (!measured_.isValid()) measured_ = QHeaderView::sizeHint();
-        return measured_;
-    }
-
-protected:
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) measured_ = QSize();
-        QHeaderView::changeEvent(event);
-    }
-    // A plain title is measured once in the header's font and style: every new grid of a kind measures
-    // the same titles, each twice (its height and its column's width). A title with a size, font or
-    // icon of its own is measured as the header does.
-    QSize sectionSizeFromContents(int logicalIndex) const override {
-        const QAbstractItemModel* titles = model();
-        if (titles == nullptr) return QHeaderView::sectionSizeFromContents(logicalIndex);
-        for (const int role : {Qt::SizeHintRole, Qt::FontRole, Qt::DecorationRole})
-            if (titles->headerData(logicalIndex, orientation(), role).isValid())
-                return QHeaderView::sectionSizeFromContents(logicalIndex);
-        ensurePolished();
-        const QString key = QStringLiteral("header") + QChar(0) + fontKey(font()) + QChar(0) +
-                            QString::number(reinterpret_cast<quintptr>(style())) + QChar(0) +
-                            QString::number(orientation()) + QChar(0) +
-                            QString::number(isSortIndicatorShown()) + QChar(0) +
-                            titles->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-        return measuredOnce(key, [&] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
+    QSize measure(const QHeaderView& header, const QString& title) {
+        if (style() != header.style()) setStyle(header.style());
+        if (font() != header.font()) setFont(header.font());
+        setSortIndicatorShown(header.isSortIndicatorShown());
+        titles_->setHeaderData(0, Qt::Horizontal, title);
+        return sectionSizeFromContents(0);
     }
 
 private:
-    mutable QSize measured_;
+    QStandardItemModel* titles_;
 };
+
+QSize gridTitleSize(QHeaderView& header, const QString& title) {
+    header.ensurePolished();
+    const QString key = QStringLiteral("header") + QChar(0) + fontKey(header.font()) + QChar(0) +
+                        QString::number(reinterpret_cast<quintptr>(header.style())) + QChar(0) +
+                        QString::number(header.isSortIndicatorShown()) + QChar(0) + title;
+    return measuredOnce(key, [&] { return stampWidget<GridTitleStamp>().measure(header, title); });
+}
 
 // A cell's size, measured once for each text and look in the tree's style: the tree asks for the cells'
 // sizes as it lays its rows out and fits its columns, in every new grid of a kind again.
@@ -151,8 +140,12 @@ public:
 GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
     : ControlView(control, new QWidget(parent)), tree_(new QTreeWidget(widget_)),
       footer_(new QLabel(widget_)) {
-    header_ = new GridHeader(tree_);
-    tree_->setHeader(header_);
+    // The tree's own header, as the grids' headers show: titles centred, the columns in their places,
+    // each as wide as it is set.
+    QHeaderView* header = tree_->header();
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignCenter);
     tree_->setItemDelegate(new GridCellSizes(tree_));
     bands_ = new BandStrip(*tree_, widget_);
     auto* layout = new QVBoxLayout(widget_);
@@ -285,7 +278,9 @@ void GridTreeView::fill(const GridShape& shape) {
     tree_->clear();
     items_.clear();
     tree_->setHeaderLabels(shape.titles);
-    header_->titlesChanged();
+    QTreeWidgetItem& titles = *tree_->headerItem();
+    for (int c = 0; c < shape.titles.size(); ++c)
+        titles.setData(c, Qt::SizeHintRole, gridTitleSize(*tree_->header(), shape.titles[c]));
     tree_->setRootIsDecorated(shape.decorated);
     for (const GridShape::Row& row : shape.rows) {
         QTreeWidgetItem* parent = row.parent >= 0 ? items_[static_cast<std::size_t>(row.parent)] : nullptr;

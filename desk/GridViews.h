@@ -16,7 +16,6 @@ namespace desk {
 
 class BandStrip;
 class CellEditor;
-class GridHeader;
 
 // What the tree shows, compared with what it shows now so that an unchanged grid is left as it is.
 struct GridShape {
@@ -92,7 +91,6 @@ private:
 
     BandStrip* bands_;
     QTreeWidget* tree_;
-    GridHeader* header_ = nullptr;
     CellEditor* editor_ = nullptr;
     QLabel* footer_;
     std::vector<QTreeWidgetItem*> items_; // by row

@@ -5,6 +5,7 @@
 #include "platform/ui/Keys.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 
@@ -37,6 +38,20 @@ QString fontKey(const QFont& font);
 // the font's key, the style's options): the same texts are measured again and again as windows are
 // made and laid out.
 QSize measuredOnce(const QString& key, const std::function<QSize()>& measure);
+
+// The widget of a kind kept for measuring or drawing through: made on the first asking, never shown,
+// freed with the application.
+template <class Widget> Widget& stampWidget() {
+    static Widget* stamp = nullptr;
+    if (stamp == nullptr) {
+        stamp = new Widget;
+        qAddPostRoutine([] {
+            delete stamp;
+            stamp = nullptr;
+        });
+    }
+    return *stamp;
+}
 
 // A key as the model takes it: the key code and the shifts held.
 struct ModelKey {

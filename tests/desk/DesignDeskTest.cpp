@@ -146,6 +146,27 @@ TEST_F(DesignDesk, AltAndTheUnderlinedLetterGoThroughTheModel) {
     theDesk().sync();
 }
 
+TEST_F(DesignDesk, GridTitlesTakeTheRoomAPlainHeaderGivesThem) {
+    DesignedWindow designed;
+    desk::FormWindow& window = show(designed);
+    QTreeWidget& tree = *dynamic_cast<desk::GridTreeView&>(*window.viewOf(*designed.grade)).tree();
+    // The same titles in a tree of Qt's own, in the grid's font and style.
+    QTreeWidget plain;
+    plain.setStyle(tree.style());
+    plain.setFont(tree.header()->font());
+    QStringList titles;
+    for (int c = 0; c < tree.columnCount(); ++c)
+        titles << tree.headerItem()->text(c);
+    plain.setHeaderLabels(titles);
+    for (int c = 0; c < tree.columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(tree.header()->sectionSizeHint(c), plain.header()->sectionSizeHint(c));
+    }
+    EXPECT_EQ(tree.header()->sizeHint().height(), plain.header()->sizeHint().height());
+    designed.form->hide();
+    theDesk().sync();
+}
+
 TEST_F(DesignDesk, GridColumnsAreAsWideAsTheirTitlesAndValuesAndChecksShowAsBoxes) {
     DesignedWindow designed;
     desk::FormWindow& window = show(designed);
