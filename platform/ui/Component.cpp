@@ -127,10 +127,9 @@ void TComponent::freeOwned(TComponent& component) {
     taken.reset();
 }
 
+// The application answers itself (it overrides this); any other component asks its owner.
 TApplication* TComponent::application() const {
-    for (TComponent* c = owner_; c != nullptr; c = c->owner_)
-        if (auto* app = dynamic_cast<TApplication*>(c)) return app;
-    return nullptr;
+    return owner_ != nullptr ? owner_->application() : nullptr;
 }
 
 TApplication& TComponent::requireApplication() const {
