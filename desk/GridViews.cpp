@@ -297,8 +297,59 @@ void GridTreeView::fill(const GridShape& shape) {
     for (std::size_t r = 0; r < shape.rows.size(); ++r)
         if (shape.rows[r].expanded) items_[r]->setExpanded(true);
     // Each column as wide as its title and its values; the last one takes the room left.
+    const QString rows = columnsKey(shape);
     for (int c = 0; c < tree_->columnCount(); ++c)
-        tree_->resizeColumnToContents(c);
+        fitColumn(c, shape, rows);
+}
+
+// A column as wide as its title and its values, as the tree fits a column to its contents, measured
+// once for each column of the same titles, values and rows in the tree's font and style: the tree lays
+// all its rows out and measures every cell of the column to fit it, in every new grid of a kind again.
+// `rows` names what all the columns share (the fonts, the style, where each row is in the tree). The
+// tree itself measures a column of more rows than it looks at to fit one.
+void GridTreeView::fitColumn(int column, const GridShape& shape, const QString& rows) {
+    QHeaderView& header = *tree_->header();
+    if (static_cast<int>(shape.rows.size()) >= header.resizeContentsPrecision() ||
+        header.isSectionHidden(column)) {
+        tree_->resizeColumnToContents(column);
+        return;
+    }
+    const auto c = static_cast<std::size_t>(column);
+    QString key = rows;
+    key += QChar(0);
+    key += QString::number(column);
+    key += QChar(c < shape.checks.size() && shape.checks[c] ? u'c' : u'-');
+    key += QChar(c < shape.links.size() && shape.links[c] ? u'l' : u'-');
+    if (column < shape.titles.size()) key += shape.titles[column];
+    for (const GridShape::Row& row : shape.rows) {
+        key += QChar(1);
+        if (column < row.texts.size()) key += row.texts[column];
+    }
+    // The header does not stretch its last section: the size the tree gives a column is its own.
+    header.resizeSection(column, measuredOnce(key, [&] {
+                                     tree_->resizeColumnToContents(column);
+                                     return QSize(header.sectionSize(column), 0);
+                                 }).width());
+}
+
+// What the widths of all a grid's columns depend on besides their titles and values: the fonts and
+// the style, and where each row is in the tree (the first column is indented by its depth; a row under
+// one not expanded is not measured; a row across the columns is not measured).
+QString GridTreeView::columnsKey(const GridShape& shape) const {
+    tree_->ensurePolished();
+    const QHeaderView& header = *tree_->header();
+    QString key = QStringLiteral("grid column") + QChar(0) + fontKey(tree_->font()) + QChar(0) +
+                  fontKey(header.font()) + QChar(0) +
+                  QString::number(reinterpret_cast<quintptr>(tree_->style())) + QChar(0) +
+                  QString::number(tree_->indentation()) + QChar(shape.decorated ? u'd' : u'-') +
+                  QChar(header.isHidden() ? u'h' : u'-') + QChar(header.isSortIndicatorShown() ? u's' : u'-');
+    for (const GridShape::Row& row : shape.rows) {
+        key += QChar(1);
+        key += QString::number(row.parent);
+        key += QChar(row.expanded ? u'e' : u'-');
+        key += QChar(row.spanned ? u's' : u'-');
+    }
+    return key;
 }
 
 void GridTreeView::setCells(QTreeWidgetItem& item, const GridShape::Row& row, const GridShape& shape) {

@@ -81,6 +81,8 @@ private:
     GridShape shapePlain();
     // Rebuilds the tree, or only rewrites the cells' texts when its rows keep their places.
     void fill(const GridShape& shape);
+    void fitColumn(int column, const GridShape& shape, const QString& rows);
+    QString columnsKey(const GridShape& shape) const;
     void setCells(QTreeWidgetItem& item, const GridShape::Row& row, const GridShape& shape);
     // Where the focused cell's editor goes, and what it shows, as the model has it now.
     void placeEditor(const GridShape& shape);

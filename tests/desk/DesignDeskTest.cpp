@@ -45,11 +45,11 @@ struct DesignedWindow {
     ui::TcxGridDBTableView* vista = ui::create<ui::TcxGridDBTableView>(*form, "vista");
     int saved = 0;
 
-    DesignedWindow() {
+    explicit DesignedWindow(const char* firstName = "FRIGORÍFICO ALVORADA EXPORTADORA") {
         rows.FieldDefs().Add("NOME", data::ftString, 40);
         rows.FieldDefs().Add("ATIVO", data::ftInteger);
         rows.CreateDataSet();
-        rows.AppendRecord({Variant("FRIGORÍFICO ALVORADA EXPORTADORA"), Variant(1)});
+        rows.AppendRecord({Variant(firstName), Variant(1)});
         rows.AppendRecord({Variant("B"), Variant(0)});
         rows.First();
         grade->createLevel()->setGridView(vista);
@@ -183,6 +183,26 @@ TEST_F(DesignDesk, GridColumnsAreAsWideAsTheirTitlesAndValuesAndChecksShowAsBoxe
     EXPECT_EQ(tree.topLevelItem(0)->text(1), "");
     designed.form->hide();
     theDesk().sync();
+}
+
+// Each column as wide as the tree itself fits it, whatever windows of the kind showed before: the
+// same values again, wider or narrower ones under the same titles.
+TEST_F(DesignDesk, GridColumnsAreAsWideAsTheTreeFitsThemWindowAfterWindow) {
+    for (const char* first :
+         {"FRIGORÍFICO ALVORADA EXPORTADORA", "FRIGORÍFICO ALVORADA EXPORTADORA", "C", "FRIGORÍFICO", "C"}) {
+        SCOPED_TRACE(first);
+        DesignedWindow designed(first);
+        desk::FormWindow& window = show(designed);
+        QTreeWidget& tree = *dynamic_cast<desk::GridTreeView&>(*window.viewOf(*designed.grade)).tree();
+        for (int c = 0; c < tree.columnCount(); ++c) {
+            SCOPED_TRACE(c);
+            const int shown = tree.header()->sectionSize(c);
+            tree.resizeColumnToContents(c);
+            EXPECT_EQ(shown, tree.header()->sectionSize(c));
+        }
+        designed.form->hide();
+        theDesk().sync();
+    }
 }
 
 TEST_F(DesignDesk, ThePreviewFitsItsPageToTheVisibleWidth) {
