@@ -296,7 +296,7 @@ void GridTreeView::fill(const GridShape& shape) {
     // Expansion after the children exist: Qt shows an item's children only once they are there.
     for (std::size_t r = 0; r < shape.rows.size(); ++r)
         if (shape.rows[r].expanded) items_[r]->setExpanded(true);
-    // Each column as wide as its title and its values; the last one takes the room left.
+    // Each column as wide as its title and its values, the last one too.
     const QString rows = columnsKey(shape);
     for (int c = 0; c < tree_->columnCount(); ++c)
         fitColumn(c, shape, rows);
