@@ -53,7 +53,7 @@ void TDataSource::removeLink(TDataLink& link) {
     links_[link.sourceSlot_] = nullptr;
     ++holes_;
     ++removals_;
-    if (notifying_ == 0) compactLinks();
+    compactLinks();
 }
 
 // Once half the places are empty: each link moves once for as many that left.
@@ -83,17 +83,8 @@ void TDataSource::setState(TDataSetState state) {
 }
 
 // The links there when the event comes hear of it in their order; one that leaves meanwhile hears of
-// it no more unless it came back (the places of those that left stay empty until the event passed).
+// it no more unless it came back.
 void TDataSource::notifyLinks(TDataEvent event, TField* field) {
-    struct Passing {
-        TDataSource& source;
-        explicit Passing(TDataSource& s) : source(s) { ++source.notifying_; }
-        ~Passing() {
-            if (--source.notifying_ == 0) source.compactLinks();
-        }
-        Passing(const Passing&) = delete;
-        Passing& operator=(const Passing&) = delete;
-    } passing(*this);
     const std::uint64_t removals = removals_;
     for (TDataLink* link : PointerSnapshot<TDataLink>(links_))
         if (link != nullptr &&

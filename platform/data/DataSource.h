@@ -56,10 +56,9 @@ private:
     TDataSetState state_ = dsInactive;
     void compactLinks();
 
-    // In the order they came; a link that left is a hole (null) until no event is being passed on.
+    // In the order they came; a link that left leaves a hole (null) until half the places are holes.
     std::vector<TDataLink*> links_;
     std::size_t holes_ = 0;
-    int notifying_ = 0;          // events being passed on to the links
     std::uint64_t removals_ = 0; // links removed so far
 };
 
