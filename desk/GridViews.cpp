@@ -24,6 +24,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace desk {
 
 namespace {
@@ -306,10 +308,12 @@ void GridTreeView::fill(const GridShape& shape) {
 // once for each column of the same titles, values and rows in the tree's font and style: the tree lays
 // all its rows out and measures every cell of the column to fit it, in every new grid of a kind again.
 // `rows` names what all the columns share (the fonts, the style, where each row is in the tree). The
-// tree itself measures a column of more rows than it looks at to fit one.
+// tree itself measures a column of more rows than a short list has (the key holds every value, and
+// the widths kept would take too much memory).
 void GridTreeView::fitColumn(int column, const GridShape& shape, const QString& rows) {
+    constexpr int kShortList = 32;
     QHeaderView& header = *tree_->header();
-    if (static_cast<int>(shape.rows.size()) >= header.resizeContentsPrecision() ||
+    if (static_cast<int>(shape.rows.size()) >= std::min(header.resizeContentsPrecision(), kShortList) ||
         header.isSectionHidden(column)) {
         tree_->resizeColumnToContents(column);
         return;
