@@ -60,16 +60,17 @@ void TF_OrdemVendaExportacaoDetalheInvoice::montaJanela() {
                                tabDespesas, tabPedidosGerados})
         aba->setPageControl(PageControl1);
 
-    // The controls of the invoice row follow the order window's invoice source only while the window
-    // shows: hidden, they neither track the order window's moves nor depend on its columns.
+    // The controls of the invoice row follow the order window's invoice dataset only while the window
+    // shows: hidden, their source is held, so they neither track the order window's moves nor depend on
+    // its columns, and show again at no cost when the invoice did not change meanwhile. Showing the
+    // row runs the radio groups' code (the mode's labels, the commission lock) at every showing, so
+    // they take the order window's source as the window shows and let it go as it closes.
+    DS_InvoiceJanela = std::make_unique<data::TDataSource>();
+    DS_InvoiceJanela->hold();
+    DS_InvoiceJanela->setDataSet(ordem.DS_Invoice->DataSet());
     auto liga = [this](auto* controle, const char* campo, data::TDataSource* outra = nullptr) {
-        if (outra != nullptr) {
-            controle->setDataSource(outra);
-            controle->setDataField(campo);
-            return;
-        }
+        controle->setDataSource(outra != nullptr ? outra : DS_InvoiceJanela.get());
         controle->setDataField(campo);
-        ligacoesInvoice.push_back([controle](data::TDataSource* fonte) { controle->setDataSource(fonte); });
     };
     const std::tuple<ui::TDBEdit*, const char*> edits[] = {
         {edtNumeroReserva, "NUMERO_RESERVA"},
@@ -129,11 +130,11 @@ void TF_OrdemVendaExportacaoDetalheInvoice::montaJanela() {
         liga(texto, campo, outra);
     liga(memoObservacao, "OBSERVACAO");
     liga(DBMemoDadosBancInvoirce, "DADOS_BANCO_COMISSAO");
-    liga(cxDBRadioGroup1, "MODO_TRANSPORTE");
+    cxDBRadioGroup1->setDataField("MODO_TRANSPORTE");
     cxDBRadioGroup1->setCaption("Modo de Transporte");
     cxDBRadioGroup1->setColumns(3);
     cxDBRadioGroup1->setPropertiesItems({{"Marítimo", "M"}, {"Aéreo", "A"}, {"Rodoviário", "R"}});
-    liga(RadioGroupTipoComissao, "TIPO_COMISSAO");
+    RadioGroupTipoComissao->setDataField("TIPO_COMISSAO");
     RadioGroupTipoComissao->setCaption("Tipo");
     RadioGroupTipoComissao->setColumns(2);
     RadioGroupTipoComissao->setPropertiesItems({{"Conta Gráfica", "G"},

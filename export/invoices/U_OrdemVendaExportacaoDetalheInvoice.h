@@ -250,10 +250,10 @@ private:
     int parametroExportacao(const char* coluna) const;
     // Writes the courier dispatch change the cache holds and forgets it; on failure puts the cache back.
     void gravaEnvioBanco(bool exclusao);
-    // The controls of the invoice row take `fonte` (nothing: they let the row go); see montaJanela.
-    void ligaInvoice(data::TDataSource* fonte);
-    std::vector<std::function<void(data::TDataSource*)>> ligacoesInvoice;
-    data::TDataSource* fonteInvoice = nullptr;
+    // The controls of the invoice row: on the order window's invoice dataset, held while the window
+    // is hidden (see montaJanela); the radio groups take the order window's source at each showing.
+    std::unique_ptr<data::TDataSource> DS_InvoiceJanela;
+    void ligaRadiosInvoice(data::TDataSource* fonte);
     bool ativacaoDaAbertura = false;
 
 public:

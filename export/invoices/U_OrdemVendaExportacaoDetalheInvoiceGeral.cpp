@@ -17,7 +17,8 @@
 namespace exportorders {
 
 void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(ui::TComponent* sender) {
-    ligaInvoice(ordem.DS_Invoice.get());
+    DS_InvoiceJanela->release();
+    ligaRadiosInvoice(ordem.DS_Invoice.get());
     ativacaoDaAbertura = true;
     TF_DetailGrid5::FormShow(sender);
     lbValorMoedaVenda->setCaption("Valor (" + cabecalhoOrdem().FieldByName("CIFRA_MOEDA").AsString() + ")");
@@ -197,13 +198,13 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormClose(ui::TComponent* sender, ui
     TF_DetailGrid5::FormClose(sender, Action);
     if (Action == ui::TCloseAction::caNone) return;
     Q_PedidosGerados->Close();
-    ligaInvoice(nullptr);
+    ligaRadiosInvoice(nullptr);
+    DS_InvoiceJanela->hold();
 }
 
-void TF_OrdemVendaExportacaoDetalheInvoice::ligaInvoice(data::TDataSource* fonte) {
-    if (std::exchange(fonteInvoice, fonte) == fonte) return;
-    for (const auto& liga : ligacoesInvoice)
-        liga(fonte);
+void TF_OrdemVendaExportacaoDetalheInvoice::ligaRadiosInvoice(data::TDataSource* fonte) {
+    for (ui::TcxDBRadioGroup* radio : {cxDBRadioGroup1, RadioGroupTipoComissao})
+        radio->setDataSource(fonte);
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::B_GravaClick(ui::TComponent* sender) {

@@ -13,13 +13,14 @@ TDataLink::~TDataLink() {
 void TDataLink::setDataSource(TDataSource* source) {
     if (source_ == source) return;
     if (source_) source_->removeLink(*this);
+    asleep_ = false;
     source_ = source;
     if (source_) source_->addLink(*this);
     updateState();
 }
 
 TDataSet* TDataLink::DataSet() const {
-    return source_ ? source_->DataSet() : nullptr;
+    return source_ && !asleep_ ? source_->DataSet() : nullptr;
 }
 
 void TDataLink::setReadOnly(bool readOnly) {
@@ -29,7 +30,7 @@ void TDataLink::setReadOnly(bool readOnly) {
 }
 
 bool TDataLink::Edit() {
-    if (!readOnly_ && source_) source_->Edit();
+    if (!readOnly_ && source_ && !asleep_) source_->Edit();
     return editing_;
 }
 
@@ -46,16 +47,17 @@ void TDataLink::UpdateRecord() {
 
 void TDataLink::sourceGone() {
     source_ = nullptr;
+    asleep_ = false;
     updateState();
 }
 
 void TDataLink::updateState() {
-    bool active = source_ && source_->State() != dsInactive;
-    if (active_ != active) {
+    const TDataSetState state = source_ && !asleep_ ? source_->State() : dsInactive;
+    if (const bool active = state != dsInactive; active_ != active) {
         active_ = active;
         ActiveChanged();
     }
-    setEditing(source_ && !readOnly_ && (source_->State() == dsEdit || source_->State() == dsInsert));
+    setEditing(!readOnly_ && (state == dsEdit || state == dsInsert));
 }
 
 void TDataLink::setEditing(bool editing) {

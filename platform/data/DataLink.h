@@ -58,6 +58,7 @@ private:
 
     TDataSource* source_ = nullptr;
     std::size_t sourceSlot_ = 0; // where the source keeps it
+    bool asleep_ = false;        // its held source has it let the dataset go
     bool active_ = false;
     bool editing_ = false;
     bool readOnly_ = false;

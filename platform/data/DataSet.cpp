@@ -9,6 +9,7 @@
 #include "platform/data/PointerSnapshot.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace data {
 
@@ -208,6 +209,7 @@ bool TDataSet::CanModify() const {
 
 void TDataSet::setState(TDataSetState state) {
     if (state_ == state) return;
+    if (state_ == dsInactive || state == dsInactive) valuesStamp_ = newStamp();
     state_ = state;
     modified_ = false;
     dataEvent(deUpdateState);
@@ -322,6 +324,18 @@ void TDataSet::calculateCurrent() {
 }
 
 void TDataSet::dataEvent(TDataEvent event, TField* field) {
+    // Only the notice sent so: one its hearers send in turn says nothing of the values.
+    const bool same = std::exchange(sameValues_, false);
+    switch (event) {
+    case deUpdateState: // opening and closing renew it (setState)
+    case deCheckBrowseMode:
+    case deFocusControl:
+    case deUpdateRecord:
+        break;
+    default:
+        if (!same) valuesStamp_ = newStamp();
+        break;
+    }
     if (disableCount_ > 0) {
         if ((event == deUpdateState && state_ == dsInactive) || event == deLayoutChange)
             enableEvent_ = deLayoutChange;
@@ -329,6 +343,11 @@ void TDataSet::dataEvent(TDataEvent event, TField* field) {
     }
     for (TDataSource* source : PointerSnapshot<TDataSource>(sources_))
         source->dataEvent(event, field);
+}
+
+void TDataSet::sendSameValues(TDataEvent event, bool same) {
+    sameValues_ = same;
+    dataEvent(event);
 }
 
 void TDataSet::addDataSource(TDataSource& source) {

@@ -120,6 +120,10 @@ public:
     void DisableControls();
     void EnableControls();
     bool ControlsDisabled() const { return disableCount_ > 0; }
+    // Renewed by every notice that can change what the fields show (a move, a value written, opening,
+    // closing, a post, a cancel of written values...), heard or not; the same while only the state
+    // changes, or an edit starts or is cancelled with nothing written and no calculated fields.
+    std::uint64_t valuesStamp() const { return valuesStamp_; }
 
     void Insert();
     void Append();
@@ -265,6 +269,8 @@ private:
     std::optional<std::size_t> prevVisible(std::size_t from) const;
     bool hasCurrent() const { return current_ != none; }
     void resync(std::optional<std::size_t> preferred);
+    // Sends `event`, telling the values' stamp it changes nothing when `same`.
+    void sendSameValues(TDataEvent event, bool same);
     // Calculates into `cells`, whose old values are those of stored row `row` (none: inserting).
     void calculate(Cells& cells, std::size_t row, std::uint32_t id);
     // Calculates a stored row and stores its calculated values with it.
@@ -314,6 +320,9 @@ private:
     bool filtered_ = false;
     TFilterOptions filterOptions_;
 
+    std::uint64_t valuesStamp_ = newStamp();
+    std::uint64_t editStamp_ = 0; // the values' stamp as the edit began
+    bool sameValues_ = false;     // the notice being sent leaves the values as they were
     int disableCount_ = 0;
     TDataSetState disableState_ = dsInactive;
     TDataEvent enableEvent_ = deDataSetChange;

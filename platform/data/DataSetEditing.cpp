@@ -83,7 +83,9 @@ void TDataSet::Edit() {
     buffer_ = store_.cells(current_);
     calculate(buffer_, current_, store_[current_].id);
     setState(dsEdit);
-    dataEvent(deRecordChange);
+    // The record shows as it was unless calculated fields were made anew.
+    sendSameValues(deRecordChange, !hasCalcFields_);
+    editStamp_ = valuesStamp_;
     if (AfterEdit) AfterEdit(*this);
 }
 
@@ -139,10 +141,12 @@ void TDataSet::Cancel() {
     if (state_ != dsEdit && state_ != dsInsert) return;
     dataEvent(deCheckBrowseMode);
     if (BeforeCancel) BeforeCancel(*this);
+    // An edit left without a value written shows the record as it was.
+    const bool unchanged = state_ == dsEdit && valuesStamp_ == editStamp_ && !hasCalcFields_;
     buffer_.clear();
     setState(dsBrowse);
     resync(hasCurrent() ? std::optional<std::size_t>(current_) : std::nullopt);
-    dataEvent(deDataSetChange);
+    sendSameValues(deDataSetChange, unchanged);
     if (AfterCancel) AfterCancel(*this);
 }
 

@@ -144,10 +144,12 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<rtl::Variant
     prepareKeys(keyFields, keyValues, fields, keys, texts);
     std::size_t found = 0;
     if (!findRecord(fields, keys, texts, options, found)) return false;
+    // Found where it stands: the record shows as it was unless calculated fields are made anew.
+    const bool stays = found == current_ && !bof_ && !eof_ && !hasCalcFields_;
     current_ = found;
     bof_ = eof_ = false;
     calculateCurrent();
-    dataEvent(deDataSetChange);
+    sendSameValues(deDataSetChange, stays);
     if (AfterScroll) AfterScroll(*this);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/data/PointerSnapshot.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace data {
 
@@ -22,6 +23,8 @@ TDataSource::~TDataSource() {
 
 void TDataSource::setDataSet(TDataSet* dataSet) {
     if (dataSet_ == dataSet) return;
+    // The links' fields are the dataset's that goes.
+    if (held_ && !std::exchange(linksAsleep_, true)) linksSleep(true);
     if (dataSet_) dataSet_->removeDataSource(*this);
     dataSet_ = dataSet;
     if (dataSet_) dataSet_->addDataSource(*this);
@@ -46,6 +49,39 @@ void TDataSource::addLink(TDataLink& link) {
     if (link.sourceSlot_ < links_.size() && links_[link.sourceSlot_] == &link) return;
     link.sourceSlot_ = links_.size();
     links_.push_back(&link);
+    // A link joining a held source waits for the release, without looking at the dataset.
+    if (held_) {
+        linksAsleep_ = true;
+        link.asleep_ = true;
+    }
+}
+
+void TDataSource::hold() {
+    if (std::exchange(held_, true)) return;
+    heldValues_ = dataSet_ ? dataSet_->valuesStamp() : 0;
+}
+
+void TDataSource::release() {
+    if (!std::exchange(held_, false)) return;
+    linksAsleep_ = false;
+    // Changed values: each link takes the dataset again, as a link joining the source. Else the links
+    // asleep (the dataset closed, or they joined meanwhile) take it, and the others hear of its state.
+    const bool changed = dataSet_ == nullptr || dataSet_->valuesStamp() != heldValues_;
+    if (changed) linksSleep(true);
+    linksSleep(false);
+    if (!changed) notifyLinks(deUpdateState, nullptr);
+}
+
+// Each link there now, in its order (one that leaves meanwhile is not asked).
+void TDataSource::linksSleep(bool asleep) {
+    const std::uint64_t removals = removals_;
+    for (TDataLink* link : PointerSnapshot<TDataLink>(links_))
+        if (link != nullptr &&
+            (removals_ == removals || std::find(links_.begin(), links_.end(), link) != links_.end()) &&
+            link->asleep_ != asleep) {
+            link->asleep_ = asleep;
+            link->updateState();
+        }
 }
 
 void TDataSource::removeLink(TDataLink& link) {
@@ -85,6 +121,12 @@ void TDataSource::setState(TDataSetState state) {
 // The links there when the event comes hear of it in their order; one that leaves meanwhile hears of
 // it no more unless it came back.
 void TDataSource::notifyLinks(TDataEvent event, TField* field) {
+    if (held_) {
+        // The fields the links hold go with a closing dataset.
+        if (event == deUpdateState && state_ == dsInactive && !std::exchange(linksAsleep_, true))
+            linksSleep(true);
+        return;
+    }
     const std::uint64_t removals = removals_;
     for (TDataLink* link : PointerSnapshot<TDataLink>(links_))
         if (link != nullptr &&

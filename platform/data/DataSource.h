@@ -32,6 +32,13 @@ public:
     void setAutoEdit(bool autoEdit) { autoEdit_ = autoEdit; }
     TDataSetState State() const { return state_; }
     void Edit();
+    // A held source tells its links nothing (its own events still come), and they keep what they show:
+    // the controls of a hidden window. Released, the links are shown the dataset again only if what its
+    // fields show changed meanwhile (else they hear of its state alone). When the dataset closes while
+    // held, the links let it go at once, as links without a source, and take it again on release.
+    void hold();
+    void release();
+    bool held() const { return held_; }
 
     // The record changed (field: the one that changed, or null for the whole record or another row).
     std::function<void(TDataSource&, TField*)> OnDataChange;
@@ -53,8 +60,12 @@ private:
     TDataSet* dataSet_ = nullptr;
     bool enabled_ = true;
     bool autoEdit_ = true;
+    bool held_ = false;
+    bool linksAsleep_ = false;     // held, the links let the dataset go
+    std::uint64_t heldValues_ = 0; // the dataset's values stamp as the hold began
     TDataSetState state_ = dsInactive;
     void compactLinks();
+    void linksSleep(bool asleep);
 
     // In the order they came; a link that left leaves a hole (null) until half the places are holes.
     std::vector<TDataLink*> links_;

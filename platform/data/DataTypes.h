@@ -131,4 +131,7 @@ using enum TLocateOption;
 using enum TFilterOption;
 using enum TProviderFlag;
 
+// A number no stamp of this process had before (stamps of field lists, of values).
+std::uint64_t newStamp();
+
 } // namespace data

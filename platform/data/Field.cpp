@@ -72,6 +72,7 @@ void TField::bind(int index, int slot, int fieldNo) {
     slot_ = slot;
     fieldNo_ = fieldNo;
     modifiedRecord_ = 0;
+    ++textRevision_;
 }
 
 void TField::resetProperties() {
@@ -91,6 +92,7 @@ void TField::resetProperties() {
     OnGetText = nullptr;
     OnSetText = nullptr;
     modifiedRecord_ = 0;
+    ++textRevision_;
 }
 
 int TField::DisplayWidth() const {

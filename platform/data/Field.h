@@ -38,9 +38,15 @@ public:
 
     // Size: characters of a string field, decimals of a BCD field; Precision: digits of a number.
     int Size() const { return size_; }
-    void setSize(int size) { size_ = size; }
+    void setSize(int size) {
+        size_ = size;
+        ++textRevision_;
+    }
     int Precision() const { return precision_; }
-    void setPrecision(int precision) { precision_ = precision; }
+    void setPrecision(int precision) {
+        precision_ = precision;
+        ++textRevision_;
+    }
 
     // The value on the current record.
     rtl::Variant Value() const;
@@ -84,14 +90,26 @@ public:
     int DisplayWidth() const;
     void setDisplayWidth(int width) { displayWidth_ = width; }
     const std::string& DisplayFormat() const { return displayFormat_; }
-    void setDisplayFormat(std::string format) { displayFormat_ = std::move(format); }
+    void setDisplayFormat(std::string format) {
+        displayFormat_ = std::move(format);
+        ++textRevision_;
+    }
     const std::string& EditFormat() const { return editFormat_; }
-    void setEditFormat(std::string format) { editFormat_ = std::move(format); }
+    void setEditFormat(std::string format) {
+        editFormat_ = std::move(format);
+        ++textRevision_;
+    }
     const std::string& EditMask() const { return editMask_; }
-    void setEditMask(std::string mask) { editMask_ = std::move(mask); }
+    void setEditMask(std::string mask) {
+        editMask_ = std::move(mask);
+        ++textRevision_;
+    }
     // "True;False" by default: the texts of a Boolean field.
     const std::string& DisplayValues() const { return displayValues_; }
-    void setDisplayValues(std::string values) { displayValues_ = std::move(values); }
+    void setDisplayValues(std::string values) {
+        displayValues_ = std::move(values);
+        ++textRevision_;
+    }
     bool Required() const { return required_; }
     void setRequired(bool required) { required_ = required; }
     bool ReadOnly() const { return readOnly_; }
@@ -114,6 +132,10 @@ public:
     void SaveToFile(const std::string& path) const;
     void LoadFromStream(std::istream& in);
     void SaveToStream(std::ostream& out) const;
+
+    // Renewed by every change of a setting the field's texts are made with (size, precision, formats,
+    // mask, boolean values), and as the dataset binds the field again.
+    std::uint32_t textRevision() const { return textRevision_; }
 
     // Asks the controls to focus the control bound to this field.
     void FocusControl();
@@ -193,6 +215,7 @@ private:
     };
     mutable NumberText numberText_;
 
+    std::uint32_t textRevision_ = 0;
     const db::Value* validating_ = nullptr; // the new value while OnValidate runs
     std::uint32_t modifiedRecord_ = 0;      // record whose large value was written, 0 for none
 };

@@ -9,14 +9,10 @@
 
 namespace data {
 
-namespace {
-
 std::uint64_t newStamp() {
     static std::atomic<std::uint64_t> last{0};
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
-
-} // namespace
 
 TFields::TFields(const TDataSet& owner) : owner_(&owner), stamp_(newStamp()) {}
 

@@ -78,6 +78,7 @@ protected:
 class TcxDBDateEdit : public DBCxEdit<"TcxDBDateEdit", TcxCustomDateEdit> {
 protected:
     void showField(const data::TField* field, bool editing) override;
+    bool showsItsFieldAlone() const override { return true; }
     void writeField(data::TField& field) override;
 };
 

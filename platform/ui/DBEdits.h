@@ -14,6 +14,7 @@ namespace ui {
 class TDBEdit : public DBControl<"TDBEdit", TCustomMaskEdit> {
 protected:
     void doEnter() override;
+    bool showsItsFieldAlone() const override { return true; }
     // Takes the field's edit mask; a string field's size becomes the maximum length when none is set.
     void showField(const data::TField* field, bool editing) override;
     // A masked text must be complete; a masked text with nothing typed clears the field.
@@ -23,6 +24,7 @@ protected:
 class TDBMemo : public DBControl<"TDBMemo", TCustomMemo> {
 protected:
     void doEnter() override;
+    bool showsItsFieldAlone() const override { return true; }
     void showField(const data::TField* field, bool editing) override;
     void writeField(data::TField& field) override;
 };
@@ -50,10 +52,12 @@ public:
 
 protected:
     void beforeDestruction() override;
+    void textChanged() override { link_.controlChanged(); }
 
 private:
     void showField(const data::TField* field, bool editing) override;
     void writeField(data::TField&) override {}
+    bool showsItsFieldAlone() const override { return true; }
 
     FieldLink link_;
 };

@@ -1,6 +1,7 @@
 // The field link's cycle between a data-aware control and its field.
 #include "platform/ui/DBFieldLink.h"
 
+#include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Control.h"
@@ -9,13 +10,14 @@ namespace ui {
 
 namespace {
 
-// Marks the link as showing the field while it lives, so the control's change is not the user's.
-class ShowingScope {
+// Raises a flag of the link while it lives (showing the field: the control's change is not the user's;
+// resetting: the field is shown whatever the notice).
+class FlagScope {
 public:
-    explicit ShowingScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~ShowingScope() { flag_ = previous_; }
-    ShowingScope(const ShowingScope&) = delete;
-    ShowingScope& operator=(const ShowingScope&) = delete;
+    explicit FlagScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = previous_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
 
 private:
     bool& flag_;
@@ -25,7 +27,9 @@ private:
 } // namespace
 
 FieldLink::FieldLink(TControl& control, FieldClient& client) : control_(control), client_(client) {
-    link_.OnDataChange = [this](data::TFieldDataLink&) { show(); };
+    link_.OnDataChange = [this](data::TFieldDataLink&) {
+        if (!showsAlready()) show();
+    };
     link_.OnUpdateData = [this](data::TFieldDataLink& link) { client_.writeField(*link.Field()); };
     link_.OnFocusControl = [this](data::TFieldDataLink&) {
         if (!control_.isWindowed()) return;
@@ -58,16 +62,42 @@ void FieldLink::setDataField(std::string name) {
     if (shows_ == shows) show();
 }
 
+bool FieldLink::editingNow(const data::TField* field) const {
+    return focused_ && field != nullptr && link_.CanModify();
+}
+
 void FieldLink::show() {
     ++shows_;
-    ShowingScope scope(showing_);
+    FlagScope scope(showing_);
     data::TField* shown = field();
-    client_.showField(shown, focused_ && shown != nullptr && link_.CanModify());
+    const bool editing = editingNow(shown);
+    outdated_ = true; // until the show is done
+    client_.showField(shown, editing);
+    shownField_ = shown;
+    if (shown != nullptr) {
+        shownValues_ = shown->DataSet().valuesStamp();
+        shownRevision_ = shown->textRevision();
+    }
+    shownEditing_ = editing;
+    outdated_ = false;
+}
+
+bool FieldLink::showsAlready() const {
+    const data::TField* now = field();
+    return !resetting_ && !outdated_ && now != nullptr && now == shownField_ &&
+           client_.showsItsFieldAlone() && !now->OnGetText && now->DataSet().valuesStamp() == shownValues_ &&
+           now->textRevision() == shownRevision_ && editingNow(now) == shownEditing_;
 }
 
 void FieldLink::reset() {
     // The data link shows the field (through OnDataChange) and forgets the pending value.
+    FlagScope scope(resetting_);
     link_.Reset();
+}
+
+void FieldLink::controlChanged() {
+    if (showing_) return;
+    outdated_ = true;
 }
 
 void FieldLink::refresh() {
@@ -102,7 +132,9 @@ bool FieldLink::readOnly() const {
 }
 
 void FieldLink::changed(TWinControl&) {
-    if (!showing_) link_.Modified();
+    if (showing_) return;
+    link_.Modified();
+    controlChanged();
 }
 
 std::string fieldText(const data::TField* field, bool editing) {

@@ -31,6 +31,10 @@ public:
     // Writes the control's value into the field; raises as the field does (conversion, OnValidate,
     // OnSetText). Writing the value the field already holds may be skipped.
     virtual void writeField(data::TField& field) = 0;
+    // Whether what the control shows is made of its field's value and text settings alone, and every
+    // change of it tells the link (controlChanged): then a notice that leaves the values as they were
+    // need not show the field again.
+    virtual bool showsItsFieldAlone() const { return false; }
 };
 
 class FieldLink final : public ControlLink {
@@ -65,6 +69,8 @@ public:
     void refresh();
     // Stops hearing of the data source (the control is being freed).
     void detach();
+    // What the control shows changed, by the user or by code, unless it was the link showing the field.
+    void controlChanged();
 
     void enter(TWinControl& control) override;
     void exit(TWinControl& control) override;
@@ -75,6 +81,10 @@ public:
 
 private:
     void show();
+    bool editingNow(const data::TField* field) const;
+    // The control shows the field's value as it is now: a notice that left the values, the field and
+    // its text settings as they were since it was shown, and nothing else changed the control.
+    bool showsAlready() const;
 
     TControl& control_;
     FieldClient& client_;
@@ -82,7 +92,15 @@ private:
     bool focused_ = false;
     bool showing_ = false;
     bool unboundEditable_ = false;
+    bool resetting_ = false;
     std::uint64_t shows_ = 0; // times the field was shown
+    // What the last show showed: the field, its dataset's values stamp, its text revision, and
+    // whether as the edit text; outdated when the control changed since.
+    const data::TField* shownField_ = nullptr;
+    std::uint64_t shownValues_ = 0;
+    std::uint32_t shownRevision_ = 0;
+    bool shownEditing_ = false;
+    bool outdated_ = true;
 };
 
 // The text a text control shows for a field: the edit or display text, memo and blob fields as their

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace data {
 namespace {
 
@@ -124,6 +127,90 @@ TEST_F(Links, LinksLeavingOrJoiningWhileAnEventPasses) {
     q.Prior();
     EXPECT_EQ(heard, "ab");
     EXPECT_EQ(source.LinkCount(), 3);
+}
+
+// A held source's links hear nothing and keep what they show; released, they are shown the dataset
+// again only when its values changed meanwhile. A closing dataset takes their fields at once.
+TEST_F(Links, AHeldSourceShowsItsLinksAgainOnlyWhenTheValuesChanged) {
+    q.Open();
+    source.hold();
+    log.clear();
+    q.Edit();
+    q.Cancel();
+    source.release();
+    EXPECT_EQ(log.take(), "S.StateChange(dsEdit);S.DataChange;S.StateChange(dsBrowse);S.DataChange");
+    EXPECT_EQ(shown, "Ana");
+
+    source.hold();
+    q.Next();
+    EXPECT_EQ(shown, "Ana");
+    source.release();
+    EXPECT_EQ(shown, "Bruno");
+    EXPECT_EQ(link.Field(), &q.FieldByName("NOME"));
+
+    source.hold();
+    q.Close();
+    EXPECT_EQ(link.Field(), nullptr);
+    EXPECT_EQ(shown, "");
+    q.SQL().setText("SELECT ID FROM NOVRA_VEN.T ORDER BY ID"); // no NOME: nothing asks for it while held
+    q.Open();
+    EXPECT_FALSE(link.Active());
+    q.Close();
+    q.SQL().setText("SELECT ID, NOME FROM NOVRA_VEN.T ORDER BY ID");
+    q.Open();
+    source.release();
+    EXPECT_EQ(shown, "Ana");
+    EXPECT_TRUE(link.Active());
+
+    // A link joining a held source waits for the release; one that leaves it is a plain link again.
+    TFieldDataLink late;
+    late.setFieldName("NOME");
+    std::string lateShown;
+    late.OnDataChange = [&](TFieldDataLink& l) { lateShown = l.Field() ? l.Field()->DisplayText() : ""; };
+    source.hold();
+    late.setDataSource(&source);
+    EXPECT_FALSE(late.Active());
+    source.release();
+    EXPECT_EQ(lateShown, "Ana");
+    source.hold();
+    link.setDataSource(nullptr);
+    link.setDataSource(&source);
+    link.setDataSource(nullptr);
+    TDataSource other(q);
+    link.setDataSource(&other);
+    q.Next();
+    EXPECT_EQ(shown, "Bruno");
+    EXPECT_EQ(lateShown, "Ana");
+    source.release();
+    EXPECT_EQ(lateShown, "Bruno");
+}
+
+// The values' stamp stays while nothing the fields show changed, and is renewed by anything else.
+TEST_F(Links, TheValuesStampFollowsWhatTheFieldsShow) {
+    q.Open();
+    q.Next();
+    const auto keeps = [this](const std::function<void()>& step) {
+        const std::uint64_t before = q.valuesStamp();
+        step();
+        return q.valuesStamp() == before;
+    };
+    EXPECT_TRUE(keeps([&] { q.Edit(); }));
+    EXPECT_TRUE(keeps([&] { q.Cancel(); }));
+    EXPECT_TRUE(keeps([&] { q.Locate("ID", rtl::Variant(2), {}); }));
+    EXPECT_FALSE(keeps([&] { q.Locate("ID", rtl::Variant(1), {}); }));
+    EXPECT_FALSE(keeps([&] {
+        q.Edit();
+        q.FieldByName("NOME").setAsString("Bia");
+    }));
+    EXPECT_FALSE(keeps([&] { q.Cancel(); })); // the written value goes
+    EXPECT_FALSE(keeps([&] { q.Next(); }));
+    EXPECT_FALSE(keeps([&] {
+        q.DisableControls();
+        q.Prior();
+        q.EnableControls();
+    }));
+    EXPECT_FALSE(keeps([&] { q.Close(); }));
+    EXPECT_FALSE(keeps([&] { q.Open(); }));
 }
 
 TEST_F(Links, ARequiredFieldLeftEmptyAsksForItsControl) {

@@ -217,6 +217,35 @@ TEST_F(DBControls, EachKindShowsItsFieldAndWritesWhatThePersonChose) {
     }
 }
 
+// A notice that leaves the values as they were (an edit begun and cancelled) shows the field again
+// wherever the control may show something else: the code changed the control, the field's text
+// settings changed, or the field's text comes from its OnGetText.
+TEST_F(DBControls, ANoticeLeavingTheValuesShowsTheFieldWhereTheControlMayDiffer) {
+    auto* edit = add<TDBEdit>("edtNome", "NOME");
+    auto* text = add<TDBText>("txtValor", "VALOR");
+    auto* memo = add<TDBMemo>("mmObs", "OBS");
+    auto* date = add<TcxDBDateEdit>("dtData", "DATA");
+    const auto editAndCancel = [this] {
+        orders.Edit();
+        orders.Cancel();
+    };
+    edit->setText("outro");
+    text->setCaption("outro");
+    memo->setText("outro");
+    date->setDate(rtl::encodeDate(2020, 1, 1));
+    editAndCancel();
+    EXPECT_EQ(edit->text(), "Santos");
+    EXPECT_EQ(text->caption(), "1.234,50");
+    EXPECT_EQ(memo->text(), "linha");
+    EXPECT_EQ(date->date(), rtl::encodeDate(2024, 3, 15));
+
+    field("VALOR").setDisplayFormat("0.0");
+    field("NOME").OnGetText = [](data::TField&, std::string& shown, bool) { shown = "por evento"; };
+    editAndCancel();
+    EXPECT_EQ(text->caption(), "1234,5");
+    EXPECT_EQ(edit->text(), "por evento");
+}
+
 TEST_F(DBControls, NoDataShowsEmptyAndRefusesTyping) {
     TDBEdit* edit = add<TDBEdit>("edtNome", "NOME");
     TDBText* label = create<TDBText>(*form, form, "lblNome");
