@@ -63,7 +63,7 @@ std::int64_t roundEven(double value) {
 
 TField::TField(TDataSet& dataSet, std::string fieldName, TFieldType type, int size, TFieldKind kind)
     : dataSet_(&dataSet), serial_(newSerial()), fieldName_(std::move(fieldName)), dataType_(type),
-      kind_(kind), size_(size) {
+      kind_(kind), size_(size), defaultAlignment_(isNumericType(type) ? taRightJustify : taLeftJustify) {
     resetProperties();
 }
 
@@ -75,22 +75,23 @@ void TField::bind(int index, int slot, int fieldNo) {
     ++textRevision_;
 }
 
+// Most fields come back with nothing changed: only what differs from a new field's is written.
 void TField::resetProperties() {
-    displayLabel_.clear();
+    if (!displayLabel_.empty()) displayLabel_.clear();
     displayWidth_ = 0;
-    displayFormat_.clear();
-    editFormat_.clear();
-    editMask_.clear();
+    if (!displayFormat_.empty()) displayFormat_.clear();
+    if (!editFormat_.empty()) editFormat_.clear();
+    if (!editMask_.empty()) editMask_.clear();
     if (displayValues_ != kDefaultDisplayValues) displayValues_ = kDefaultDisplayValues;
     required_ = false;
     readOnly_ = false;
     visible_ = true;
-    alignment_ = isNumericType(dataType_) ? taRightJustify : taLeftJustify;
+    alignment_ = defaultAlignment_;
     providerFlags_ = kind_ == fkData ? TProviderFlags{pfInUpdate, pfInWhere} : TProviderFlags{};
-    OnValidate = nullptr;
-    OnChange = nullptr;
-    OnGetText = nullptr;
-    OnSetText = nullptr;
+    if (OnValidate) OnValidate = nullptr;
+    if (OnChange) OnChange = nullptr;
+    if (OnGetText) OnGetText = nullptr;
+    if (OnSetText) OnSetText = nullptr;
     modifiedRecord_ = 0;
     ++textRevision_;
 }

@@ -198,6 +198,7 @@ private:
     bool required_ = false;
     bool readOnly_ = false;
     bool visible_ = true;
+    TAlignment defaultAlignment_; // a new field's: numbers to the right
     TAlignment alignment_ = TAlignment::taLeftJustify;
     TProviderFlags providerFlags_{TProviderFlag::pfInUpdate, TProviderFlag::pfInWhere};
 

@@ -50,6 +50,18 @@ bool TFields::NameKeyEqual::operator()(std::string_view a, std::string_view b) c
 }
 
 TField* TFields::FindField(std::string_view name) const {
+    if (name.empty()) return findFirst(name);
+    const std::size_t slot = (name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
+                              static_cast<unsigned char>(name.back())) %
+                             kRecentSlots;
+    Recent& recent = recent_[slot];
+    if (recent.stamp == stamp_ && recent.field->FieldName() == name) return recent.field;
+    TField* found = findFirst(name);
+    if (found != nullptr) recent = {found, stamp_};
+    return found;
+}
+
+TField* TFields::findFirst(std::string_view name) const {
     constexpr std::size_t kIndexedFrom = 12;
     if (fields_.size() < kIndexedFrom) {
         for (TField* field : fields_)

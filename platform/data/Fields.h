@@ -4,6 +4,7 @@
 
 #include "platform/data/DataTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ private:
         bool operator()(std::string_view a, std::string_view b) const;
     };
 
+    // The first field of the name, spelt in any case.
+    TField* findFirst(std::string_view name) const;
+
     const TDataSet* owner_;
     std::vector<TField*> fields_;
     std::uint64_t stamp_;
@@ -59,6 +63,14 @@ private:
     // list's stamp moves (field names never change).
     mutable std::unordered_map<std::string, TField*, NameKeyHash, NameKeyEqual> index_;
     mutable std::uint64_t indexStamp_ = 0;
+    // Fields found lately, by a few bytes of the name asked: a name spelt as the field's finds it
+    // again at the cost of comparing them, while the list's stamp stays.
+    struct Recent {
+        TField* field = nullptr;
+        std::uint64_t stamp = 0;
+    };
+    static constexpr std::size_t kRecentSlots = 16;
+    mutable std::array<Recent, kRecentSlots> recent_{};
 };
 
 struct TFieldDef {
