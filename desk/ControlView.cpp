@@ -26,6 +26,14 @@
 
 namespace desk {
 
+ControlView::ControlView(ui::TControl& control, QWidget* widget)
+    : control_(&control), widget_(widget), appliedPlace_(placeOf(control)) {
+    // The style asks a widget's size class (mini, small, normal) of it and each of its containers
+    // at every measuring and drawing; said at the widget, the asking stops there. Normal is every
+    // widget's size off the Mac.
+    if (widget_ != nullptr) widget_->setAttribute(Qt::WA_MacNormalSize);
+}
+
 void ControlView::setBounds(const QRect& bounds) {
     widget_->setGeometry(bounds);
 }

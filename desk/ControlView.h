@@ -21,8 +21,7 @@ class FormWindow;
 
 class ControlView {
 public:
-    ControlView(ui::TControl& control, QWidget* widget)
-        : control_(&control), widget_(widget), appliedPlace_(placeOf(control)) {}
+    ControlView(ui::TControl& control, QWidget* widget);
     virtual ~ControlView() = default;
     ControlView(const ControlView&) = delete;
     ControlView& operator=(const ControlView&) = delete;

@@ -39,6 +39,7 @@ FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form)
     // The window takes the form's size whatever its controls need: what does not fit scrolls, as a
     // form scrolls its client area, rather than the window growing past the form (and the screen).
     scroll_->setFrameShape(QFrame::NoFrame);
+    panByTouchOnly(*scroll_);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(client_);
     layout_->addWidget(scroll_, 1);
@@ -240,20 +241,26 @@ void FormWindow::changed(ui::TComponent& component, std::string_view) {
         shown = view != nullptr ? view->site() : nullptr;
     } else if (kind.inheritsFrom("TcxGridLevel"))
         shown = static_cast<ui::TcxGridLevel&>(component).grid();
-    if (shown != nullptr) dirty_.insert(shown);
+    if (shown != nullptr && (dirty_.empty() || dirty_.back() != shown)) dirty_.push_back(shown);
 }
 
 void FormWindow::refresh(bool everything) {
     ui::TCustomForm* form = form_.get();
     if (form == nullptr) return;
     if (!unbuilt_.empty()) buildShownSheets();
+    // What refreshing announces in turn is not refreshed again.
+    std::vector<const ui::TComponent*> announced = std::move(dirty_);
+    dirty_.clear();
+    std::sort(announced.begin(), announced.end());
+    announced.erase(std::unique(announced.begin(), announced.end()), announced.end());
     if (everything) {
         for (auto& [control, view] : views_)
-            if (view->control() != nullptr && (!view->costly() || dirty_.count(control) != 0))
+            if (view->control() != nullptr &&
+                (!view->costly() || std::binary_search(announced.begin(), announced.end(), control)))
                 view->refresh();
     } else {
         // Only what was announced: most of a window's controls are as they were.
-        for (const ui::TComponent* control : dirty_)
+        for (const ui::TComponent* control : announced)
             if (ControlView* view = viewOf(*control); view != nullptr && view->control() != nullptr)
                 view->refresh();
     }

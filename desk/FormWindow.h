@@ -117,7 +117,9 @@ private:
     std::map<const QObject*, ControlView*> byWidget_;
     // The graphic controls each container paints, in the order of the tree.
     std::map<const QObject*, std::vector<PaintedView*>> painted_;
-    std::set<const ui::TComponent*> dirty_;
+    // The components announced since the last refresh, as they came (sorted and made unique as the
+    // refresh begins: announcements come by the thousand while a window loads).
+    std::vector<const ui::TComponent*> dirty_;
     std::set<const ui::TComponent*> unbuilt_; // tab sheets whose controls are not made yet
     std::function<void()> refreshPane_;
     std::vector<std::pair<ui::ComponentRef<ui::TMenuItem>, QAction*>> menuItems_;

@@ -144,7 +144,9 @@ GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
       footer_(new QLabel(widget_)) {
     // The tree's own header, as the grids' headers show: titles centred, the columns in their places,
     // each as wide as it is set.
+    panByTouchOnly(*tree_);
     QHeaderView* header = tree_->header();
+    panByTouchOnly(*header);
     header->setSectionsMovable(false);
     header->setStretchLastSection(false);
     header->setDefaultAlignment(Qt::AlignCenter);

@@ -24,6 +24,7 @@ namespace desk {
 JobWindow::JobWindow(std::unique_ptr<dotmatrix::PrintJob> job, const std::string& title)
     : job_(std::move(job)), text_(new QPlainTextEdit(this)), pages_(new QSpinBox(this)) {
     setWindowTitle(qText(title));
+    panByTouchOnly(*text_);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout();
     layout->addLayout(bar);

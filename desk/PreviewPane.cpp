@@ -1,5 +1,6 @@
 // The preview's page pane.
 #include "desk/PreviewPane.h"
+#include "desk/QtModel.h"
 
 #include "desk/FormWindow.h"
 #include "forms/base/U_Preview.h"
@@ -54,6 +55,7 @@ void addPreviewPane(FormWindow& window, ui::TCustomForm& preview) {
     page->setObjectName(previewPageName);
     page->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll->setWidget(page);
+    panByTouchOnly(*scroll);
     scroll->setWidgetResizable(true);
     scroll->setMinimumSize(320, 240);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -1,15 +1,27 @@
 // Conversions between the model's values and Qt's.
 #include "desk/QtModel.h"
 
+#include <QAbstractScrollArea>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QInputDevice>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace desk {
+
+void panByTouchOnly(QAbstractScrollArea& area) {
+    const QList<const QInputDevice*> devices = QInputDevice::devices();
+    const bool touch = std::any_of(devices.begin(), devices.end(), [](const QInputDevice* device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen ||
+               device->type() == QInputDevice::DeviceType::TouchPad;
+    });
+    if (!touch) area.viewport()->ungrabGesture(Qt::PanGesture);
+}
 
 std::optional<QColor> qColor(ui::TColor color) {
     if (color < 0 || color == ui::clNone) return std::nullopt; // system colours have the top bit

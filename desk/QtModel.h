@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+class QAbstractScrollArea;
 class QFont;
 class QKeyEvent;
 
@@ -52,6 +53,12 @@ template <class Widget> Widget& stampWidget() {
     }
     return *stamp;
 }
+
+// A scroll area's viewport asks for the pan gesture of touch input, and once one does every event of
+// every widget is passed through the gesture filter, which looks for gestures up the widget's
+// ancestors (all of a window's controls are inside its scroll area). Without a touch screen or pad
+// there is no such gesture: the area's viewport does not ask for it then.
+void panByTouchOnly(QAbstractScrollArea& area);
 
 // A key as the model takes it: the key code and the shifts held.
 struct ModelKey {

@@ -158,6 +158,7 @@ MemoView::MemoView(ui::TControl& control, QWidget* parent)
     memo_->setFocusPolicy(Qt::ClickFocus);
     memo_->setContextMenuPolicy(Qt::NoContextMenu);
     memo_->setMinimumHeight(48);
+    panByTouchOnly(*memo_);
 }
 
 void MemoView::refresh() {
