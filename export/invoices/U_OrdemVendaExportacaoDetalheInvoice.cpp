@@ -215,7 +215,7 @@ db::Params TF_OrdemVendaExportacaoDetalheInvoice::parametroModo() const {
 
 void TF_OrdemVendaExportacaoDetalheInvoice::reabreInvoice(data::TQuery& q, const char* parametro) {
     q.Close();
-    if (q.SQL().Text().find_first_not_of(" \t\r\n") == std::string::npos) return;
+    if (q.SQL().text().find_first_not_of(" \t\r\n") == std::string::npos) return;
     if (parametro != nullptr) q.ParamByName(parametro).setValue(invoice().FieldValues("ID_INVOICE"));
     q.Open();
 }

@@ -20,6 +20,9 @@
 #include "platform/rtl/TextEdit.h"
 #include "platform/ui/Application.h"
 
+#include <algorithm>
+#include <string>
+
 namespace exportorders {
 
 TF_OrdemVendaExportacaoDetalhe* F_OrdemVendaExportacaoDetalhe = nullptr;
@@ -34,9 +37,17 @@ int inteiro(const rtl::Variant& valor) {
     return preenchidoU_OrdemVendaExportacaoDetalhe(valor) ? static_cast<int>(valor.asDouble()) : 0;
 }
 
+// Whether the query has a statement: a visible character says so without trimming a copy of it.
+bool temComando(const data::TQuery& consulta) {
+    const std::string& texto = consulta.SQL().text();
+    if (std::any_of(texto.begin(), texto.end(), [](unsigned char c) { return c > ' ' && c < 0x7F; }))
+        return true;
+    return !rtl::Trim(texto).empty();
+}
+
 void reabre(data::TQuery& consulta) {
     consulta.Close();
-    if (!rtl::Trim(consulta.SQL().Text()).empty()) consulta.Open();
+    if (temComando(consulta)) consulta.Open();
 }
 
 } // namespace
@@ -112,7 +123,7 @@ int TF_OrdemVendaExportacaoDetalhe::parametro(const char* coluna) const {
 
 void TF_OrdemVendaExportacaoDetalhe::reabrePorOrdem(data::TQuery& consulta, const char* nome) {
     consulta.Close();
-    if (rtl::Trim(consulta.SQL().Text()).empty()) return;
+    if (!temComando(consulta)) return;
     consulta.ParamByName(nome).setValue(cabecalho().FieldValues("ID_ORDEM_VENDA"));
     consulta.Open();
 }
