@@ -59,7 +59,12 @@ FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form)
         resize(client_->sizeHint().boundedTo(QSize(1280, 900)).expandedTo(QSize(480, 320)));
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+    // A widget freed with an event still posted to it searches the thread's whole queue for it, and
+    // every new widget posts itself a polish request, most of that queue. A widget is polished as it
+    // shows: the requests still waiting go first, in one pass.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+}
 
 void FormWindow::build(ui::TControl& control, QWidget* parent, ControlView* parentView) {
     std::unique_ptr<ControlView> made = makeControlView(control, parent);
