@@ -198,9 +198,6 @@ void Desk::sync() {
             window->refresh(true);
             // Modality is taken when a window shows; a modal form is modal as it shows.
             window->setWindowModality(form->isModal() ? Qt::ApplicationModal : Qt::NonModal);
-            // Made on the platform first, the window knows its frame as it is placed: placed within the
-            // screen with it, it is not fitted (and laid out) again once shown.
-            window->winId();
             window->placeOnScreen(ownerWindow(*form));
             // A hidden window paints once, when it is exposed.
             window->show();

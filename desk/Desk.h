@@ -9,11 +9,13 @@
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/ModalDriver.h"
 
+#include <QMargins>
 #include <QRect>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -57,6 +59,10 @@ public:
     // (the primary one for a window not shown yet).
     QRect screenArea(const QWidget* window) const;
     bool screenOverridden() const { return !options_.screen.isEmpty(); }
+    // The frame the platform gave the last window it framed: a window placed before it is framed
+    // reckons with the same (nothing before the first).
+    const std::optional<QMargins>& knownFrame() const { return knownFrame_; }
+    void frameSeen(const QMargins& frame) { knownFrame_ = frame; }
 
     // The print desk of the host's certificate windows, made on first use.
     host::PrintDesk& printDesk();
@@ -116,6 +122,7 @@ private:
     std::vector<ui::TCustomForm*> shownForms() const;
 
     DeskOptions options_;
+    std::optional<QMargins> knownFrame_;
     // The context of the desk's posted work: what is still pending goes with the desk.
     std::unique_ptr<QObject> context_;
     std::unique_ptr<db::Connection> connection_;

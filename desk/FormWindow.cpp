@@ -291,9 +291,15 @@ QMargins FormWindow::frameAllowance() const {
     const QRect inside = geometry();
     QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
                      frame.bottom() - inside.bottom());
-    // Before a window manager framed it, a window's frame is unknown: a title bar's room is kept.
-    if (margins.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen"))
-        margins = QMargins(4, 30, 4, 4);
+    if (!margins.isNull()) {
+        desk_.frameSeen(margins);
+        return margins;
+    }
+    // Before the platform framed it, a window's frame is unknown: the last window's is taken (placed
+    // within the screen with it, a window is not fitted and laid out again once shown), else a title
+    // bar's room is kept.
+    if (desk_.knownFrame()) return *desk_.knownFrame();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) margins = QMargins(4, 30, 4, 4);
     return margins;
 }
 
