@@ -66,8 +66,7 @@ void TQuery::Prepare() {
     prepared_ = true;
 }
 
-db::Result TQuery::run() {
-    TDatabase& db = database();
+db::Result TQuery::run(TDatabase& db) {
     db::Params params = params_.engineParams();
     db::Result result = db.connection().execute(sql_.text(), params);
     params_.takeOutputs(params);
@@ -78,7 +77,7 @@ void TQuery::internalOpen(OpenResult& result) {
     TDatabase& db = database();
     bcd_ = sameName(db.Params().Values("ENABLE BCD"), "TRUE");
     setParamsFromMaster();
-    db::Result r = run();
+    db::Result r = run(db);
     if (!r.isQuery) databaseError("Error creating cursor handle");
     // The types hang on the setting too: columns described alike make the same fields only under it.
     const std::uint64_t stamp = r.columnsStamp == 0 ? 0 : r.columnsStamp * 2 + (bcd_ ? 1 : 0);

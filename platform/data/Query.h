@@ -72,7 +72,8 @@ protected:
     bool canWriteChanges() const override;
 
     // Runs the text with the parameters on the database; output parameters are taken back.
-    db::Result run();
+    db::Result run() { return run(database()); }
+    db::Result run(TDatabase& db);
     // How the row the fields read is read again by its key; nothing when there is no way to tell.
     virtual std::optional<RowCheck> readCheck() const;
 

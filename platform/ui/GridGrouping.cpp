@@ -199,6 +199,7 @@ void GridGrouping::build(const GridDataController& data, const std::vector<GridC
     footer_.clear();
     std::vector<GridColumn*> levels;
     GridRowCells cells;
+    cells.reserve(groupColumns.size() + groupItems.size() + footerItems.size());
     std::vector<std::size_t> levelSlots;
     for (GridColumn* column : groupColumns)
         if (column->field() != nullptr) {

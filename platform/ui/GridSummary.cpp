@@ -50,6 +50,14 @@ std::string gridSummaryText(const TcxGridSummaryItem& item, const rtl::Variant& 
     return rtl::FormatFloat(item.format, value.asDouble());
 }
 
+void GridRowCells::reserve(std::size_t fields) {
+    fields_.reserve(fields);
+    number_.reserve(fields);
+    text_.reserve(fields);
+    cells_.reserve(fields);
+    dataSlots_.reserve(fields);
+}
+
 std::size_t GridRowCells::slotOf(const data::TField& field) {
     for (std::size_t slot = 0; slot < fields_.size(); ++slot)
         if (fields_[slot] == &field) return slot;

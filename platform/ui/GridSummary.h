@@ -70,6 +70,8 @@ std::string gridSummaryText(const TcxGridSummaryItem& item, const rtl::Variant& 
 // summarises or groups by it. The cells are views, valid until the next row is visited.
 class GridRowCells {
 public:
+    // Room for `fields` slots, so that taking them makes no list again.
+    void reserve(std::size_t fields);
     // The slot `field` is read into (the same slot for the same field).
     std::size_t slotOf(const data::TField& field);
     // The slot's numbers are summed: each row's value is read once as a real for all its sums.
