@@ -72,16 +72,22 @@ void TDataSource::release() {
     if (!changed) notifyLinks(deUpdateState, nullptr);
 }
 
-// Each link there now, in its order (one that leaves meanwhile is not asked).
-void TDataSource::linksSleep(bool asleep) {
+// Each link there as it starts, in their order; one that leaves meanwhile is not asked unless it came
+// back.
+template <class Step> void TDataSource::forEachLink(const Step& step) {
     const std::uint64_t removals = removals_;
     for (TDataLink* link : PointerSnapshot<TDataLink>(links_))
         if (link != nullptr &&
-            (removals_ == removals || std::find(links_.begin(), links_.end(), link) != links_.end()) &&
-            link->asleep_ != asleep) {
-            link->asleep_ = asleep;
-            link->updateState();
-        }
+            (removals_ == removals || std::find(links_.begin(), links_.end(), link) != links_.end()))
+            step(*link);
+}
+
+void TDataSource::linksSleep(bool asleep) {
+    forEachLink([asleep](TDataLink& link) {
+        if (link.asleep_ == asleep) return;
+        link.asleep_ = asleep;
+        link.updateState();
+    });
 }
 
 void TDataSource::removeLink(TDataLink& link) {
@@ -127,11 +133,7 @@ void TDataSource::notifyLinks(TDataEvent event, TField* field) {
             linksSleep(true);
         return;
     }
-    const std::uint64_t removals = removals_;
-    for (TDataLink* link : PointerSnapshot<TDataLink>(links_))
-        if (link != nullptr &&
-            (removals_ == removals || std::find(links_.begin(), links_.end(), link) != links_.end()))
-            link->dataEvent(event, field);
+    forEachLink([event, field](TDataLink& link) { link.dataEvent(event, field); });
 }
 
 void TDataSource::dataEvent(TDataEvent event, TField* field) {

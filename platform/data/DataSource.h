@@ -38,7 +38,6 @@ public:
     // held, the links let it go at once, as links without a source, and take it again on release.
     void hold();
     void release();
-    bool held() const { return held_; }
 
     // The record changed (field: the one that changed, or null for the whole record or another row).
     std::function<void(TDataSource&, TField*)> OnDataChange;
@@ -66,6 +65,7 @@ private:
     TDataSetState state_ = dsInactive;
     void compactLinks();
     void linksSleep(bool asleep);
+    template <class Step> void forEachLink(const Step& step);
 
     // In the order they came; a link that left leaves a hole (null) until half the places are holes.
     std::vector<TDataLink*> links_;
