@@ -214,6 +214,7 @@ db::Params TF_OrdemVendaExportacaoDetalheInvoice::parametroModo() const {
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::reabreInvoice(data::TQuery& q, const char* parametro) {
+    data::DisabledControls umaMudanca(q);
     q.Close();
     if (q.SQL().text().find_first_not_of(" \t\r\n") == std::string::npos) return;
     if (parametro != nullptr) q.ParamByName(parametro).setValue(invoice().FieldValues("ID_INVOICE"));

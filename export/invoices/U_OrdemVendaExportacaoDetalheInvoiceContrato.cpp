@@ -197,11 +197,15 @@ void TF_OrdemVendaExportacaoDetalheInvoice::PermissaoContratoCambio() {
 
 void TF_OrdemVendaExportacaoDetalheInvoice::ReabreContratoCambio(data::TQuery& consulta,
                                                                  bool atualizaTotais) {
-    consulta.Close();
-    consulta.ParamByName("ID_INVOICE")
-        .setValue(MainTable != nullptr && MainTable->Active() ? MainTable->FieldByName("ID_INVOICE").Value()
-                                                              : rtl::Null());
-    consulta.Open();
+    {
+        data::DisabledControls umaMudanca(consulta);
+        consulta.Close();
+        consulta.ParamByName("ID_INVOICE")
+            .setValue(MainTable != nullptr && MainTable->Active()
+                          ? MainTable->FieldByName("ID_INVOICE").Value()
+                          : rtl::Null());
+        consulta.Open();
+    }
     // The totals' balance reads the grids' sums: it follows every re-read of them.
     if (atualizaTotais) AtualizaTotais();
 }

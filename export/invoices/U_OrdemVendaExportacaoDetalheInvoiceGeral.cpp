@@ -23,9 +23,12 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(ui::TComponent* sender) {
     TF_DetailGrid5::FormShow(sender);
     lbValorMoedaVenda->setCaption("Valor (" + cabecalhoOrdem().FieldByName("CIFRA_MOEDA").AsString() + ")");
     atualiza_labels();
-    Q_OrdemVenda->Close();
-    Q_OrdemVenda->ParamByName("id_ordem_venda").setValue(invoice().FieldValues("ID_ORDEM_VENDA"));
-    Q_OrdemVenda->Open();
+    {
+        data::DisabledControls umaMudanca(*Q_OrdemVenda);
+        Q_OrdemVenda->Close();
+        Q_OrdemVenda->ParamByName("id_ordem_venda").setValue(invoice().FieldValues("ID_ORDEM_VENDA"));
+        Q_OrdemVenda->Open();
+    }
     reabreInvoice(*Q_NotasDespesa, "id_invoice");
     reabreInvoice(*Q_DespesasPrevisao, "id_invoice");
     reabreInvoice(*Q_Despesas, nullptr);

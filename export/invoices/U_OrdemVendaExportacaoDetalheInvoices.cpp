@@ -190,12 +190,10 @@ void TF_OrdemVendaExportacaoDetalhe::travaEmpresaFaturamento() {
     if (F_OrdemVendaExportacaoDetalheInvoice == nullptr) return;
     // The system's menu colour, which the stand-in's palette does not name.
     constexpr ui::TColor clMenu = static_cast<ui::TColor>(0xFF000004);
-    if (auto* edit = F_OrdemVendaExportacaoDetalheInvoice->find<ui::TDBEdit>("DBEdit10")) {
-        edit->setEnabled(!travado);
-        edit->setColor(travado ? clMenu : ui::clWindow);
-    }
-    if (auto* busca = F_OrdemVendaExportacaoDetalheInvoice->find<ui::TSpeedButton>("SpeedButton4"))
-        busca->setEnabled(!travado);
+    TF_OrdemVendaExportacaoDetalheInvoice& janela = *F_OrdemVendaExportacaoDetalheInvoice;
+    janela.DBEdit10->setEnabled(!travado);
+    janela.DBEdit10->setColor(travado ? clMenu : ui::clWindow);
+    janela.SpeedButton4->setEnabled(!travado);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceBeforePost(data::TDataSet& d) {

@@ -19,6 +19,8 @@ class TField;
 class TDataLink {
 public:
     TDataLink() = default;
+    // A link that hears the dataset's browse checks (CheckBrowseMode); the others are not asked.
+    explicit TDataLink(bool hearsBrowseCheck) : hearsBrowseCheck_(hearsBrowseCheck) {}
     virtual ~TDataLink();
     TDataLink(const TDataLink&) = delete;
     TDataLink& operator=(const TDataLink&) = delete;
@@ -63,6 +65,7 @@ private:
     bool editing_ = false;
     bool readOnly_ = false;
     bool updating_ = false;
+    const bool hearsBrowseCheck_ = false;
 };
 
 class TFieldDataLink : public TDataLink {

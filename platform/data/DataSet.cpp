@@ -69,8 +69,13 @@ bool TDataSet::rebindFields(const OpenResult& result) {
     list.reserve(dynamic_.size() + persistent_.size());
     for (std::size_t i = 0; i < dynamic_.size(); ++i) {
         TField& field = *dynamic_[i];
-        field.resetProperties();
-        initField(field, result.columns[i]);
+        if (field.settled()) {
+            field.rebindSettled();
+        } else {
+            field.resetProperties();
+            initField(field, result.columns[i]);
+            field.markSettled();
+        }
         list.push_back(&field);
     }
     for (const auto& owned : persistent_) {
@@ -118,6 +123,7 @@ void TDataSet::makeFields(const OpenResult& result) {
             TField& field = *dynamic_[i];
             field.resetProperties();
             initField(field, columns[i]);
+            field.markSettled();
             field.setOrigin(columns[i].originTable, columns[i].originColumn);
             field.bind(static_cast<int>(list.size()), static_cast<int>(i), static_cast<int>(i) + 1);
             list.push_back(&field);
@@ -192,7 +198,7 @@ void TDataSet::Close() {
     bof_ = eof_ = true;
     modified_ = false;
     for (TField* field : fields_)
-        field->setModified(false);
+        field->clearModified();
     fields_.clear();
     internalClose();
     if (AfterClose && !destroying_) AfterClose(*this);

@@ -49,6 +49,7 @@ void TDataSource::addLink(TDataLink& link) {
     if (link.sourceSlot_ < links_.size() && links_[link.sourceSlot_] == &link) return;
     link.sourceSlot_ = links_.size();
     links_.push_back(&link);
+    if (link.hearsBrowseCheck_) ++browseChecks_;
     // A link joining a held source waits for the release, without looking at the dataset.
     if (held_) {
         linksAsleep_ = true;
@@ -76,7 +77,7 @@ void TDataSource::release() {
 // back.
 template <class Step> void TDataSource::forEachLink(const Step& step) {
     const std::uint64_t removals = removals_;
-    for (TDataLink* link : PointerSnapshot<TDataLink>(links_))
+    for (TDataLink* link : PointerSnapshot<TDataLink, 64>(links_))
         if (link != nullptr &&
             (removals_ == removals || std::find(links_.begin(), links_.end(), link) != links_.end()))
             step(*link);
@@ -93,6 +94,7 @@ void TDataSource::linksSleep(bool asleep) {
 void TDataSource::removeLink(TDataLink& link) {
     if (link.sourceSlot_ >= links_.size() || links_[link.sourceSlot_] != &link) return;
     links_[link.sourceSlot_] = nullptr;
+    if (link.hearsBrowseCheck_) --browseChecks_;
     ++holes_;
     ++removals_;
     compactLinks();
@@ -141,7 +143,7 @@ void TDataSource::dataEvent(TDataEvent event, TField* field) {
         updateState();
         return;
     }
-    if (state_ == dsInactive) return;
+    if (state_ == dsInactive || (event == deCheckBrowseMode && browseChecks_ == 0)) return;
     notifyLinks(event, field);
     switch (event) {
     case deFieldChange:

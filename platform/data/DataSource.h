@@ -70,7 +70,8 @@ private:
     // In the order they came; a link that left leaves a hole (null) until half the places are holes.
     std::vector<TDataLink*> links_;
     std::size_t holes_ = 0;
-    std::uint64_t removals_ = 0; // links removed so far
+    std::uint64_t removals_ = 0;   // links removed so far
+    std::size_t browseChecks_ = 0; // links that hear browse checks
 };
 
 } // namespace data

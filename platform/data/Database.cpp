@@ -6,6 +6,9 @@
 #include "platform/rtl/Error.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <iterator>
 
 namespace data {
 
@@ -118,16 +121,22 @@ void TDatabase::ApplyUpdates(const std::vector<TDataSet*>& dataSets) {
 }
 
 void TDatabase::registerDataSet(TDataSet& dataSet) {
-    if (std::find(dataSets_.begin(), dataSets_.end(), &dataSet) == dataSets_.end())
-        dataSets_.push_back(&dataSet);
+    dataSets_.push_back(&dataSet);
 }
 
+// The datasets opened last close first, as a rule: looked for from the end.
 void TDatabase::unregisterDataSet(TDataSet& dataSet) {
-    dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), &dataSet), dataSets_.end());
+    const auto found = std::find(dataSets_.rbegin(), dataSets_.rend(), &dataSet);
+    if (found != dataSets_.rend()) dataSets_.erase(std::next(found).base());
 }
 
 namespace {
 thread_local Session* currentSession = nullptr;
+std::atomic<std::uint64_t> lookupRevision_{1};
+
+void lookupChanged() {
+    lookupRevision_.fetch_add(1, std::memory_order_relaxed);
+}
 
 // The database found, or the session's error when none has the name.
 TDatabase& foundOrRaise(TDatabase* db, std::string_view databaseName) {
@@ -147,10 +156,21 @@ Session& Session::current() {
 
 Session::Scope::Scope(Session* session) : previous_(currentSession) {
     if (session) currentSession = session;
+    lookupChanged();
 }
 
 Session::Scope::~Scope() {
     currentSession = previous_;
+    lookupChanged();
+}
+
+void TDatabase::setDatabaseName(std::string name) {
+    databaseName_ = std::move(name);
+    lookupChanged();
+}
+
+std::uint64_t Session::lookupRevision() {
+    return lookupRevision_.load(std::memory_order_relaxed);
 }
 
 TDatabase* Session::lookup(std::string_view databaseName) {
@@ -174,10 +194,12 @@ TDatabase& Session::database(std::string_view databaseName) const {
 
 void Session::add(TDatabase& database) {
     databases_.push_back(&database);
+    lookupChanged();
 }
 
 void Session::remove(TDatabase& database) {
     databases_.erase(std::remove(databases_.begin(), databases_.end(), &database), databases_.end());
+    lookupChanged();
 }
 
 } // namespace data

@@ -5,6 +5,7 @@
 #include "platform/data/StringList.h"
 #include "platform/data/sqlite/Connection.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ public:
 
     // Queries name their database by this name, matched without regard to case.
     const std::string& DatabaseName() const { return databaseName_; }
-    void setDatabaseName(std::string name) { databaseName_ = std::move(name); }
+    void setDatabaseName(std::string name);
     const std::string& Name() const { return name_; } // the component's name, for messages
     void setName(std::string name) { name_ = std::move(name); }
 
@@ -68,7 +69,7 @@ public:
     std::function<void(TDatabase&)> AfterConnect;
     std::function<void(TDatabase&)> BeforeDisconnect;
 
-    // Called by datasets as they open and close.
+    // Called by datasets as they open (not registered yet) and close.
     void registerDataSet(TDataSet& dataSet);
     void unregisterDataSet(TDataSet& dataSet);
 
@@ -112,6 +113,9 @@ public:
     static TDatabase* lookup(std::string_view databaseName);
     // As lookup, raising "Database 'X' not found" when there is none.
     static TDatabase& named(std::string_view databaseName);
+    // Renewed whenever what lookup answers may change: a database made, freed or renamed, a scope
+    // begun or ended. An answer found while it stays the same still holds.
+    static std::uint64_t lookupRevision();
 
     // The database of that name (any case), or null. When several have the name, the first made.
     TDatabase* FindDatabase(std::string_view databaseName) const;

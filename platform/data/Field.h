@@ -41,11 +41,13 @@ public:
     void setSize(int size) {
         size_ = size;
         ++textRevision_;
+        settled_ = false;
     }
     int Precision() const { return precision_; }
     void setPrecision(int precision) {
         precision_ = precision;
         ++textRevision_;
+        settled_ = false;
     }
 
     // The value on the current record.
@@ -85,41 +87,66 @@ public:
     void setText(const std::string& text);
 
     const std::string& DisplayLabel() const { return displayLabel_.empty() ? fieldName_ : displayLabel_; }
-    void setDisplayLabel(std::string label) { displayLabel_ = std::move(label); }
+    void setDisplayLabel(std::string label) {
+        displayLabel_ = std::move(label);
+        settled_ = false;
+    }
     const std::string& DisplayName() const { return DisplayLabel(); }
     int DisplayWidth() const;
-    void setDisplayWidth(int width) { displayWidth_ = width; }
+    void setDisplayWidth(int width) {
+        displayWidth_ = width;
+        settled_ = false;
+    }
     const std::string& DisplayFormat() const { return displayFormat_; }
     void setDisplayFormat(std::string format) {
         displayFormat_ = std::move(format);
         ++textRevision_;
+        settled_ = false;
     }
     const std::string& EditFormat() const { return editFormat_; }
     void setEditFormat(std::string format) {
         editFormat_ = std::move(format);
         ++textRevision_;
+        settled_ = false;
     }
     const std::string& EditMask() const { return editMask_; }
     void setEditMask(std::string mask) {
         editMask_ = std::move(mask);
         ++textRevision_;
+        settled_ = false;
     }
     // "True;False" by default: the texts of a Boolean field.
     const std::string& DisplayValues() const { return displayValues_; }
     void setDisplayValues(std::string values) {
         displayValues_ = std::move(values);
         ++textRevision_;
+        settled_ = false;
     }
     bool Required() const { return required_; }
-    void setRequired(bool required) { required_ = required; }
+    void setRequired(bool required) {
+        required_ = required;
+        settled_ = false;
+    }
     bool ReadOnly() const { return readOnly_; }
-    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    void setReadOnly(bool readOnly) {
+        readOnly_ = readOnly;
+        settled_ = false;
+    }
     bool Visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible) {
+        visible_ = visible;
+        settled_ = false;
+    }
     TAlignment Alignment() const { return alignment_; }
-    void setAlignment(TAlignment alignment) { alignment_ = alignment; }
+    void setAlignment(TAlignment alignment) {
+        alignment_ = alignment;
+        settled_ = false;
+    }
     TProviderFlags ProviderFlags() const { return providerFlags_; }
-    void setProviderFlags(TProviderFlags flags) { providerFlags_ = flags; }
+    void setProviderFlags(TProviderFlags flags) {
+        providerFlags_ = flags;
+        settled_ = false;
+    }
     // Whether a control may write the field now: not read-only, a data or internal field, and the
     // dataset can be modified.
     bool CanModify() const;
@@ -128,6 +155,7 @@ public:
     // setModified(false) and when the dataset closes).
     bool Modified() const;
     void setModified(bool modified);
+    void clearModified() { modifiedRecord_ = 0; }
     void LoadFromFile(const std::string& path);
     void SaveToFile(const std::string& path) const;
     void LoadFromStream(std::istream& in);
@@ -160,6 +188,15 @@ public:
     int slot() const { return slot_; }
     void bind(int index, int slot, int fieldNo);
     void resetProperties();
+    // Settled: no setting changed since the dataset last reset the field and made it from its column.
+    // A settled field without handlers is as a reset would leave it; binding it again only renews its
+    // texts' revision and forgets the record it last changed.
+    bool settled() const { return settled_ && !OnValidate && !OnChange && !OnGetText && !OnSetText; }
+    void markSettled() { settled_ = true; }
+    void rebindSettled() {
+        modifiedRecord_ = 0;
+        ++textRevision_;
+    }
     void markPersistent() { persistent_ = true; }
     // The table column the field's values were read from (see db::ColumnInfo); both empty for an
     // expression, a calculated field or a dataset in memory. A save compares only such fields with the
@@ -217,6 +254,7 @@ private:
     mutable NumberText numberText_;
 
     std::uint32_t textRevision_ = 0;
+    bool settled_ = false;
     const db::Value* validating_ = nullptr; // the new value while OnValidate runs
     std::uint32_t modifiedRecord_ = 0;      // record whose large value was written, 0 for none
 };

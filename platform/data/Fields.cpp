@@ -17,7 +17,8 @@ std::uint64_t newStamp() {
 TFields::TFields(const TDataSet& owner) : owner_(&owner), stamp_(newStamp()) {}
 
 void TFields::clear() {
-    if (!fields_.empty()) {
+    // A list restored as it was last (same stamp) has its serials noted already.
+    if (!fields_.empty() && stamp_ != lastStamp_) {
         lastSerials_.clear();
         for (const TField* field : fields_)
             lastSerials_.push_back(field->serial());

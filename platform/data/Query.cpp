@@ -15,7 +15,7 @@ namespace data {
 // reopens the query with the master's values.
 class TQuery::MasterLink : public TDataLink {
 public:
-    explicit MasterLink(TQuery& query) : query_(query) {}
+    explicit MasterLink(TQuery& query) : TDataLink(true), query_(query) {}
 
 protected:
     void ActiveChanged() override {
@@ -49,7 +49,13 @@ TQuery::~TQuery() {
 }
 
 TDatabase& TQuery::database() const {
-    TDatabase& db = database_ ? *database_ : Session::named(databaseName_);
+    TDatabase* named = database_;
+    if (named == nullptr) {
+        const std::uint64_t revision = Session::lookupRevision();
+        if (found_.revision != revision) found_ = {&Session::named(databaseName_), revision};
+        named = found_.database;
+    }
+    TDatabase& db = *named;
     if (!db.Connected()) databaseError("Database '" + db.DatabaseName() + "' is not connected");
     return db;
 }
@@ -89,8 +95,11 @@ void TQuery::internalOpen(OpenResult& result) {
     result.columnsStamp = stamp;
     result.columns = std::move(r.columns);
     result.rows = std::move(r.rows);
-    db.registerDataSet(*this);
-    openOn_ = &db;
+    if (openOn_ != &db) {
+        if (openOn_) openOn_->unregisterDataSet(*this);
+        db.registerDataSet(*this);
+        openOn_ = &db;
+    }
 }
 
 void TQuery::internalClose() {

@@ -37,7 +37,10 @@ public:
 
     // The database object by name (any case), or one given directly (it must outlive the query).
     const std::string& DatabaseName() const { return databaseName_; }
-    void setDatabaseName(std::string name) { databaseName_ = std::move(name); }
+    void setDatabaseName(std::string name) {
+        databaseName_ = std::move(name);
+        found_ = {};
+    }
     void setDatabase(TDatabase* database) { database_ = database; }
     // The database the query runs on; raises when none has the name or it is not connected.
     TDatabase& database() const;
@@ -90,6 +93,12 @@ private:
     TParams params_;
     bool paramCheck_ = true;
     std::string databaseName_;
+    // The database databaseName_ named when the session's lookup had this revision.
+    struct FoundDatabase {
+        TDatabase* database = nullptr;
+        std::uint64_t revision = 0;
+    };
+    mutable FoundDatabase found_;
     TDatabase* database_ = nullptr;
     TDatabase* openOn_ = nullptr;
     bool prepared_ = false;

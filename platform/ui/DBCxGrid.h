@@ -355,6 +355,7 @@ private:
     std::vector<TcxGridSummaryItem> groupItems_;
     mutable GridGrouping grouping_;
     mutable bool groupingValid_ = false;
+    mutable bool expandAllPending_ = false; // fullExpand came while the groups were not made
     mutable GridDetailIndex detailIndex_;
     std::set<std::uint32_t> expanded_; // master records with their details shown, by record id
     int updateCount_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/data/Field.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -33,6 +34,7 @@ const GridGrouping& TcxGridDBTableView::grouping() const {
             levels.push_back(column);
         grouping_.build(view_->data(), levels, groupItems_, footerItems_);
         groupingValid_ = true;
+        if (std::exchange(expandAllPending_, false)) grouping_.expandAll();
     }
     return grouping_;
 }
@@ -77,13 +79,17 @@ const std::vector<GridGroup>& TcxGridDBTableView::groups() const {
     return grouping().groups();
 }
 
+// Groups not made yet are expanded as they are made, when the rows are next looked at.
 void TcxGridDBTableView::fullExpand() {
-    grouping();
-    grouping_.expandAll();
+    if (groupingValid_)
+        grouping_.expandAll();
+    else
+        expandAllPending_ = true;
     notify("Expanded");
 }
 
 void TcxGridDBTableView::fullCollapse() {
+    expandAllPending_ = false;
     grouping_.collapseAll();
     notify("Expanded");
 }

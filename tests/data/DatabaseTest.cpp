@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace data {
 namespace {
@@ -123,6 +124,46 @@ TEST(Database, OpenDatasetsAreListedAndClosedTogether) {
     a.Open();
     db.detach(); // the handle going away closes what was open on it
     EXPECT_FALSE(a.Active());
+}
+
+// A query finds its database by name at each opening: the one of that name now, after databases were
+// made, freed or renamed, or in the session current then.
+TEST(Database, AQueryFindsTheDatabaseNamedSoAtEachOpening) {
+    auto first = db::Connection::openMemory();
+    auto second = db::Connection::openMemory();
+    first->execute("CREATE TABLE NOVRA_VEN.W (N NUMBER)");
+    first->execute("INSERT INTO NOVRA_VEN.W (N) VALUES (1)");
+    second->execute("CREATE TABLE NOVRA_VEN.W (N NUMBER)");
+    second->execute("INSERT INTO NOVRA_VEN.W (N) VALUES (2)");
+    TQuery q;
+    q.setDatabaseName("Data_Base");
+    q.SQL().setText("SELECT N FROM NOVRA_VEN.W");
+    const auto read = [&q] {
+        q.Close();
+        q.Open();
+        return q.FieldByName("N").AsInteger();
+    };
+    auto a = std::make_unique<TDatabase>("Data_Base");
+    a->attach(*first);
+    EXPECT_EQ(read(), 1);
+    {
+        Session library;
+        Session::Scope scope(&library);
+        TDatabase b("Data_Base");
+        b.attach(*second);
+        EXPECT_EQ(read(), 2);
+    }
+    EXPECT_EQ(read(), 1);
+    a->setDatabaseName("Outra");
+    TDatabase c("Data_Base");
+    c.attach(*second);
+    EXPECT_EQ(read(), 2);
+    c.setDatabaseName("Terceira");
+    a->setDatabaseName("Data_Base");
+    EXPECT_EQ(read(), 1);
+    q.Close();
+    a.reset();
+    EXPECT_THROW(q.Open(), rtl::DatabaseError);
 }
 
 TEST(Database, TransactionsOfTheConnection) {

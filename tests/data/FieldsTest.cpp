@@ -272,6 +272,62 @@ TEST_F(Fields, AReopenedStatementKeepsItsFieldsWithTheSettingsOfNewOnes) {
     EXPECT_NE(q.Fields().stamp(), stamp);
 }
 
+// A field left as the last opening made it is bound again as it is; a setting changed on it since, by
+// any setter or handler, is reset at the next opening, also after openings that found it untouched.
+TEST_F(Fields, EverySettingChangedSinceTheLastOpeningIsResetAtTheNext) {
+    const auto reopen = [this] {
+        q.Close();
+        q.Open();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TField&)> change;
+    };
+    const Case cases[] = {
+        {"label", [](TField& f) { f.setDisplayLabel("Nome"); }},
+        {"width", [](TField& f) { f.setDisplayWidth(40); }},
+        {"display format", [](TField& f) { f.setDisplayFormat("0.0"); }},
+        {"edit format", [](TField& f) { f.setEditFormat("0.0"); }},
+        {"mask", [](TField& f) { f.setEditMask("aaa;0;_"); }},
+        {"boolean texts", [](TField& f) { f.setDisplayValues("S;N"); }},
+        {"required", [](TField& f) { f.setRequired(true); }},
+        {"read-only", [](TField& f) { f.setReadOnly(true); }},
+        {"visible", [](TField& f) { f.setVisible(false); }},
+        {"alignment", [](TField& f) { f.setAlignment(taCenter); }},
+        {"provider flags", [](TField& f) { f.setProviderFlags({pfInKey}); }},
+        {"size", [](TField& f) { f.setSize(9); }},
+        {"OnGetText", [](TField& f) { f.OnGetText = [](TField&, std::string& text, bool) { text = "?"; }; }},
+        {"OnSetText", [](TField& f) { f.OnSetText = [](TField&, const std::string&) {}; }},
+        {"OnValidate", [](TField& f) { f.OnValidate = [](TField&) {}; }},
+        {"OnChange", [](TField& f) { f.OnChange = [](TField&) {}; }},
+    };
+    reopen();
+    reopen(); // untouched since: bound again as it was
+    TField& nome = q.FieldByName("NOME");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(nome);
+        reopen();
+        ASSERT_EQ(q.FindField("NOME"), &nome);
+        EXPECT_EQ(nome.DisplayLabel(), "NOME");
+        EXPECT_EQ(nome.DisplayWidth(), 5);
+        EXPECT_EQ(nome.DisplayFormat(), "");
+        EXPECT_EQ(nome.EditFormat(), "");
+        EXPECT_EQ(nome.EditMask(), "");
+        EXPECT_EQ(nome.DisplayValues(), "True;False");
+        EXPECT_FALSE(nome.Required());
+        EXPECT_FALSE(nome.ReadOnly());
+        EXPECT_TRUE(nome.Visible());
+        EXPECT_EQ(nome.Alignment(), taLeftJustify);
+        EXPECT_EQ(nome.ProviderFlags(), (TProviderFlags{pfInUpdate, pfInWhere}));
+        EXPECT_EQ(nome.Size(), 5);
+        EXPECT_FALSE(nome.OnGetText || nome.OnSetText || nome.OnValidate || nome.OnChange);
+        EXPECT_EQ(nome.DisplayText(), "abc");
+        reopen(); // and stays so when left untouched
+        EXPECT_EQ(nome.DisplayText(), "abc");
+    }
+}
+
 TEST_F(Fields, ReadOnlyFieldsRefuseWrites) {
     q.FieldByName("ID").setReadOnly(true);
     q.Edit();

@@ -110,6 +110,28 @@ TEST_F(CxGridSummary, SumsAndAveragesAreTheDecimalValuesNotTheirBinaryDrift) {
     EXPECT_EQ(view->footerSummaryText(sum), "0,01");
 }
 
+// Expanding all while the groups are not made yet (the data changed since they were last looked at)
+// opens every group they are made with; a collapse before then leaves them all shut.
+TEST_F(CxGridSummary, ExpandingAllBeforeTheGroupsAreMadeOpensThemAsTheyAre) {
+    conta->setGroupIndex(0);
+    view->setOptionsView({.groupByBox = false});
+    EXPECT_EQ(view->viewRows().size(), 2u);
+    expenses.AppendRecord({Variant("1.0 Seguros"), Variant(3), Variant(5.0)});
+    view->fullExpand();
+    expenses.AppendRecord({Variant("0.5 Juros"), Variant(3), Variant(1.0)});
+    EXPECT_EQ(view->viewRows().size(), 10u); // four groups, each open on its rows
+    for (const TcxGridViewRow& row : view->viewRows())
+        if (row.kind == TcxGridRowKind::Group) {
+            EXPECT_TRUE(row.expanded) << row.text;
+        }
+
+    view->fullCollapse();
+    expenses.AppendRecord({Variant("0.1 Multas"), Variant(3), Variant(2.0)});
+    view->fullExpand();
+    view->fullCollapse();
+    EXPECT_EQ(view->viewRows().size(), 5u);
+}
+
 TEST_F(CxGridSummary, GroupingByAHiddenColumnShowsGroupRowsAndGroupFooters) {
     conta->setVisible(false);
     conta->setGroupIndex(0);
