@@ -86,6 +86,9 @@ void TDataLink::dataEvent(TDataEvent event, TField* field) {
     case deLayoutChange:
         LayoutChanged();
         break;
+    case deReopenedUnchanged:
+        ReopenedUnchanged();
+        break;
     case deUpdateRecord:
         UpdateRecord();
         break;

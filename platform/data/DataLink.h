@@ -50,6 +50,10 @@ protected:
     virtual void EditingChanged() {}
     virtual void FocusControl(TField&) {}
     virtual void LayoutChanged() { DataSetChanged(); }
+    // The dataset came back as it was after closing and opening again (deReopenedUnchanged): the same
+    // fields, rows and record. A link that holds nothing of the dataset but its fields and rows need
+    // do nothing; by default it hears of a new layout.
+    virtual void ReopenedUnchanged() { LayoutChanged(); }
     virtual void RecordChanged(TField*) {}
     virtual void UpdateData() {}
     void setEditing(bool editing);

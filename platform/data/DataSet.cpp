@@ -65,13 +65,24 @@ bool TDataSet::rebindFields(const OpenResult& result) {
         persistent_.size() != fieldsDeclared_)
         return false;
     fields_.clear();
+    // Fields of the columns alone, each as the last opening left it: the list comes back as it was,
+    // each field in its place, forgetting only the record it last changed.
+    const std::vector<TField*>& last = fields_.last();
+    bool asTheyWere = persistent_.empty() && !last.empty() && last.size() == dynamic_.size();
+    for (std::size_t i = 0; asTheyWere && i < last.size(); ++i)
+        asTheyWere = last[i] == dynamic_[i].get() && last[i]->settled();
+    if (asTheyWere) {
+        for (TField* field : last)
+            field->rebindAsItWas();
+        fields_.restoreLast();
+        fieldsAsTheyWere_ = true;
+        return true;
+    }
     std::vector<TField*> list;
     list.reserve(dynamic_.size() + persistent_.size());
     for (std::size_t i = 0; i < dynamic_.size(); ++i) {
         TField& field = *dynamic_[i];
-        if (field.settled()) {
-            field.rebindSettled();
-        } else {
+        if (!field.settled()) {
             field.resetProperties();
             initField(field, result.columns[i]);
             field.markSettled();
@@ -92,6 +103,7 @@ bool TDataSet::rebindFields(const OpenResult& result) {
 }
 
 void TDataSet::makeFields(const OpenResult& result) {
+    fieldsAsTheyWere_ = false;
     if (rebindFields(result)) return;
     fieldsColumnsStamp_ = 0;
     const std::vector<db::ColumnInfo>& columns = result.columns;
@@ -164,6 +176,7 @@ void TDataSet::Open() {
     if (Active()) return;
     if (BeforeOpen) BeforeOpen(*this);
     OpenResult result;
+    Closed closed = std::exchange(closed_, Closed{});
     internalOpen(result);
     try {
         makeFields(result);
@@ -183,7 +196,13 @@ void TDataSet::Open() {
         internalClose();
         throw;
     }
-    setState(dsBrowse);
+    // The same fields with the same rows, on the record current as it closed: what they show is what
+    // they showed then.
+    const bool asItWas = closed.kept && fieldsAsTheyWere_ && !filtered_ && current_ == closed.current &&
+                         store_.sameRows(closed.rows);
+    closed.rows.clear();
+    reopenedStamp_ = asItWas ? closed.stamp : 0;
+    setState(dsBrowse, reopenedStamp_);
     if (AfterOpen) AfterOpen(*this);
     if (!IsEmpty() && AfterScroll) AfterScroll(*this);
 }
@@ -191,7 +210,13 @@ void TDataSet::Open() {
 void TDataSet::Close() {
     if (!Active()) return;
     if (BeforeClose && !destroying_) BeforeClose(*this);
+    const bool keep = state_ == dsBrowse && !filtered_ && !destroying_ && store_.size() <= keptRowsAtMost &&
+                      store_.asFetched();
+    const std::uint64_t stamp = valuesStamp_;
+    const std::size_t current = current_;
+    reopenedStamp_ = 0;
     setState(dsInactive);
+    if (keep) closed_ = {std::move(store_), true, current, stamp};
     store_.clear();
     buffer_.clear();
     current_ = none;
@@ -213,9 +238,9 @@ bool TDataSet::CanModify() const {
     return !readOnly_ && canWriteChanges();
 }
 
-void TDataSet::setState(TDataSetState state) {
+void TDataSet::setState(TDataSetState state, std::uint64_t stamp) {
     if (state_ == state) return;
-    if (state_ == dsInactive || state == dsInactive) valuesStamp_ = newStamp();
+    if (state_ == dsInactive || state == dsInactive) valuesStamp_ = stamp != 0 ? stamp : newStamp();
     state_ = state;
     modified_ = false;
     dataEvent(deUpdateState);
@@ -334,6 +359,7 @@ void TDataSet::dataEvent(TDataEvent event, TField* field) {
     const bool same = std::exchange(sameValues_, false);
     switch (event) {
     case deUpdateState: // opening and closing renew it (setState)
+    case deReopenedUnchanged:
     case deCheckBrowseMode:
     case deFocusControl:
     case deUpdateRecord:
@@ -374,7 +400,11 @@ void TDataSet::DisableControls() {
 void TDataSet::EnableControls() {
     if (disableCount_ == 0 || --disableCount_ > 0) return;
     if (disableState_ != state_) dataEvent(deUpdateState);
-    if (disableState_ != dsInactive && state_ != dsInactive) dataEvent(enableEvent_);
+    if (disableState_ == dsInactive || state_ == dsInactive) return;
+    // Closed and opened again meanwhile with nothing else heard since the rows came back as they were.
+    const bool asItWas =
+        enableEvent_ == deLayoutChange && reopenedStamp_ != 0 && valuesStamp_ == reopenedStamp_;
+    dataEvent(asItWas ? deReopenedUnchanged : enableEvent_);
 }
 
 void TDataSet::internalApply(TUpdateKind) {}

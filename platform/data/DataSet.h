@@ -258,7 +258,8 @@ private:
     // The fields of the last open bound again to columns described as then (same stamp); false when
     // they cannot serve as they are.
     bool rebindFields(const OpenResult& result);
-    void setState(TDataSetState state);
+    // Opening and closing renew the values' stamp, or take `stamp` when not 0.
+    void setState(TDataSetState state, std::uint64_t stamp = 0);
     void checkActive() const;
     void checkCanModify() const;
     void checkCachedUpdates() const;
@@ -304,7 +305,20 @@ private:
     bool autoCalcFields_ = true;
 
     RecordStore store_;
-    std::size_t current_ = none; // index into the store of the current (visible) row, or none
+    // A small result as it closed, kept until the next opening to tell whether that brings it back as
+    // it was: closed while browsing, unfiltered, every row as fetched. The record then current and the
+    // values' stamp go with it.
+    struct Closed {
+        RecordStore rows;
+        bool kept = false;
+        std::size_t current = none;
+        std::uint64_t stamp = 0;
+    };
+    static constexpr std::size_t keptRowsAtMost = 256;
+    Closed closed_;
+    bool fieldsAsTheyWere_ = false;   // the last opening took the list of fields back as it was
+    std::uint64_t reopenedStamp_ = 0; // the stamp the rows came back with as they were; 0: they did not
+    std::size_t current_ = none;      // index into the store of the current (visible) row, or none
     bool bof_ = true;
     bool eof_ = true;
     TDataSetState state_ = dsInactive;

@@ -153,6 +153,7 @@ void TDataSource::dataEvent(TDataEvent event, TField* field) {
     case deDataSetChange:
     case deDataSetScroll:
     case deLayoutChange:
+    case deReopenedUnchanged:
         if (OnDataChange) OnDataChange(*this, nullptr);
         break;
     case deUpdateRecord:

@@ -67,6 +67,9 @@ enum class TDataEvent {
     deLayoutChange,
     deUpdateRecord,
     deUpdateState,
+    // Closed and opened again while its controls were disabled, the dataset came back as it was: the
+    // same fields and rows, on the same record, and nothing else changed since.
+    deReopenedUnchanged,
     deCheckBrowseMode,
     deFocusControl,
 };

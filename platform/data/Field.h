@@ -190,13 +190,12 @@ public:
     void resetProperties();
     // Settled: no setting changed since the dataset last reset the field and made it from its column.
     // A settled field without handlers is as a reset would leave it; binding it again only renews its
-    // texts' revision and forgets the record it last changed.
+    // texts' revision and forgets the record it last changed (bind).
     bool settled() const { return settled_ && !OnValidate && !OnChange && !OnGetText && !OnSetText; }
     void markSettled() { settled_ = true; }
-    void rebindSettled() {
-        modifiedRecord_ = 0;
-        ++textRevision_;
-    }
+    // Bound again in the place it had, settled: its texts are made as before; only the record it last
+    // changed is forgotten.
+    void rebindAsItWas() { modifiedRecord_ = 0; }
     void markPersistent() { persistent_ = true; }
     // The table column the field's values were read from (see db::ColumnInfo); both empty for an
     // expression, a calculated field or a dataset in memory. A save compares only such fields with the

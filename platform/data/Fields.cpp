@@ -24,11 +24,19 @@ void TFields::clear() {
             lastSerials_.push_back(field->serial());
         lastStamp_ = stamp_;
     }
+    if (!fields_.empty()) last_ = std::move(fields_);
     fields_.clear();
     stamp_ = newStamp();
 }
 
+void TFields::restoreLast() {
+    fields_ = std::move(last_);
+    last_.clear();
+    stamp_ = lastStamp_;
+}
+
 void TFields::set(std::vector<TField*> fields) {
+    last_.clear();
     bool same = !fields.empty() && fields.size() == lastSerials_.size();
     for (std::size_t i = 0; same && i < fields.size(); ++i)
         same = fields[i]->serial() == lastSerials_[i];

@@ -35,6 +35,10 @@ public:
     // same field objects in the same order, as when a dataset opens its statement again), the list
     // takes that stamp back.
     void set(std::vector<TField*> fields);
+    // The list held before it was last emptied (its fields may be gone since: the caller knows they
+    // live), and taking it back as it was, with its stamp. Nothing to take back once set() came.
+    const std::vector<TField*>& last() const { return last_; }
+    void restoreLast();
     // Changes whenever the list does, unique among all field lists: what is worked out from a list
     // (which field a parameter reads) holds while its stamp is the same, and again when the same
     // fields come back.
@@ -59,6 +63,7 @@ private:
     // The fields of the list before it was last emptied, by serial, and its stamp then.
     std::vector<std::uint64_t> lastSerials_;
     std::uint64_t lastStamp_ = 0;
+    std::vector<TField*> last_;
     // Long lists find names through an index of the first field of each name, made again when the
     // list's stamp moves (field names never change).
     mutable std::unordered_map<std::string, TField*, NameKeyHash, NameKeyEqual> index_;

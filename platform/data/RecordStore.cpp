@@ -90,6 +90,27 @@ void RecordStore::clear() {
     deleted_ = 0;
 }
 
+bool RecordStore::asFetched() const {
+    if (changes_ != 0 || deleted_ != 0) return false;
+    for (const Record& record : rows_)
+        if (record.change || record.values.owned() || record.values.data() != record.fetched) return false;
+    return true;
+}
+
+bool RecordStore::sameRows(const RecordStore& other) const {
+    if (slots_ != other.slots_ || rows_.size() != other.rows_.size()) return false;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Record& a = rows_[i];
+        const Record& b = other.rows_[i];
+        if (a.id != b.id || a.change || b.change) return false;
+        const std::size_t size = packed::sizeOf(a.values.data(), slots_);
+        if (size != packed::sizeOf(b.values.data(), slots_) ||
+            std::memcmp(a.values.data(), b.values.data(), size) != 0)
+            return false;
+    }
+    return true;
+}
+
 std::optional<std::size_t> RecordStore::indexOf(std::uint32_t id) const {
     for (std::size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i].id == id) return i;

@@ -61,6 +61,10 @@ public:
     void load(std::vector<Cells>&& rows, std::size_t slots);
     // Drops every row and releases their memory.
     void clear();
+    // Every row as fetched: none written, inserted or deleted since.
+    bool asFetched() const;
+    // The same rows as `other`, each with the same identity and bytes, in as many slots.
+    bool sameRows(const RecordStore& other) const;
 
     std::size_t size() const { return rows_.size(); }
     std::size_t slots() const { return slots_; }

@@ -148,6 +148,7 @@ private:
         void DataSetScrolled() override;
         void EditingChanged() override;
         void LayoutChanged() override;
+        void ReopenedUnchanged() override {} // its rows and columns hold as they are
         void RecordChanged(data::TField* field) override;
         void UpdateData() override;
         void FocusControl(data::TField& field) override;

@@ -213,6 +213,61 @@ TEST_F(Links, TheValuesStampFollowsWhatTheFieldsShow) {
     EXPECT_FALSE(keeps([&] { q.Open(); }));
 }
 
+// A reopening that brings back the same fields and rows on the same record, with nothing else done,
+// leaves what the fields show as it was: the values' stamp stays, and the links of a reopening with
+// the controls disabled hear that, not a new layout. Anything else makes the values new.
+TEST_F(Links, AReopeningThatBringsTheRowsBackAsTheyWereKeepsTheValues) {
+    const auto reopen = [this] {
+        DisabledControls quiet(q);
+        q.Close();
+        q.Open();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // done while open, before the reopening
+        std::function<void()> between; // done while closed
+        bool kept;
+    };
+    const Case cases[] = {
+        {"nothing changed", {}, {}, true},
+        {"a row changed meanwhile",
+         {},
+         [this] { db.exec("UPDATE NOVRA_VEN.T SET NOME = 'Ana Maria' WHERE ID = 1"); },
+         false},
+        {"a row more",
+         {},
+         [this] { db.exec("INSERT INTO NOVRA_VEN.T (ID, NOME) VALUES (4, 'Davi')"); },
+         false},
+        {"closed on another record", [this] { q.Next(); }, {}, false},
+        {"closed while editing", [this] { q.Edit(); }, {}, false},
+        {"a field setting changed", [this] { q.FieldByName("ID").setDisplayFormat("0"); }, {}, false},
+        {"filtered",
+         [this] {
+             q.setFilter("ID > 0");
+             q.setFiltered(true);
+         },
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        q.Close();
+        q.setFiltered(false);
+        q.Open();
+        reopen(); // the fields settle as a reopening leaves them
+        if (c.before) c.before();
+        const std::uint64_t stamp = q.valuesStamp();
+        {
+            DisabledControls quiet(q);
+            q.Close();
+            if (c.between) c.between();
+            q.Open();
+        }
+        EXPECT_EQ(q.valuesStamp() == stamp, c.kept);
+        EXPECT_EQ(shown, q.FieldByName("NOME").DisplayText());
+    }
+}
+
 TEST_F(Links, ARequiredFieldLeftEmptyAsksForItsControl) {
     q.Open();
     int focused = 0;
