@@ -232,14 +232,14 @@ void TF_OrdemVendaExportacaoDetalheInvoice::AtualizaTotais() {
             return 0;
         }
     };
+    // The texts show the totals once they carry their format.
+    data::DisabledControls semTela(*Q_Total);
     Q_Total->Close();
     Q_Total->ParamByName("VALOR_ADIANTAMENTO")
         .setValue(soma(*Q_Adiantamento, *DTVAdiantamento, somaAdiantamento));
     Q_Total->ParamByName("VALOR_APLICACAO").setValue(soma(*Q_Aplicacao, *DTVAplicacao, somaAplicacao));
     Q_Total->ParamByName("VALOR_INVOICE").setValue(invoice().FieldValues("VALOR_MOEDA_VENDA"));
     Q_Total->ParamByName("PERCENTUAL_COMISSAO").setValue(cabecalhoOrdem().FieldValues("PERCENTUAL_COMISSAO"));
-    // The texts show the totals once they carry their format.
-    data::DisabledControls semTela(*Q_Total);
     Q_Total->Open();
     for (data::TField* f : Q_Total->Fields())
         f->setDisplayFormat(",0.00");

@@ -207,7 +207,10 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(ui::TComponent* sender) {
 
 void TF_OrdemVendaExportacaoDetalhe::FormActivate(ui::TComponent* sender) {
     TF_DetailGrid5::FormActivate(sender);
-    if (temCabecalho()) reabrePorOrdem(*Q_OrdemCompra, "ID_ORDEM_VENDA");
+    if (!temCabecalho()) return;
+    // Its grid hears the re-read as one change.
+    data::DisabledControls umaMudanca(*Q_OrdemCompra);
+    reabrePorOrdem(*Q_OrdemCompra, "ID_ORDEM_VENDA");
 }
 
 void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp() {

@@ -65,17 +65,25 @@ bool TDataSet::rebindFields(const OpenResult& result) {
         persistent_.size() != fieldsDeclared_)
         return false;
     fields_.clear();
-    // Fields of the columns alone, each as the last opening left it: the list comes back as it was,
-    // each field in its place, forgetting only the record it last changed.
+    // Fields of the columns alone: the list comes back as it was, each field in its place, forgetting
+    // only the record it last changed; those changed since the last opening are reset.
     const std::vector<TField*>& last = fields_.last();
-    bool asTheyWere = persistent_.empty() && !last.empty() && last.size() == dynamic_.size();
-    for (std::size_t i = 0; asTheyWere && i < last.size(); ++i)
-        asTheyWere = last[i] == dynamic_[i].get() && last[i]->settled();
-    if (asTheyWere) {
-        for (TField* field : last)
-            field->rebindAsItWas();
-        fields_.restoreLast();
+    bool sameList = persistent_.empty() && !last.empty() && last.size() == dynamic_.size();
+    for (std::size_t i = 0; sameList && i < last.size(); ++i)
+        sameList = last[i] == dynamic_[i].get();
+    if (sameList) {
         fieldsAsTheyWere_ = true;
+        for (std::size_t i = 0; i < last.size(); ++i) {
+            TField& field = *last[i];
+            if (!field.settled()) {
+                fieldsAsTheyWere_ = false;
+                field.resetProperties();
+                initField(field, result.columns[i]);
+                field.markSettled();
+            }
+            field.rebindAsItWas();
+        }
+        fields_.restoreLast();
         return true;
     }
     std::vector<TField*> list;
@@ -176,7 +184,6 @@ void TDataSet::Open() {
     if (Active()) return;
     if (BeforeOpen) BeforeOpen(*this);
     OpenResult result;
-    Closed closed = std::exchange(closed_, Closed{});
     internalOpen(result);
     try {
         makeFields(result);
@@ -198,10 +205,13 @@ void TDataSet::Open() {
     }
     // The same fields with the same rows, on the record current as it closed: what they show is what
     // they showed then.
-    const bool asItWas = closed.kept && fieldsAsTheyWere_ && !filtered_ && current_ == closed.current &&
-                         store_.sameRows(closed.rows);
-    closed.rows.clear();
-    reopenedStamp_ = asItWas ? closed.stamp : 0;
+    const bool asItWas = closed_.kept && fieldsAsTheyWere_ && !filtered_ && current_ == closed_.current &&
+                         store_.sameRows(closed_.rows);
+    if (closed_.kept) {
+        closed_.rows.clear();
+        closed_.kept = false;
+    }
+    reopenedStamp_ = asItWas ? closed_.stamp : 0;
     setState(dsBrowse, reopenedStamp_);
     if (AfterOpen) AfterOpen(*this);
     if (!IsEmpty() && AfterScroll) AfterScroll(*this);
@@ -216,7 +226,12 @@ void TDataSet::Close() {
     const std::size_t current = current_;
     reopenedStamp_ = 0;
     setState(dsInactive);
-    if (keep) closed_ = {std::move(store_), true, current, stamp};
+    if (keep) {
+        closed_.rows = std::move(store_);
+        closed_.kept = true;
+        closed_.current = current;
+        closed_.stamp = stamp;
+    }
     store_.clear();
     buffer_.clear();
     current_ = none;

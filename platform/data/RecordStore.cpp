@@ -81,6 +81,10 @@ void RecordStore::load(std::vector<Cells>&& rows, std::size_t slots) {
 
 void RecordStore::clear() {
     forget();
+    // Nothing held (a store cleared already, or moved from).
+    if (rows_.capacity() == 0 && fetched_.capacity() == 0 && scratch_.capacity() == 0 &&
+        table_.at.capacity() == 0 && nextId_ == 1 && changes_ == 0 && deleted_ == 0)
+        return;
     std::vector<Record>().swap(rows_);
     std::vector<std::unique_ptr<std::uint8_t[]>>().swap(fetched_);
     std::vector<std::uint8_t>().swap(scratch_);
