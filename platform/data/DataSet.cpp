@@ -185,9 +185,15 @@ void TDataSet::Open() {
     if (BeforeOpen) BeforeOpen(*this);
     OpenResult result;
     internalOpen(result);
+    bool reused = false;
     try {
         makeFields(result);
-        store_.load(std::move(result.rows), slotCount_);
+        // The rows as they closed serve again when the same come back.
+        reused = closed_.kept && closed_.rows.holds(result.rows, slotCount_);
+        if (reused)
+            store_ = std::move(closed_.rows);
+        else
+            store_.load(std::move(result.rows), slotCount_);
         buffer_.clear();
         modified_ = false;
         auto first = firstVisible();
@@ -200,13 +206,14 @@ void TDataSet::Open() {
         store_.clear();
         fields_.clear();
         current_ = none;
+        closed_.rows.clear();
+        closed_.kept = false;
         internalClose();
         throw;
     }
     // The same fields with the same rows, on the record current as it closed: what they show is what
     // they showed then.
-    const bool asItWas = closed_.kept && fieldsAsTheyWere_ && !filtered_ && current_ == closed_.current &&
-                         store_.sameRows(closed_.rows);
+    const bool asItWas = reused && fieldsAsTheyWere_ && !filtered_ && current_ == closed_.current;
     if (closed_.kept) {
         closed_.rows.clear();
         closed_.kept = false;

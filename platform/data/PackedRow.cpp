@@ -95,6 +95,55 @@ std::size_t sizeOf(const std::uint8_t* row, std::size_t count) {
     return static_cast<std::size_t>(p - row);
 }
 
+bool samePacked(const std::uint8_t* row, const Cells& cells, std::size_t count) {
+    const std::size_t given = std::min(count, cells.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t tag = *row;
+        if (i >= given) {
+            if (tag != tagNull) return false;
+            ++row;
+            continue;
+        }
+        const db::Value& cell = cells[i];
+        switch (cell.kind()) {
+        case db::Value::Kind::Null:
+            if (tag != tagNull) return false;
+            break;
+        case db::Value::Kind::Integer:
+            if (tag != tagInteger || load64(row + 1) != static_cast<std::uint64_t>(cell.asInteger()))
+                return false;
+            break;
+        case db::Value::Kind::Real: {
+            const double v = cell.asReal();
+            std::uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            if (tag != tagReal || load64(row + 1) != bits) return false;
+            break;
+        }
+        case db::Value::Kind::Text: {
+            const std::string_view text = cell.textView();
+            const std::uint8_t* bytes = row + 1;
+            if (text.size() <= maxShortText) {
+                if (tag != tagShortText + text.size()) return false;
+            } else {
+                if (tag != tagLongText || load64(row + 1) != text.size()) return false;
+                bytes += 8;
+            }
+            if (!text.empty() && std::memcmp(bytes, text.data(), text.size()) != 0) return false;
+            break;
+        }
+        case db::Value::Kind::Blob: {
+            const db::Bytes& blob = cell.asBytes();
+            if (tag != tagBlob || load64(row + 1) != blob.size()) return false;
+            if (!blob.empty() && std::memcmp(row + 9, blob.data(), blob.size()) != 0) return false;
+            break;
+        }
+        }
+        row = skip(row);
+    }
+    return true;
+}
+
 Cells unpack(const std::uint8_t* row, std::size_t count) {
     Cells cells;
     cells.reserve(count);

@@ -29,6 +29,8 @@ std::uint8_t* pack(const Cells& cells, std::size_t count, std::uint8_t* out);
 std::size_t sizeOf(const std::uint8_t* row, std::size_t count);
 // Every cell of a packed row of `count` cells, as owning values.
 Cells unpack(const std::uint8_t* row, std::size_t count);
+// Whether the packed row of `count` cells holds what packing `cells` would write, byte for byte.
+bool samePacked(const std::uint8_t* row, const Cells& cells, std::size_t count);
 
 inline std::uint64_t load64(const std::uint8_t* p) {
     std::uint64_t v;

@@ -81,7 +81,10 @@ db::Result TQuery::run(TDatabase& db) {
 
 void TQuery::internalOpen(OpenResult& result) {
     TDatabase& db = database();
-    bcd_ = sameName(db.Params().Values("ENABLE BCD"), "TRUE");
+    if (bcdRead_.database != &db || bcdRead_.revision != db.Params().revision()) {
+        bcdRead_ = {&db, db.Params().revision(), sameName(db.Params().Values("ENABLE BCD"), "TRUE")};
+    }
+    bcd_ = bcdRead_.enabled;
     setParamsFromMaster();
     db::Result r = run(db);
     if (!r.isQuery) databaseError("Error creating cursor handle");

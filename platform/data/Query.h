@@ -99,6 +99,13 @@ private:
         std::uint64_t revision = 0;
     };
     mutable FoundDatabase found_;
+    // The database's "ENABLE BCD" setting as read last, with the revision of its parameters then.
+    struct BcdSetting {
+        const TDatabase* database = nullptr;
+        std::uint64_t revision = 0;
+        bool enabled = false;
+    };
+    BcdSetting bcdRead_;
     TDatabase* database_ = nullptr;
     TDatabase* openOn_ = nullptr;
     bool prepared_ = false;

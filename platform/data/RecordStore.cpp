@@ -101,17 +101,10 @@ bool RecordStore::asFetched() const {
     return true;
 }
 
-bool RecordStore::sameRows(const RecordStore& other) const {
-    if (slots_ != other.slots_ || rows_.size() != other.rows_.size()) return false;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const Record& a = rows_[i];
-        const Record& b = other.rows_[i];
-        if (a.id != b.id || a.change || b.change) return false;
-        const std::size_t size = packed::sizeOf(a.values.data(), slots_);
-        if (size != packed::sizeOf(b.values.data(), slots_) ||
-            std::memcmp(a.values.data(), b.values.data(), size) != 0)
-            return false;
-    }
+bool RecordStore::holds(const std::vector<Cells>& rows, std::size_t slots) const {
+    if (slots != slots_ || rows.size() != rows_.size() || !asFetched()) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows_[i].id != i + 1 || !packed::samePacked(rows_[i].values.data(), rows[i], slots)) return false;
     return true;
 }
 

@@ -63,8 +63,8 @@ public:
     void clear();
     // Every row as fetched: none written, inserted or deleted since.
     bool asFetched() const;
-    // The same rows as `other`, each with the same identity and bytes, in as many slots.
-    bool sameRows(const RecordStore& other) const;
+    // Whether loading `rows` into `slots` cells each would make these rows as they are.
+    bool holds(const std::vector<Cells>& rows, std::size_t slots) const;
 
     std::size_t size() const { return rows_.size(); }
     std::size_t slots() const { return slots_; }

@@ -2,6 +2,9 @@
 // entries, and a change event after every change (once per BeginUpdate/EndUpdate bracket).
 #pragma once
 
+#include "platform/data/DataTypes.h"
+
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,11 +57,14 @@ public:
     bool operator==(const TStringList& other) const { return lines_ == other.lines_; }
 
     std::function<void(TStringList&)> OnChange;
+    // Renewed by every change of the lines: what is read from them holds while it stays the same.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     // The lines for a change: the joined text is made again when next asked for.
     std::vector<std::string>& edit() {
         textValid_ = false;
+        revision_ = newStamp();
         return lines_;
     }
     void changed();
@@ -67,6 +73,7 @@ private:
     mutable std::string text_;
     mutable bool textValid_ = false;
     int updateCount_ = 0;
+    std::uint64_t revision_ = newStamp();
 };
 
 } // namespace data
