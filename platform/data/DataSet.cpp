@@ -423,9 +423,11 @@ void TDataSet::EnableControls() {
     if (disableCount_ == 0 || --disableCount_ > 0) return;
     if (disableState_ != state_) dataEvent(deUpdateState);
     if (disableState_ == dsInactive || state_ == dsInactive) return;
-    // Closed and opened again meanwhile with nothing else heard since the rows came back as they were.
+    // Closed and opened again meanwhile with nothing else heard since the rows came back as they were,
+    // and no field's settings changed since either.
     const bool asItWas =
-        enableEvent_ == deLayoutChange && reopenedStamp_ != 0 && valuesStamp_ == reopenedStamp_;
+        enableEvent_ == deLayoutChange && reopenedStamp_ != 0 && valuesStamp_ == reopenedStamp_ &&
+        std::all_of(fields_.begin(), fields_.end(), [](const TField* f) { return f->settled(); });
     dataEvent(asItWas ? deReopenedUnchanged : enableEvent_);
 }
 

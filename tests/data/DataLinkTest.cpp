@@ -275,6 +275,21 @@ TEST_F(Links, AReopeningThatBringsTheRowsBackAsTheyWereKeepsTheValues) {
         EXPECT_EQ(q.valuesStamp() == stamp, c.kept);
         EXPECT_EQ(shown, q.FieldByName("NOME").DisplayText());
     }
+    // A setting changed after the opening, before the controls come back: a new layout.
+    q.Close();
+    q.setFiltered(false);
+    q.Open();
+    reopen();
+    const std::uint64_t stamp = q.valuesStamp();
+    reopen();
+    EXPECT_EQ(q.valuesStamp(), stamp);
+    {
+        DisabledControls quiet(q);
+        q.Close();
+        q.Open();
+        q.FieldByName("NOME").setDisplayLabel("Nome");
+    }
+    EXPECT_NE(q.valuesStamp(), stamp);
 }
 
 TEST_F(Links, ARequiredFieldLeftEmptyAsksForItsControl) {
