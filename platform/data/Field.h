@@ -162,7 +162,7 @@ public:
     void SaveToStream(std::ostream& out) const;
 
     // Renewed by every change of a setting the field's texts are made with (size, precision, formats,
-    // mask, boolean values), and as the dataset binds the field again.
+    // mask, boolean values), as the dataset resets it, and as it binds it into a new list.
     std::uint32_t textRevision() const { return textRevision_; }
 
     // Asks the controls to focus the control bound to this field.
@@ -189,12 +189,11 @@ public:
     void bind(int index, int slot, int fieldNo);
     void resetProperties();
     // Settled: no setting changed since the dataset last reset the field and made it from its column.
-    // A settled field without handlers is as a reset would leave it; binding it again only renews its
-    // texts' revision and forgets the record it last changed (bind).
+    // A settled field without handlers is as a reset would leave it, so an opening need not reset it.
     bool settled() const { return settled_ && !OnValidate && !OnChange && !OnGetText && !OnSetText; }
     void markSettled() { settled_ = true; }
-    // Bound again in the place it had, settled: its texts are made as before; only the record it last
-    // changed is forgotten.
+    // Bound again in the place it had (its list taken back as it was): only the record it last changed
+    // is forgotten; its texts' revision stays unless it was reset.
     void rebindAsItWas() { modifiedRecord_ = 0; }
     void markPersistent() { persistent_ = true; }
     // The table column the field's values were read from (see db::ColumnInfo); both empty for an
