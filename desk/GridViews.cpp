@@ -139,18 +139,74 @@ public:
     }
 };
 
+// The spare trees of grids gone. Making a grid's tree costs several times all its other widgets (its
+// model and selection models connect several dozen signals by name), and windows of grids come and go:
+// a freed grid's tree, emptied and set back as a new tree is, serves the next grid made. The spares
+// wait on a widget never shown, freed with the application.
+class GridTreeShelf final : public QWidget {
+public:
+    // A tree as every grid's starts, in `parent`.
+    QTreeWidget* take(QWidget* parent) {
+        if (spares_.empty()) return made(parent);
+        QTreeWidget* tree = spares_.back();
+        spares_.pop_back();
+        tree->setParent(parent);
+        return tree;
+    }
+    // Takes back the tree of a grid gone from `window`, as a new tree is.
+    void give(QTreeWidget& tree, QObject* window) {
+        constexpr std::size_t kSpares = 4;
+        if (spares_.size() >= kSpares) {
+            delete &tree;
+            return;
+        }
+        tree.clear();
+        // One column titled as a new tree's, as wide as a new column is, nothing scrolled.
+        auto* titles = new QTreeWidgetItem;
+        titles->setText(0, QStringLiteral("1"));
+        tree.setHeaderItem(titles);
+        QHeaderView& header = *tree.header();
+        header.resizeSection(0, header.defaultSectionSize());
+        tree.setRootIsDecorated(true);
+        tree.horizontalScrollBar()->setValue(0);
+        tree.verticalScrollBar()->setValue(0);
+        // The window that watched its events hears none of them any more.
+        if (window != nullptr) {
+            tree.removeEventFilter(window);
+            for (QObject* part : tree.findChildren<QObject*>())
+                part->removeEventFilter(window);
+        }
+        tree.setParent(this);
+        spares_.push_back(&tree);
+    }
+
+private:
+    static QTreeWidget* made(QWidget* parent) {
+        auto* tree = new QTreeWidget(parent);
+        // The tree's own header, as the grids' headers show: titles centred, the columns in their
+        // places, each as wide as it is set.
+        panByTouchOnly(*tree);
+        QHeaderView* header = tree->header();
+        panByTouchOnly(*header);
+        header->setSectionsMovable(false);
+        header->setStretchLastSection(false);
+        header->setDefaultAlignment(Qt::AlignCenter);
+        tree->setItemDelegate(new GridCellSizes(tree));
+        tree->setFocusPolicy(Qt::ClickFocus);
+        tree->setRootIsDecorated(true);
+        tree->setUniformRowHeights(true);
+        tree->setSelectionMode(QAbstractItemView::SingleSelection);
+        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tree->setMinimumHeight(120);
+        return tree;
+    }
+
+    std::vector<QTreeWidget*> spares_;
+};
+
 GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
-    : ControlView(control, new QWidget(parent)), tree_(new QTreeWidget(widget_)),
-      footer_(new QLabel(widget_)) {
-    // The tree's own header, as the grids' headers show: titles centred, the columns in their places,
-    // each as wide as it is set.
-    panByTouchOnly(*tree_);
-    QHeaderView* header = tree_->header();
-    panByTouchOnly(*header);
-    header->setSectionsMovable(false);
-    header->setStretchLastSection(false);
-    header->setDefaultAlignment(Qt::AlignCenter);
-    tree_->setItemDelegate(new GridCellSizes(tree_));
+    : ControlView(control, new QWidget(parent)), heard_(std::make_unique<QObject>()),
+      tree_(stampWidget<GridTreeShelf>().take(widget_)), footer_(new QLabel(widget_)) {
     bands_ = new BandStrip(*tree_, widget_);
     auto* layout = new QVBoxLayout(widget_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -159,19 +215,14 @@ GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
     layout->addWidget(tree_, 1);
     layout->addWidget(footer_);
     footer_->hide();
-    tree_->setFocusPolicy(Qt::ClickFocus);
-    tree_->setRootIsDecorated(true);
-    tree_->setUniformRowHeights(true);
-    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree_->setMinimumHeight(120);
-    QObject::connect(tree_, &QTreeWidget::itemExpanded, tree_,
+    QObject* heard = heard_.get();
+    QObject::connect(tree_, &QTreeWidget::itemExpanded, heard,
                      [this](QTreeWidgetItem* item) { expansion(item, true); });
-    QObject::connect(tree_, &QTreeWidget::itemCollapsed, tree_,
+    QObject::connect(tree_, &QTreeWidget::itemCollapsed, heard,
                      [this](QTreeWidgetItem* item) { expansion(item, false); });
-    QObject::connect(tree_, &QTreeWidget::itemPressed, tree_,
+    QObject::connect(tree_, &QTreeWidget::itemPressed, heard,
                      [this](QTreeWidgetItem* item, int column) { pressed(item, column); });
-    QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_, [this](QTreeWidgetItem*, int) {
+    QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, heard, [this](QTreeWidgetItem*, int) {
         auto* window = dynamic_cast<FormWindow*>(tree_->window());
         ui::TControl* control = control_.get();
         if (window == nullptr || control == nullptr) return;
@@ -181,6 +232,17 @@ GridTreeView::GridTreeView(ui::TControl& control, QWidget* parent)
             if (auto* grid = dynamic_cast<ui::TCustomDBGrid*>(control)) grid->doubleClick();
         });
     });
+}
+
+GridTreeView::~GridTreeView() {
+    heard_.reset();
+    if (tree_ == nullptr) return; // freed with its window already, with the strip and the editor
+    // The band strip and the cell editor follow the tree's header and scroll bars: they go first.
+    delete bands_;
+    bands_ = nullptr;
+    delete editor_;
+    editor_ = nullptr;
+    stampWidget<GridTreeShelf>().give(*tree_, tree_->window());
 }
 
 CellEditor& GridTreeView::editor() {
@@ -237,7 +299,7 @@ void GridTreeView::refresh() {
     if (inSignal_) {
         if (!refreshPosted_) {
             refreshPosted_ = true;
-            QTimer::singleShot(0, tree_, [this] {
+            QTimer::singleShot(0, heard_.get(), [this] {
                 refreshPosted_ = false;
                 refresh();
             });

@@ -4,11 +4,14 @@
 
 #include "desk/ControlView.h"
 
+#include <QPointer>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QLabel;
+class QObject;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -61,6 +64,8 @@ struct GridShape {
 class GridTreeView final : public ControlView {
 public:
     GridTreeView(ui::TControl& control, QWidget* parent);
+    // The tree goes back to the spare ones, emptied, for the next grid made.
+    ~GridTreeView() override;
 
     QWidget* focusTarget() const override;
     // The in-cell editor while the focused cell shows one (typing into it, or a list or button
@@ -91,8 +96,11 @@ private:
     void expansion(QTreeWidgetItem* item, bool expanded);
     void pressed(QTreeWidgetItem* item, int column);
 
+    // What the tree's signals and the refreshes it posts run against: gone with the view, so that
+    // none reaches it once its tree serves another grid.
+    std::unique_ptr<QObject> heard_;
     BandStrip* bands_;
-    QTreeWidget* tree_;
+    QPointer<QTreeWidget> tree_;
     CellEditor* editor_ = nullptr;
     QLabel* footer_;
     std::vector<QTreeWidgetItem*> items_; // by row

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace {
@@ -16,7 +17,13 @@ namespace {
 using desktest::DeskFixture;
 using rtl::Variant;
 
-class ReportsAndGridsDesk : public DeskFixture {};
+struct InvoiceGrid;
+
+class ReportsAndGridsDesk : public DeskFixture {
+protected:
+    // `data`'s form shown on the desk: its window, and the grid's tree in it.
+    std::pair<desk::FormWindow*, QTreeWidget*> showGrid(InvoiceGrid& data);
+};
 
 TEST_F(ReportsAndGridsDesk, TheDispatcherReportPreviewsItsPagesAndFollowsThePaging) {
     desk::FormWindow& report = open(theDesk().dispatcher(), "Ex_F_RDavroSif");
@@ -83,14 +90,20 @@ struct InvoiceGrid {
     }
 };
 
-TEST_F(ReportsAndGridsDesk, AMasterRowOpensItsDetailLevelFromTheTree) {
-    InvoiceGrid data;
+std::pair<desk::FormWindow*, QTreeWidget*> ReportsAndGridsDesk::showGrid(InvoiceGrid& data) {
     theDesk().attach(data.app);
     data.form->show();
     theDesk().sync();
     desk::FormWindow* window = theDesk().windowOf(*data.form);
+    if (window == nullptr) return {nullptr, nullptr};
+    return {window, dynamic_cast<desk::GridTreeView&>(*window->viewOf(*data.grid)).tree()};
+}
+
+TEST_F(ReportsAndGridsDesk, AMasterRowOpensItsDetailLevelFromTheTree) {
+    InvoiceGrid data;
+    auto [window, shown] = showGrid(data);
     ASSERT_NE(window, nullptr);
-    QTreeWidget& tree = *dynamic_cast<desk::GridTreeView&>(*window->viewOf(*data.grid)).tree();
+    QTreeWidget& tree = *shown;
     ASSERT_EQ(tree.topLevelItemCount(), 2);
     EXPECT_EQ(tree.topLevelItem(0)->text(0), "INV-10");
     EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0);
@@ -125,6 +138,48 @@ TEST_F(ReportsAndGridsDesk, AMasterRowOpensItsDetailLevelFromTheTree) {
     theDesk().sync();
     EXPECT_FALSE(window->isVisible()); // kept for the form's next showing
     EXPECT_EQ(theDesk().windows().size(), 0u);
+}
+
+// A grid's tree outlives its window: the next grid made takes it, and shows as on a new tree, its own
+// rows and nothing of the grid before (its widths, its opened rows, its scrolling, its signals).
+TEST_F(ReportsAndGridsDesk, AGridGoneLeavesItsTreeToTheNextAsNew) {
+    QTreeWidget* first = nullptr;
+    int width = 0;
+    {
+        InvoiceGrid data;
+        first = showGrid(data).second;
+        ASSERT_NE(first, nullptr);
+        width = first->columnWidth(0);
+        first->topLevelItem(0)->setExpanded(true);
+        QApplication::processEvents();
+        first->setColumnWidth(0, width + 300);
+        first->horizontalScrollBar()->setValue(first->horizontalScrollBar()->maximum());
+        ui::freeComponent(data.form);
+        theDesk().sync();
+    }
+    InvoiceGrid data;
+    data.invoices.Edit();
+    data.invoices.FieldByName("NUMERO_INVOICE").setAsString("INV-01"); // as wide as the grid before's
+    data.invoices.Post();
+    auto [window, shown] = showGrid(data);
+    ASSERT_NE(window, nullptr);
+    QTreeWidget& tree = *shown;
+    EXPECT_EQ(&tree, first);
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), "INV-01");
+    EXPECT_FALSE(tree.topLevelItem(0)->isExpanded());
+    EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(tree.columnWidth(0), width);
+    EXPECT_EQ(tree.horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(tree.isVisible());
+    // Its arrow opens this grid's record, and only this one's.
+    tree.topLevelItem(1)->setExpanded(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(data.invoiceView->recordExpanded(1));
+    EXPECT_EQ(tree.topLevelItem(1)->childCount(), 1);
+    EXPECT_EQ(desktest::disagreements(*window), "");
+    ui::freeComponent(data.form);
+    theDesk().sync();
 }
 
 } // namespace
