@@ -140,6 +140,9 @@ void OrderStatements(benchmark::State& state, void (OrderBenchWindows::*passo)()
     OrderBenchWindows& windows = OrderBenchWindows::get();
     const auto entry = windows.enter();
     try {
+        // The statements of the step as it runs again and again: the first save of the order also
+        // queues its integration row, which later saves find queued already.
+        (windows.*passo)();
         bench::replayStatements(state, windows.connection(), windows.statementsOf(passo));
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
