@@ -42,14 +42,32 @@ public:
 
 protected:
     QSize tabSizeHint(int index) const override {
-        return measuring_ ? QTabBar::tabSizeHint(index) : QSize(0, 0);
+        if (!measuring_) return QSize(0, 0);
+        // A tab of text alone measures the same in every window with its text, font, style and place
+        // in the bar: measured once, as its text is shaped for it each time.
+        if (!tabIcon(index).isNull() || tabButton(index, LeftSide) != nullptr ||
+            tabButton(index, RightSide) != nullptr)
+            return QTabBar::tabSizeHint(index);
+        const int last = count() - 1;
+        const qint64 place = static_cast<int>(shape()) << 8 | (documentMode() ? 1 : 0) | (minimum_ ? 2 : 0) |
+                             (index == 0 ? 4 : 0) | (index == last ? 8 : 0) |
+                             (index == currentIndex() ? 16 : 0) | (isTabEnabled(index) ? 32 : 0);
+        return measuredOnce(TextMeasure{"tab", tabText(index), font(), style(), place},
+                            [&] { return QTabBar::tabSizeHint(index); });
     }
+
     QSize minimumTabSizeHint(int index) const override {
-        return measuring_ ? QTabBar::minimumTabSizeHint(index) : QSize(0, 0);
+        if (!measuring_) return QSize(0, 0);
+        // Measures the tab's elided text through tabSizeHint.
+        minimum_ = true;
+        const QSize size = QTabBar::minimumTabSizeHint(index);
+        minimum_ = false;
+        return size;
     }
 
 private:
     bool measuring_ = true;
+    mutable bool minimum_ = false;
 };
 
 // The tab widget of a page control, on a tab bar of the kind above in place of its own.

@@ -62,9 +62,7 @@ QLineEdit& EditFace::edit() {
 // A line edit's size in the face's font and style, measured once for each of those.
 QSize EditFace::measured(const QString& what, QSize (QLineEdit::*hint)() const) const {
     if (edit_ != nullptr) return (edit_->*hint)();
-    const QString key =
-        what + QChar(0) + fontKey(font()) + QChar(0) + QString::number(reinterpret_cast<quintptr>(style()));
-    return measuredOnce(key, [&] {
+    return measuredOnce(TextMeasure{"edit face", what, font(), style()}, [&] {
         QLineEdit& stamp = stampWidget<QLineEdit>();
         stamp.setFont(font());
         return (stamp.*hint)();

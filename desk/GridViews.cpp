@@ -110,10 +110,9 @@ private:
 
 QSize gridTitleSize(QHeaderView& header, const QString& title) {
     header.ensurePolished();
-    const QString key = QStringLiteral("header") + QChar(0) + fontKey(header.font()) + QChar(0) +
-                        QString::number(reinterpret_cast<quintptr>(header.style())) + QChar(0) +
-                        QString::number(header.isSortIndicatorShown()) + QChar(0) + title;
-    return measuredOnce(key, [&] { return stampWidget<GridTitleStamp>().measure(header, title); });
+    return measuredOnce(
+        TextMeasure{"header", title, header.font(), header.style(), header.isSortIndicatorShown()},
+        [&] { return stampWidget<GridTitleStamp>().measure(header, title); });
 }
 
 // A cell's size, measured once for each text and look in the tree's style: the tree asks for the cells'
@@ -130,12 +129,10 @@ public:
             return QStyledItemDelegate::sizeHint(option, index);
         const QWidget* widget = cell.widget;
         QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-        const QString key = QStringLiteral("cell") + QChar(0) + fontKey(cell.font) + QChar(0) +
-                            QString::number(reinterpret_cast<quintptr>(style)) + QChar(0) +
-                            QString::number(cell.features.toInt()) + QChar(0) +
-                            QString::number(cell.decorationPosition) + QChar(0) + cell.text;
-        return measuredOnce(
-            key, [&] { return style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), widget); });
+        const qint64 options = qint64{cell.features.toInt()} << 8 | cell.decorationPosition;
+        return measuredOnce(TextMeasure{"cell", cell.text, cell.font, style, options}, [&] {
+            return style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), widget);
+        });
     }
 };
 

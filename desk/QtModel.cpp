@@ -96,8 +96,11 @@ QString fontKey(const QFont& font) {
     return recent[std::exchange(next, (next + 1) % recent.size())].second;
 }
 
-QSize measuredOnce(const QString& key, const std::function<QSize()>& measure) {
-    static QHash<QString, QSize> measured;
+namespace {
+
+// The size measured for `key` in `measured`, measuring it the first time.
+template <class Key>
+QSize measuredIn(QHash<Key, QSize>& measured, const Key& key, const std::function<QSize()>& measure) {
     // Far more than the texts of every window; dropped whole if ever reached.
     if (measured.size() > 16384) measured.clear();
     auto it = measured.constFind(key);
@@ -107,9 +110,26 @@ QSize measuredOnce(const QString& key, const std::function<QSize()>& measure) {
     return size;
 }
 
+} // namespace
+
+QSize measuredOnce(const QString& key, const std::function<QSize()>& measure) {
+    static QHash<QString, QSize> measured;
+    return measuredIn(measured, key, measure);
+}
+
+size_t qHash(const TextMeasure& key, size_t seed) {
+    return qHashMulti(seed, key.text, key.font, reinterpret_cast<quintptr>(key.style), key.options,
+                      QByteArrayView(key.kind.data(), static_cast<qsizetype>(key.kind.size())));
+}
+
+QSize measuredOnce(const TextMeasure& key, const std::function<QSize()>& measure) {
+    static auto& measured = *new QHash<TextMeasure, QSize>; // kept to the end, as the fonts are
+    return measuredIn(measured, key, measure);
+}
+
 QSize measuredText(const QFont& font, int flags, const QString& text) {
-    const QString key = fontKey(font) + QChar(0) + QString::number(flags) + QChar(0) + text;
-    return measuredOnce(key, [&] { return QFontMetrics(font).size(flags, text); });
+    return measuredOnce(TextMeasure{"text", text, font, nullptr, flags},
+                        [&] { return QFontMetrics(font).size(flags, text); });
 }
 
 } // namespace desk

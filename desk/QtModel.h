@@ -6,12 +6,16 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFont>
 #include <QSize>
 #include <QString>
+
+class QStyle;
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QAbstractScrollArea;
 class QFont;
@@ -39,6 +43,24 @@ QString fontKey(const QFont& font);
 // the font's key, the style's options): the same texts are measured again and again as windows are
 // made and laid out.
 QSize measuredOnce(const QString& key, const std::function<QSize()>& measure);
+
+// What a measure of one text depends on: what is measured (`kind`, a name of the caller's), the text,
+// the font, the style (none where it takes no part) and the caller's own options. Made and looked up
+// at a fraction of the cost of a key spelt out as text.
+struct TextMeasure {
+    std::string_view kind;
+    QString text;
+    QFont font;
+    const QStyle* style = nullptr;
+    qint64 options = 0;
+    bool operator==(const TextMeasure& other) const {
+        return options == other.options && style == other.style && kind == other.kind && text == other.text &&
+               font == other.font;
+    }
+};
+size_t qHash(const TextMeasure& key, size_t seed = 0);
+// The size `measure` gives, measured once for each key.
+QSize measuredOnce(const TextMeasure& key, const std::function<QSize()>& measure);
 
 // The widget of a kind kept for measuring or drawing through: made on the first asking, never shown,
 // freed with the application.
