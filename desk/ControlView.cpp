@@ -63,6 +63,20 @@ const QPalette& controlViewStandardPalette(const QStyle& style) {
     return palette;
 }
 
+// Whether a widget's palette is the style's own. Comparing two palettes compares every colour of
+// every group, and most widgets share their container's: a palette shared is compared once.
+bool controlViewStandardColours(const QPalette& palette, const QPalette& standard) {
+    static qint64 comparedPalette = 0;
+    static qint64 comparedStandard = 0;
+    static bool same = false;
+    if (palette.cacheKey() != comparedPalette || standard.cacheKey() != comparedStandard) {
+        same = palette == standard;
+        comparedPalette = palette.cacheKey();
+        comparedStandard = standard.cacheKey();
+    }
+    return same;
+}
+
 } // namespace
 
 void ControlView::refresh() {
@@ -100,7 +114,7 @@ void ControlView::refresh() {
         // keeps those colours should its containers' change (keepStyleColours).
         keepsStyleColours_ = !back && !text && !widget_->testAttribute(Qt::WA_SetPalette) &&
                              widget_->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) == nullptr &&
-                             widget_->palette() == palette;
+                             controlViewStandardColours(widget_->palette(), palette);
         if (!keepsStyleColours_) widget_->setPalette(palette);
     }
 }
@@ -108,7 +122,7 @@ void ControlView::refresh() {
 void ControlView::keepStyleColours() {
     if (!keepsStyleColours_ || widget_->testAttribute(Qt::WA_SetPalette)) return;
     const QPalette& standard = controlViewStandardPalette(*widget_->style());
-    if (widget_->palette() != standard) widget_->setPalette(standard);
+    if (!controlViewStandardColours(widget_->palette(), standard)) widget_->setPalette(standard);
 }
 
 bool ControlView::press(QObject*, QMouseEvent&, FormWindow& window) {
