@@ -340,10 +340,15 @@ void GridTreeView::fill(const GridShape& shape) {
     }
     tree_->clear();
     items_.clear();
-    tree_->setHeaderLabels(shape.titles);
-    QTreeWidgetItem& titles = *tree_->headerItem();
-    for (int c = 0; c < shape.titles.size(); ++c)
-        titles.setData(c, Qt::SizeHintRole, gridTitleSize(*tree_->header(), shape.titles[c]));
+    // The titles written on a copy of the header's item, set as the header in one change: each title
+    // and size written on the header itself lays the header out again. Columns beyond the titles keep
+    // what they had.
+    auto* titles = tree_->headerItem()->clone();
+    for (int c = 0; c < shape.titles.size(); ++c) {
+        titles->setText(c, shape.titles[c]);
+        titles->setData(c, Qt::SizeHintRole, gridTitleSize(*tree_->header(), shape.titles[c]));
+    }
+    tree_->setHeaderItem(titles);
     tree_->setRootIsDecorated(shape.decorated);
     for (const GridShape::Row& row : shape.rows) {
         QTreeWidgetItem* parent = row.parent >= 0 ? items_[static_cast<std::size_t>(row.parent)] : nullptr;
