@@ -29,6 +29,22 @@
 
 namespace desk {
 
+namespace {
+
+// A control that holds controls, and a tab sheet, known by the model's class names: a window is made
+// of a hundred controls or more, and asking C++ types across the libraries costs far more.
+const ui::TWinControl* windowedControl(const ui::TControl& control) {
+    return control.isWindowed() ? static_cast<const ui::TWinControl*>(&control) : nullptr;
+}
+
+const ui::TTabSheet* sheetControl(const ui::TControl* control) {
+    return control != nullptr && control->inheritsFrom("TTabSheet")
+               ? static_cast<const ui::TTabSheet*>(control)
+               : nullptr;
+}
+
+} // namespace
+
 FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form)
     : QWidget(nullptr), desk_(desk), form_(&form), layout_(new QVBoxLayout(this)),
       scroll_(new QScrollArea(this)), client_(new QWidget) {
@@ -77,7 +93,7 @@ void FormWindow::build(ui::TControl& control, QWidget* parent, ControlView* pare
     if (parentView != nullptr) parentView->adopt(*view);
     // A sheet not shown yet gets its controls when it first shows: most of a window's controls are on
     // the sheets a person may never open.
-    if (const auto* sheet = dynamic_cast<const ui::TTabSheet*>(&control);
+    if (const ui::TTabSheet* sheet = sheetControl(&control);
         sheet != nullptr && sheet->pageControl() != nullptr && sheet->pageControl()->activePage() != sheet) {
         unbuilt_.insert(&control);
         return;
@@ -86,7 +102,7 @@ void FormWindow::build(ui::TControl& control, QWidget* parent, ControlView* pare
 }
 
 void FormWindow::buildChildren(ui::TControl& control, ControlView& view) {
-    const auto* windowed = dynamic_cast<const ui::TWinControl*>(&control);
+    const ui::TWinControl* windowed = windowedControl(control);
     if (windowed == nullptr || windowed->controlCount() == 0) return;
     QWidget* area = view.childArea() != nullptr ? view.childArea() : view.widget();
     std::vector<ControlView*> placed;
@@ -103,7 +119,7 @@ void FormWindow::buildShownSheets() {
     std::vector<const ui::TComponent*> now;
     for (auto it = unbuilt_.begin(); it != unbuilt_.end();) {
         ControlView* view = viewOf(**it);
-        const auto* sheet = view != nullptr ? dynamic_cast<const ui::TTabSheet*>(view->control()) : nullptr;
+        const ui::TTabSheet* sheet = view != nullptr ? sheetControl(view->control()) : nullptr;
         if (sheet == nullptr) {
             it = unbuilt_.erase(it);
         } else if (sheet->pageControl() == nullptr || sheet->pageControl()->activePage() == sheet) {
@@ -123,7 +139,7 @@ void FormWindow::buildShownSheets() {
         std::function<void(const ui::TControl&)> draw = [&](const ui::TControl& control) {
             if (ControlView* made = viewOf(control); made != nullptr && &control != view.control())
                 made->refresh();
-            if (const auto* windowed = dynamic_cast<const ui::TWinControl*>(&control))
+            if (const ui::TWinControl* windowed = windowedControl(control))
                 for (const ui::TControl* child : windowed->controls())
                     draw(*child);
         };
