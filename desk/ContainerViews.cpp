@@ -44,7 +44,7 @@ protected:
     QSize tabSizeHint(int index) const override {
         if (!measuring_) return QSize(0, 0);
         // A tab of text alone measures the same in every window with its text, font, style and place
-        // in the bar: measured once, as its text is shaped for it each time.
+        // in the bar: measured once, not shaped again at each layout of the bar.
         if (!tabIcon(index).isNull() || tabButton(index, LeftSide) != nullptr ||
             tabButton(index, RightSide) != nullptr)
             return QTabBar::tabSizeHint(index);

@@ -10,16 +10,14 @@
 #include <QSize>
 #include <QString>
 
-class QStyle;
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class QAbstractScrollArea;
-class QFont;
 class QKeyEvent;
+class QStyle;
 
 namespace desk {
 
