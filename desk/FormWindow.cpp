@@ -45,9 +45,13 @@ const ui::TTabSheet* sheetControl(const ui::TControl* control) {
 
 } // namespace
 
-FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form)
-    : QWidget(nullptr), desk_(desk), form_(&form), layout_(new QVBoxLayout(this)),
-      scroll_(new QScrollArea(this)), client_(new QWidget) {
+FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form) : QWidget(nullptr), desk_(desk), form_(&form) {
+    // The window's own surface comes first: a widget made inside a window that has one finds its
+    // screen (and so its fonts' resolution) from it, instead of searching the screens for its place.
+    create();
+    layout_ = new QVBoxLayout(this);
+    scroll_ = new QScrollArea(this);
+    client_ = new QWidget;
     setObjectName(qText(form.name()));
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
