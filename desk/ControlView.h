@@ -28,6 +28,9 @@ public:
 
     // Nothing once the control is freed.
     ui::TControl* control() const { return control_.get(); }
+    // Shows `control` from now on, in place of the one freed: a control of the same kind, made from
+    // the same design. What the view last applied stays, so its next refresh redraws what differs.
+    virtual void rebind(ui::TControl& control) { control_ = &control; }
     // Nothing for a control its container paints itself (a label).
     QWidget* widget() const { return widget_; }
     // The widget that holds the keyboard focus while the control has it.

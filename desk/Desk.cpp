@@ -54,6 +54,7 @@ Desk::~Desk() {
     byForm_.clear();
     hiddenOrder_.clear();
     windows_.clear();
+    spares_.clear();
     // The hidden windows let go earlier, still waiting for the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (auto& [app, id] : listeners_)
@@ -177,8 +178,14 @@ void Desk::sync() {
     // Windows of freed forms go; those of hidden forms hide and wait for their form's next showing.
     std::erase_if(byForm_, [](const auto& entry) { return entry.second->form() == nullptr; });
     std::erase_if(hiddenOrder_, [](const auto& entry) { return entry.first->form() == nullptr; });
-    std::erase_if(windows_,
-                  [](const std::unique_ptr<FormWindow>& window) { return window->form() == nullptr; });
+    for (auto it = windows_.begin(); it != windows_.end();)
+        if ((*it)->form() == nullptr) {
+            std::unique_ptr<FormWindow> freed = std::move(*it);
+            it = windows_.erase(it);
+            keepSpare(std::move(freed));
+        } else {
+            ++it;
+        }
     for (const auto& window : windows_)
         if (window->isVisible() && std::find(shown.begin(), shown.end(), window->form()) == shown.end()) {
             window->hide();
@@ -188,8 +195,7 @@ void Desk::sync() {
     for (ui::TCustomForm* form : shown) {
         FormWindow* window = windowOf(*form);
         if (window == nullptr) {
-            auto made = std::make_unique<FormWindow>(*this, *form);
-            if (form->inheritsFrom("TF_Preview")) addPreviewPane(*made, *form);
+            std::unique_ptr<FormWindow> made = windowFor(*form);
             window = made.get();
             byForm_[form] = window;
             windows_.push_back(std::move(made));
@@ -224,6 +230,37 @@ void Desk::sync() {
             runs_.back().loop->quit();
         }
     }
+}
+
+void Desk::keepSpare(std::unique_ptr<FormWindow> window) {
+    if (!window->reusable()) return;
+    window->hide();
+    // One of each class: the newest.
+    std::erase_if(spares_, [&window](const std::unique_ptr<FormWindow>& spare) {
+        return &spare->formClass() == &window->formClass();
+    });
+    spares_.push_back(std::move(window));
+    if (spares_.size() > keptSpareWindows) spares_.erase(spares_.begin());
+}
+
+void Desk::dropSpareWindows() {
+    spares_.clear();
+}
+
+std::unique_ptr<FormWindow> Desk::windowFor(ui::TCustomForm& form) {
+    auto spare =
+        std::find_if(spares_.begin(), spares_.end(), [&form](const std::unique_ptr<FormWindow>& window) {
+            return &window->formClass() == &form.classInfo();
+        });
+    if (spare != spares_.end()) {
+        std::unique_ptr<FormWindow> window = std::move(*spare);
+        spares_.erase(spare);
+        // A window whose controls are not the form's goes: the form's class builds them otherwise now.
+        if (window->rebind(form)) return window;
+    }
+    auto made = std::make_unique<FormWindow>(*this, form);
+    if (form.inheritsFrom("TF_Preview")) addPreviewPane(*made, form);
+    return made;
 }
 
 void Desk::dropOldHiddenWindows() {

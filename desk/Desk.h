@@ -81,6 +81,13 @@ public:
     // stays alive in its library, and each opening of a list makes a new one); a form shown again
     // gets its window made again from its tree.
     static constexpr std::size_t keptHiddenWindows = 12;
+    // How many windows of freed forms wait, hidden, for a new form of their form's class (at most one
+    // of each class): each opening of a window makes a new form, and a window bound to it again is
+    // far cheaper than one built anew. The form's controls must be those the window was built from.
+    static constexpr std::size_t keptSpareWindows = 4;
+    std::size_t spareCount() const { return spares_.size(); }
+    // Frees the waiting windows of freed forms: the next form of each class gets a window built anew.
+    void dropSpareWindows();
 
     // Brings the screen in step with the model: a window for every shown form (hidden for the others),
     // the changed controls redrawn, and the modal run whose window ended stopped. Runs after every
@@ -111,6 +118,10 @@ private:
     FormWindow* windowOfOwner(const ui::TComponent* owner) const;
     // Frees the longest hidden windows beyond `keptHiddenWindows`.
     void dropOldHiddenWindows();
+    // Keeps the window of a freed form for a new form of its class, or frees it.
+    void keepSpare(std::unique_ptr<FormWindow> window);
+    // The window of a freed form bound to `form`, or a window built for it.
+    std::unique_ptr<FormWindow> windowFor(ui::TCustomForm& form);
     // The window a form owned by another is centred over: its owner's, else the first one shown.
     const QWidget* ownerWindow(const ui::TCustomForm& form) const;
     void scheduleSync();
@@ -129,6 +140,7 @@ private:
     std::vector<std::unique_ptr<host::PlugIn>> plugIns_;
     std::vector<std::pair<ui::ComponentRef<ui::TApplication>, int>> listeners_; // cleared when freed
     std::vector<std::unique_ptr<FormWindow>> windows_;
+    std::vector<std::unique_ptr<FormWindow>> spares_; // the oldest first
     // The window of each form, found without a walk over the windows: announcements come by the
     // thousand, and a closed modeless window stays alive (hidden) with its form.
     std::unordered_map<const ui::TComponent*, FormWindow*> byForm_;

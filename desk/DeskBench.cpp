@@ -4,7 +4,9 @@
 // Opened again (the list's detail window is made once), and at the first opening (a new list and
 // detail window each time, after one untimed opening that takes the process's one-off costs, such as
 // loading the font database, out of what each opening measures). The goal: the desk at most 1.5
-// times the model.
+// times the model. At the first opening the desk binds the windows of the forms freed before to the
+// new ones; the same with every window built anew (none kept from the opening before) is measured
+// too.
 //
 // The machine's speed drifts between runs: compare the two with their repetitions interleaved,
 //   orvalis-desk-bench --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
@@ -135,7 +137,8 @@ void BM_OrderWindowsFirstOpeningModel(benchmark::State& state) {
 }
 BENCHMARK(BM_OrderWindowsFirstOpeningModel)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-void BM_OrderWindowsFirstOpeningDesk(benchmark::State& state) {
+// `anew`: the windows of the forms freed are not kept, each opening builds its windows.
+void benchFirstOpeningDesk(benchmark::State& state, bool anew) {
     desk::Desk desk({benchDatabase, "NOVRA", benchLibraries, {}});
     desk.onModalShown = [&](desk::FormWindow& window) {
         window.form()->setModalResult(ui::mrCancel);
@@ -151,13 +154,23 @@ void BM_OrderWindowsFirstOpeningDesk(benchmark::State& state) {
         listWindow.input([&] { list.close(); });
         benchFree(benchNewWindows(app, before));
         desk.sync();
+        if (anew) desk.dropSpareWindows();
         QApplication::processEvents();
     };
     open(); // the process's one-off costs, untimed
     for (auto _ : state)
         open();
 }
+
+void BM_OrderWindowsFirstOpeningDesk(benchmark::State& state) {
+    benchFirstOpeningDesk(state, false);
+}
 BENCHMARK(BM_OrderWindowsFirstOpeningDesk)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_OrderWindowsBuiltAnewDesk(benchmark::State& state) {
+    benchFirstOpeningDesk(state, true);
+}
+BENCHMARK(BM_OrderWindowsBuiltAnewDesk)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

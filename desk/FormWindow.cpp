@@ -21,11 +21,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <iostream>
+#include <unordered_map>
 
 namespace desk {
 
@@ -43,9 +45,15 @@ const ui::TTabSheet* sheetControl(const ui::TControl* control) {
                : nullptr;
 }
 
+// Placed in rows by its container's layout: neither aligned nor at bounds of its own.
+bool formWindowFlows(const ui::TControl& control) {
+    return control.align() == ui::TAlign::alNone && !hasDesignedBounds(control);
+}
+
 } // namespace
 
-FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form) : QWidget(nullptr), desk_(desk), form_(&form) {
+FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form)
+    : QWidget(nullptr), desk_(desk), form_(&form), formClass_(&form.classInfo()) {
     // The window's own surface comes first: a widget made inside a window that has one finds its
     // screen (and so its fonts' resolution) from it, instead of searching the screens for its place.
     create();
@@ -64,12 +72,19 @@ FormWindow::FormWindow(Desk& desk, ui::TCustomForm& form) : QWidget(nullptr), de
     scroll_->setWidget(client_);
     layout_->addWidget(scroll_, 1);
     std::vector<ControlView*> children;
-    for (ui::TControl* child : form.controls()) {
-        build(*child, client_, nullptr);
+    formControls_ = form.controlCount();
+    for (std::size_t i = 0; i < formControls_; ++i) {
+        ui::TControl* child = form.control(i);
+        build(*child, client_, nullptr, -1, i);
         children.push_back(views_.at(child).get());
     }
     layOutChildren(*client_, form, children);
     watch(this);
+    drawForm();
+}
+
+void FormWindow::drawForm() {
+    ui::TCustomForm& form = *form_;
     refresh(true);
     for (auto& [control, view] : views_)
         if (view->costly()) view->refresh();
@@ -86,9 +101,13 @@ FormWindow::~FormWindow() {
     QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
-void FormWindow::build(ui::TControl& control, QWidget* parent, ControlView* parentView) {
+void FormWindow::build(ui::TControl& control, QWidget* parent, ControlView* parentView, int container,
+                       std::size_t index) {
     std::unique_ptr<ControlView> made = makeControlView(control, parent);
     ControlView* view = made.get();
+    const std::size_t entry = built_.size();
+    built_.push_back(
+        {view, &control.classInfo(), control.name(), container, index, formWindowFlows(control)});
     if (auto* painted = dynamic_cast<PaintedView*>(view))
         painted_[painted->area()].push_back(painted);
     else
@@ -102,16 +121,19 @@ void FormWindow::build(ui::TControl& control, QWidget* parent, ControlView* pare
         unbuilt_.insert(&control);
         return;
     }
-    buildChildren(control, *view);
+    buildChildren(control, *view, entry);
 }
 
-void FormWindow::buildChildren(ui::TControl& control, ControlView& view) {
+void FormWindow::buildChildren(ui::TControl& control, ControlView& view, std::size_t entry) {
     const ui::TWinControl* windowed = windowedControl(control);
-    if (windowed == nullptr || windowed->controlCount() == 0) return;
+    const std::size_t count = windowed != nullptr ? windowed->controlCount() : 0;
+    built_[entry].children = static_cast<int>(count);
+    if (count == 0) return;
     QWidget* area = view.childArea() != nullptr ? view.childArea() : view.widget();
     std::vector<ControlView*> placed;
-    for (ui::TControl* child : windowed->controls()) {
-        build(*child, area, &view);
+    for (std::size_t i = 0; i < count; ++i) {
+        ui::TControl* child = windowed->control(i);
+        build(*child, area, &view, static_cast<int>(entry), i);
         ControlView* childView = views_.at(child).get();
         if (childView->widget() == nullptr || childView->widget()->parentWidget() == area)
             placed.push_back(childView);
@@ -136,7 +158,9 @@ void FormWindow::buildShownSheets() {
     for (const ui::TComponent* sheet : now) {
         ControlView& view = *viewOf(*sheet);
         const std::size_t before = views_.size();
-        buildChildren(*view.control(), view);
+        const auto entry = std::find_if(built_.begin(), built_.end(),
+                                        [&view](const Built& built) { return built.view == &view; });
+        buildChildren(*view.control(), view, static_cast<std::size_t>(entry - built_.begin()));
         if (views_.size() == before) continue;
         watch(view.widget());
         // Every control the sheet brought is drawn, the costly ones too.
@@ -149,6 +173,65 @@ void FormWindow::buildShownSheets() {
         };
         draw(*view.control());
     }
+}
+
+bool FormWindow::rebind(ui::TCustomForm& form) {
+    if (form_ || hasPane_ || &form.classInfo() != formClass_ || form.controlCount() != formControls_)
+        return false;
+    // The form's control in each place the window built a view for, checked before anything changes.
+    std::vector<ui::TControl*> now(built_.size(), nullptr);
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        const Built& built = built_[i];
+        const ui::TWinControl* container =
+            built.container < 0 ? &form : windowedControl(*now[static_cast<std::size_t>(built.container)]);
+        if (container == nullptr || built.index >= container->controlCount()) return false;
+        ui::TControl* control = container->control(built.index);
+        if (&control->classInfo() != built.kind || control->name() != built.name ||
+            formWindowFlows(*control) != built.flows)
+            return false;
+        if (built.children >= 0) {
+            const ui::TWinControl* windowed = windowedControl(*control);
+            if ((windowed != nullptr ? windowed->controlCount() : 0) !=
+                static_cast<std::size_t>(built.children))
+                return false;
+        }
+        now[i] = control;
+    }
+    std::map<const ui::TComponent*, std::unique_ptr<ControlView>> views;
+    std::unordered_map<const ControlView*, ui::TControl*> controlOf;
+    unbuilt_.clear();
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        controlOf[built_[i].view] = now[i];
+        if (built_[i].children < 0) unbuilt_.insert(now[i]);
+    }
+    for (auto& [control, view] : views_) {
+        ui::TControl* bound = controlOf.at(view.get());
+        view->rebind(*bound);
+        views.emplace(bound, std::move(view));
+    }
+    views_ = std::move(views);
+    form_ = &form;
+    dirty_.clear();
+    hadInput_ = false;
+    placed_ = QRect();
+    fillsScreen_ = false;
+    setObjectName(qText(form.name()));
+    // Nothing keeps the focus, the scrolled places or the menus of the form before.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    for (QAbstractScrollArea* area : findChildren<QAbstractScrollArea*>()) {
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    }
+    menuItems_.clear();
+    topMenus_.clear();
+    if (menuBar_ != nullptr) {
+        layout_->setMenuBar(nullptr);
+        delete menuBar_;
+        menuBar_ = nullptr;
+    }
+    buildMenu();
+    drawForm();
+    return true;
 }
 
 void FormWindow::watch(QWidget* widget) {
@@ -417,6 +500,7 @@ void FormWindow::click(ui::TControl& control) {
 }
 
 void FormWindow::addPane(QWidget* pane, std::function<void()> redraw, QWidget* place) {
+    hasPane_ = true;
     if (place != nullptr && place->layout() == nullptr) {
         auto* fill = new QVBoxLayout(place);
         fill->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -42,6 +43,17 @@ public:
 
     // Nothing once the form is freed.
     ui::TCustomForm* form() const { return form_.get(); }
+    // Whether the window can serve another form once its own is freed: it shows its form's controls
+    // and nothing else (no pane).
+    bool reusable() const { return !hasPane_; }
+    // The model class of the form the window was built for.
+    const ui::ClassInfo& formClass() const { return *formClass_; }
+    // Binds the window, its form freed, to `form`: a form of the same class whose controls are those
+    // the window was built from (the same kinds and names in the same places, each laid out as the
+    // window lays it out). Every view then shows the new form's control in its place and the window
+    // is redrawn from the form, as a window built for it would be. False, the window untouched, when
+    // the form's controls differ.
+    bool rebind(ui::TCustomForm& form);
     // The form's client area, where its controls are (below its menu bar, scrolled where they do not fit).
     QWidget* client() const { return client_; }
     // The view of a control of the form; nothing for a control it does not show.
@@ -87,11 +99,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void build(ui::TControl& control, QWidget* parent, ControlView* parentView);
-    void buildChildren(ui::TControl& control, ControlView& view);
+    // `place` is the control's place in the window's record of what it built (`built_`): its
+    // container's entry, and its index among the container's controls.
+    void build(ui::TControl& control, QWidget* parent, ControlView* parentView, int container,
+               std::size_t index);
+    void buildChildren(ui::TControl& control, ControlView& view, std::size_t entry);
     // The controls of the sheets that became active since the window was made.
     void buildShownSheets();
     void paintControls(QWidget& area) const;
+    // Draws every control from the form and takes the form's size: what a window built for it, or
+    // bound to it, begins with.
+    void drawForm();
     void buildMenu();
     // Opens the main menu's entry on its bar.
     void openMenu(const ui::TMenuItem& top);
@@ -107,8 +125,26 @@ private:
     // Moves the frame's corner to the point, the window inside the screen.
     void fitOnScreen(QPoint frameAt);
 
+    // One control the window made a view for, as it was when the view was made: what a form bound
+    // to the window later must have in the same place.
+    struct Built {
+        ControlView* view;
+        const ui::ClassInfo* kind;
+        std::string name;
+        int container;     // the entry of the control's container; -1 for the form
+        std::size_t index; // among the container's controls
+        bool flows;        // placed in rows, neither aligned nor at bounds of its own
+        // How many controls it held when its children's views were made; -1 while they are not
+        // (a sheet not shown yet).
+        int children = -1;
+    };
+
     Desk& desk_;
     ui::ComponentRef<ui::TCustomForm> form_;
+    const ui::ClassInfo* formClass_;
+    std::size_t formControls_ = 0; // the form's own controls when the window was built
+    std::vector<Built> built_;     // in the order the views were made: a container before its controls
+    bool hasPane_ = false;
     QVBoxLayout* layout_;
     QMenuBar* menuBar_ = nullptr;
     QScrollArea* scroll_;

@@ -157,16 +157,7 @@ public:
             delete &tree;
             return;
         }
-        tree.clear();
-        // One column titled as a new tree's, as wide as a new column is, nothing scrolled.
-        auto* titles = new QTreeWidgetItem;
-        titles->setText(0, QStringLiteral("1"));
-        tree.setHeaderItem(titles);
-        QHeaderView& header = *tree.header();
-        header.resizeSection(0, header.defaultSectionSize());
-        tree.setRootIsDecorated(true);
-        tree.horizontalScrollBar()->setValue(0);
-        tree.verticalScrollBar()->setValue(0);
+        empty(tree);
         // The window that watched its events hears none of them any more.
         if (window != nullptr) {
             tree.removeEventFilter(window);
@@ -175,6 +166,20 @@ public:
         }
         tree.setParent(this);
         spares_.push_back(&tree);
+    }
+
+    // Empties a tree as a new one is: one column titled as a new tree's, as wide as a new column is,
+    // nothing scrolled.
+    static void empty(QTreeWidget& tree) {
+        tree.clear();
+        auto* titles = new QTreeWidgetItem;
+        titles->setText(0, QStringLiteral("1"));
+        tree.setHeaderItem(titles);
+        QHeaderView& header = *tree.header();
+        header.resizeSection(0, header.defaultSectionSize());
+        tree.setRootIsDecorated(true);
+        tree.horizontalScrollBar()->setValue(0);
+        tree.verticalScrollBar()->setValue(0);
     }
 
 private:
@@ -318,6 +323,19 @@ void GridTreeView::refresh() {
     placeEditor(shape);
     filling_ = false;
     shown_ = std::move(shape);
+}
+
+void GridTreeView::rebind(ui::TControl& control) {
+    ControlView::rebind(control);
+    // As a new grid's view begins: an empty tree, no bands, footer or cell editor.
+    delete editor_;
+    editor_ = nullptr;
+    GridTreeShelf::empty(*tree_);
+    items_.clear();
+    bands_->setBands({});
+    footer_->clear();
+    footer_->hide();
+    shown_ = GridShape();
 }
 
 void GridTreeView::fill(const GridShape& shape) {

@@ -73,6 +73,8 @@ public:
     CellEditor* cellEditor() const;
     BandStrip* bandStrip() const { return bands_; }
     bool costly() const override { return true; }
+    // The next refresh fills the tree anew, its columns fitted to the new grid's rows.
+    void rebind(ui::TControl& control) override;
     void refresh() override;
     bool press(QObject* target, QMouseEvent& event, FormWindow& window) override;
 

@@ -3,7 +3,9 @@
 #include "tests/desk/DeskFixture.h"
 
 #include "desk/GridViews.h"
+#include "desk/TourReport.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/Containers.h"
 #include "platform/ui/DBCxGrid.h"
 #include "platform/ui/PageControl.h"
 
@@ -236,6 +238,71 @@ TEST_F(OrderWindowsDesk, OnlyTheLatestHiddenWindowsAreKeptAndAFormShownAgainIsDr
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(desktest::disagreements(*again), "");
     closeWindow(*again);
+}
+
+// Each opening of the list makes a new form in its library; the window of the one freed before is
+// bound to it, and shows it as a window built for it does, whatever a person did in it (a choice made,
+// a row made current, a search typed).
+TEST_F(OrderWindowsDesk, AFreedListsWindowServesTheNextListAsANewWindowWould) {
+    const auto freeList = [&](desk::FormWindow& orders) {
+        ui::TCustomForm* form = orders.form();
+        closeWindow(orders);
+        ui::freeComponent(form);
+        theDesk().sync();
+    };
+    desk::FormWindow& built = list();
+    const QJsonObject asBuilt = desk::formWindowReport(built, desktest::deskScreen.size());
+    const void* window = &built;
+    freeList(built);
+    EXPECT_EQ(theDesk().spareCount(), 1u);
+    EXPECT_EQ(theDesk().windowCount(), 0u);
+
+    desk::FormWindow& used = list();
+    EXPECT_EQ(&used, window);
+    EXPECT_EQ(theDesk().spareCount(), 0u);
+    EXPECT_EQ(desktest::disagreements(used), "");
+    EXPECT_EQ(desk::formWindowReport(used, desktest::deskScreen.size()), asBuilt);
+    clickOn(used, "RdBtnAmbas");
+    QTreeWidget& rows = tree(used, "cxGrid1");
+    ASSERT_GE(rows.topLevelItemCount(), 2);
+    QTest::mouseClick(
+        rows.viewport(), Qt::LeftButton, {},
+        rows.visualItemRect(rows.topLevelItem(1)).intersected(rows.viewport()->rect()).center());
+    QApplication::processEvents();
+    ASSERT_EQ(control<ui::TcxGrid>(used, "cxGrid1").focusedView()->focusedRecordIndex(), 1);
+    freeList(used);
+
+    desk::FormWindow& again = list();
+    EXPECT_EQ(&again, window);
+    EXPECT_EQ(desktest::disagreements(again), "");
+    EXPECT_EQ(desk::formWindowReport(again, desktest::deskScreen.size()), asBuilt);
+    EXPECT_EQ(tree(again, "cxGrid1").currentItem(), tree(again, "cxGrid1").topLevelItem(0));
+    freeList(again);
+}
+
+// A new list whose controls are not those the waiting window was built from (one more panel) gets a
+// window built for it, and the waiting one goes.
+TEST_F(OrderWindowsDesk, AListOfOtherControlsGetsAWindowOfItsOwn) {
+    desk::FormWindow& built = list();
+    ui::TCustomForm* freed = built.form();
+    closeWindow(built);
+    ui::freeComponent(freed);
+    theDesk().sync();
+    ASSERT_EQ(theDesk().spareCount(), 1u);
+
+    ui::TApplication& app = *theDesk().orders().application();
+    app.input(&app, [&] { theDesk().orders().callFlag("Ex_F_OrdemVendaExportacao", false); });
+    ASSERT_FALSE(app.shownForms().empty());
+    ui::TCustomForm& form = *app.shownForms().back();
+    auto* extra = ui::create<ui::TPanel>(form, "PainelAcrescentado");
+    extra->setParent(&form);
+    theDesk().sync();
+    desk::FormWindow* window = theDesk().windowOf(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->viewOf(*extra), nullptr);
+    EXPECT_EQ(desktest::disagreements(*window), "");
+    EXPECT_EQ(theDesk().spareCount(), 0u);
+    closeWindow(*window);
 }
 
 } // namespace
