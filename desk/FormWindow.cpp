@@ -215,6 +215,8 @@ bool FormWindow::rebind(ui::TCustomForm& form) {
     hadInput_ = false;
     placed_ = QRect();
     fillsScreen_ = false;
+    // Where a new window is before it is placed.
+    move(0, 0);
     setObjectName(qText(form.name()));
     // Nothing keeps the focus, the scrolled places or the menus of the form before.
     if (QWidget* focused = focusWidget()) focused->clearFocus();
