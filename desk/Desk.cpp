@@ -175,7 +175,8 @@ void Desk::sync() {
     if (syncing_) return;
     syncing_ = true;
     const std::vector<ui::TCustomForm*> shown = shownForms();
-    // Windows of freed forms go; those of hidden forms hide and wait for their form's next showing.
+    // Windows of freed forms wait for a new form of their class (or go); those of hidden forms hide and
+    // wait for their form's next showing.
     std::erase_if(byForm_, [](const auto& entry) { return entry.second->form() == nullptr; });
     std::erase_if(hiddenOrder_, [](const auto& entry) { return entry.first->form() == nullptr; });
     for (auto it = windows_.begin(); it != windows_.end();)
