@@ -99,8 +99,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // `place` is the control's place in the window's record of what it built (`built_`): its
-    // container's entry, and its index among the container's controls.
+    // `container` and `index` place the control in the window's record of what it built (`built_`):
+    // its container's entry, and its index among the container's controls.
     void build(ui::TControl& control, QWidget* parent, ControlView* parentView, int container,
                std::size_t index);
     void buildChildren(ui::TControl& control, ControlView& view, std::size_t entry);
