@@ -280,6 +280,46 @@ TEST_F(OrderWindowsDesk, AFreedListsWindowServesTheNextListAsANewWindowWould) {
     freeList(again);
 }
 
+// The list and the order window it made, both freed after the order was left on another sheet: the
+// next list's order window is the same window, and shows the order as a window built for it does.
+TEST_F(OrderWindowsDesk, AFreedOrderWindowShowsTheNextOrderAsANewWindowWould) {
+    ui::TApplication& app = *theDesk().orders().application();
+    const auto openOrder = [&](const std::function<void(desk::FormWindow&)>& act) {
+        const std::vector<ui::TComponent*> before = app.components();
+        desk::FormWindow& orders = list();
+        modal().window("TF_OrdemVendaExportacaoDetalhe", [&](desk::FormWindow& detail) {
+            act(detail);
+            clickOn(detail, "B_Sair");
+        });
+        clickOn(orders, "B_Altera");
+        closeWindow(orders);
+        // Freeing one may free others made with it.
+        std::vector<ui::ComponentRef<ui::TComponent>> made;
+        for (ui::TComponent* component : app.components())
+            if (std::find(before.begin(), before.end(), component) == before.end())
+                made.emplace_back(component);
+        for (auto& component : made)
+            if (component) ui::freeComponent(component.get());
+        theDesk().sync();
+    };
+    QJsonObject asBuilt;
+    const void* window = nullptr;
+    openOrder([&](desk::FormWindow& detail) {
+        asBuilt = desk::formWindowReport(detail, desktest::deskScreen.size());
+        window = &detail;
+        ASSERT_TRUE(chooseSheet(detail, control<ui::TTabSheet>(detail, "TabInvoices")));
+    });
+    EXPECT_EQ(theDesk().spareCount(), 2u);
+    openOrder([&](desk::FormWindow& detail) {
+        EXPECT_EQ(&detail, window);
+        EXPECT_EQ(desktest::disagreements(detail), "");
+        EXPECT_EQ(desk::formWindowReport(detail, desktest::deskScreen.size()), asBuilt);
+        // A sheet neither window showed gets its controls as it first shows.
+        ASSERT_TRUE(chooseSheet(detail, control<ui::TTabSheet>(detail, "TabProdutos")));
+        EXPECT_EQ(desktest::disagreements(detail), "");
+    });
+}
+
 // A new list whose controls are not those the waiting window was built from (one more panel) gets a
 // window built for it, and the waiting one goes.
 TEST_F(OrderWindowsDesk, AListOfOtherControlsGetsAWindowOfItsOwn) {
