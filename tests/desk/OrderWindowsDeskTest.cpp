@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using desktest::DeskFixture;
@@ -23,6 +26,19 @@ using desktest::DeskFixture;
 class OrderWindowsDesk : public DeskFixture {
 protected:
     desk::FormWindow& list() { return open(theDesk().orders(), "Ex_F_OrdemVendaExportacao"); }
+    std::vector<ui::TComponent*> ordersComponents() { return theDesk().orders().application()->components(); }
+    // Frees what the orders' library made since `before` (lists, the order windows they opened), as
+    // the library frees a form it is done with; then the screen follows.
+    void freeMadeSince(const std::vector<ui::TComponent*>& before) {
+        // Freeing one may free others made with it.
+        std::vector<ui::ComponentRef<ui::TComponent>> made;
+        for (ui::TComponent* component : ordersComponents())
+            if (std::find(before.begin(), before.end(), component) == before.end())
+                made.emplace_back(component);
+        for (auto& component : made)
+            if (component) ui::freeComponent(component.get());
+        theDesk().sync();
+    }
 
     static QTreeWidget& tree(const desk::FormWindow& window, const std::string& grid) {
         return *dynamic_cast<desk::GridTreeView&>(*window.viewOf(control(window, grid))).tree();
@@ -244,11 +260,10 @@ TEST_F(OrderWindowsDesk, OnlyTheLatestHiddenWindowsAreKeptAndAFormShownAgainIsDr
 // bound to it, and shows it as a window built for it does, whatever a person did in it (a choice made,
 // a row made current, a search typed).
 TEST_F(OrderWindowsDesk, AFreedListsWindowServesTheNextListAsANewWindowWould) {
+    const std::vector<ui::TComponent*> before = ordersComponents();
     const auto freeList = [&](desk::FormWindow& orders) {
-        ui::TCustomForm* form = orders.form();
         closeWindow(orders);
-        ui::freeComponent(form);
-        theDesk().sync();
+        freeMadeSince(before);
     };
     desk::FormWindow& built = list();
     const QJsonObject asBuilt = desk::formWindowReport(built, desktest::deskScreen.size());
@@ -283,9 +298,8 @@ TEST_F(OrderWindowsDesk, AFreedListsWindowServesTheNextListAsANewWindowWould) {
 // The list and the order window it made, both freed after the order was left on another sheet: the
 // next list's order window is the same window, and shows the order as a window built for it does.
 TEST_F(OrderWindowsDesk, AFreedOrderWindowShowsTheNextOrderAsANewWindowWould) {
-    ui::TApplication& app = *theDesk().orders().application();
     const auto openOrder = [&](const std::function<void(desk::FormWindow&)>& act) {
-        const std::vector<ui::TComponent*> before = app.components();
+        const std::vector<ui::TComponent*> before = ordersComponents();
         desk::FormWindow& orders = list();
         modal().window("TF_OrdemVendaExportacaoDetalhe", [&](desk::FormWindow& detail) {
             act(detail);
@@ -293,14 +307,7 @@ TEST_F(OrderWindowsDesk, AFreedOrderWindowShowsTheNextOrderAsANewWindowWould) {
         });
         clickOn(orders, "B_Altera");
         closeWindow(orders);
-        // Freeing one may free others made with it.
-        std::vector<ui::ComponentRef<ui::TComponent>> made;
-        for (ui::TComponent* component : app.components())
-            if (std::find(before.begin(), before.end(), component) == before.end())
-                made.emplace_back(component);
-        for (auto& component : made)
-            if (component) ui::freeComponent(component.get());
-        theDesk().sync();
+        freeMadeSince(before);
     };
     QJsonObject asBuilt;
     const void* window = nullptr;
@@ -323,11 +330,10 @@ TEST_F(OrderWindowsDesk, AFreedOrderWindowShowsTheNextOrderAsANewWindowWould) {
 // A new list whose controls are not those the waiting window was built from (one more panel) gets a
 // window built for it, and the waiting one goes.
 TEST_F(OrderWindowsDesk, AListOfOtherControlsGetsAWindowOfItsOwn) {
+    const std::vector<ui::TComponent*> before = ordersComponents();
     desk::FormWindow& built = list();
-    ui::TCustomForm* freed = built.form();
     closeWindow(built);
-    ui::freeComponent(freed);
-    theDesk().sync();
+    freeMadeSince(before);
     ASSERT_EQ(theDesk().spareCount(), 1u);
 
     ui::TApplication& app = *theDesk().orders().application();
