@@ -78,7 +78,7 @@ bool TDataSet::rebindFields(const OpenResult& result) {
             if (!field.settled()) {
                 fieldsAsTheyWere_ = false;
                 field.resetProperties();
-                initField(field, result.columns[i]);
+                initField(field, result.columnList()[i]);
                 field.markSettled();
             }
             field.rebindAsItWas();
@@ -92,7 +92,7 @@ bool TDataSet::rebindFields(const OpenResult& result) {
         TField& field = *dynamic_[i];
         if (!field.settled()) {
             field.resetProperties();
-            initField(field, result.columns[i]);
+            initField(field, result.columnList()[i]);
             field.markSettled();
         }
         list.push_back(&field);
@@ -100,7 +100,7 @@ bool TDataSet::rebindFields(const OpenResult& result) {
     for (const auto& owned : persistent_) {
         TField& field = *owned;
         if (field.Kind() == fkData && field.Size() == 0)
-            initField(field, result.columns[static_cast<std::size_t>(field.slot())]);
+            initField(field, result.columnList()[static_cast<std::size_t>(field.slot())]);
         list.push_back(&field);
     }
     // Each field takes the place it had; only the record it last changed is forgotten.
@@ -114,7 +114,7 @@ void TDataSet::makeFields(const OpenResult& result) {
     fieldsAsTheyWere_ = false;
     if (rebindFields(result)) return;
     fieldsColumnsStamp_ = 0;
-    const std::vector<db::ColumnInfo>& columns = result.columns;
+    const std::vector<db::ColumnInfo>& columns = result.columnList();
     bool declaredData = std::any_of(persistent_.begin(), persistent_.end(),
                                     [](const auto& f) { return f->Kind() == fkData; });
     fields_.clear();

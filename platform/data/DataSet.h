@@ -195,6 +195,9 @@ public:
 protected:
     struct OpenResult {
         std::vector<db::ColumnInfo> columns;
+        // The dataset's own description of the columns when it kept them (`columns` then empty).
+        const std::vector<db::ColumnInfo>* heldColumns = nullptr;
+        const std::vector<db::ColumnInfo>& columnList() const { return heldColumns ? *heldColumns : columns; }
         std::vector<Cells> rows;
         // Equal for two results whose columns make the same fields (db::Result::columnsStamp); 0
         // when not known.

@@ -72,9 +72,9 @@ void TQuery::Prepare() {
     prepared_ = true;
 }
 
-db::Result TQuery::run(TDatabase& db) {
+db::Result TQuery::run(TDatabase& db, std::uint64_t heldColumns) {
     db::Params params = params_.engineParams();
-    db::Result result = db.connection().execute(sql_.text(), params);
+    db::Result result = db.connection().execute(sql_.text(), params, heldColumns);
     params_.takeOutputs(params);
     return result;
 }
@@ -86,17 +86,23 @@ void TQuery::internalOpen(OpenResult& result) {
     }
     bcd_ = bcdRead_.enabled;
     setParamsFromMaster();
-    db::Result r = run(db);
+    // The columns of the last open serve again when the definitions made from them still stand.
+    const bool described = describedStamp_ != 0 && (describedStamp_ & 1) == (bcd_ ? 1 : 0) &&
+                           FieldDefs().version() == describedDefs_;
+    db::Result r = run(db, described ? describedStamp_ / 2 : 0);
     if (!r.isQuery) databaseError("Error creating cursor handle");
     // The types hang on the setting too: columns described alike make the same fields only under it.
     const std::uint64_t stamp = r.columnsStamp == 0 ? 0 : r.columnsStamp * 2 + (bcd_ ? 1 : 0);
-    if (stamp == 0 || stamp != describedStamp_ || FieldDefs().version() != describedDefs_) {
-        describeColumns(r.columns);
-        describedDefs_ = FieldDefs().version();
+    if (!r.columnsAsHeld) {
+        if (stamp == 0 || stamp != describedStamp_ || FieldDefs().version() != describedDefs_) {
+            describeColumns(r.columns);
+            describedDefs_ = FieldDefs().version();
+        }
+        columns_ = std::move(r.columns);
     }
     describedStamp_ = stamp;
     result.columnsStamp = stamp;
-    result.columns = std::move(r.columns);
+    result.heldColumns = &columns_;
     result.rows = std::move(r.rows);
     if (openOn_ != &db) {
         if (openOn_) openOn_->unregisterDataSet(*this);

@@ -76,7 +76,8 @@ protected:
 
     // Runs the text with the parameters on the database; output parameters are taken back.
     db::Result run() { return run(database()); }
-    db::Result run(TDatabase& db);
+    // `heldColumns` as db::Connection::execute takes it.
+    db::Result run(TDatabase& db, std::uint64_t heldColumns = 0);
     // How the row the fields read is read again by its key; nothing when there is no way to tell.
     virtual std::optional<RowCheck> readCheck() const;
 
@@ -114,6 +115,8 @@ private:
     // the definitions' version then.
     std::uint64_t describedStamp_ = 0;
     std::uint64_t describedDefs_ = 0;
+    // The columns of the last open, which a result described alike leaves out.
+    std::vector<db::ColumnInfo> columns_;
     int rowsAffected_ = -1;
     TUpdateSQL* updateObject_ = nullptr;
     std::unique_ptr<MasterLink> masterLink_;

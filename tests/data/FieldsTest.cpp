@@ -272,6 +272,41 @@ TEST_F(Fields, AReopenedStatementKeepsItsFieldsWithTheSettingsOfNewOnes) {
     EXPECT_NE(q.Fields().stamp(), stamp);
 }
 
+// Reopened, a query's fields take the kinds its rows give the columns now, and definitions cleared
+// since are made again from the columns.
+TEST_F(Fields, AReopenedQueryFollowsTheKindsOfItsRowsAndRemakesClearedDefinitions) {
+    TQuery v;
+    v.setDatabaseName("Data_Base");
+    v.SQL().setText("SELECT NVL(:P, :P) AS V, NOME FROM NOVRA_VEN.K");
+    struct Case {
+        rtl::Variant value;
+        const char* fieldClass;
+        std::string text;
+    };
+    const Case cases[] = {{7, "TFloatField", "7"},
+                          {8, "TFloatField", "8"},
+                          {"x", "TStringField", "x"},
+                          {rtl::Null(), "TStringField", ""},
+                          {9, "TFloatField", "9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        v.Close();
+        v.ParamByName("P").setDataType(ftUnknown);
+        v.ParamByName("P").setValue(c.value);
+        v.Open();
+        EXPECT_EQ(v.FieldByName("V").ClassName(), c.fieldClass);
+        EXPECT_EQ(v.FieldByName("V").AsString(), c.text);
+        EXPECT_EQ(v.FieldByName("NOME").Size(), 5);
+        EXPECT_EQ(v.FieldByName("NOME").AsString(), "abc");
+    }
+    v.Close();
+    v.FieldDefs().Clear();
+    v.Open();
+    ASSERT_EQ(v.FieldDefs().Count(), 2);
+    EXPECT_EQ(v.FieldDefs()[1].Name, "NOME");
+    EXPECT_EQ(v.FieldDefs()[1].Size, 5);
+}
+
 // A field left as the last opening made it is bound again as it is; a setting changed on it since, by
 // any setter or handler, is reset at the next opening, also after openings that found it untouched.
 TEST_F(Fields, EverySettingChangedSinceTheLastOpeningIsResetAtTheNext) {

@@ -94,6 +94,18 @@ TEST_F(EngineTest, TableColumnsTakeTheirDeclaredTypes) {
     EXPECT_EQ(result.columns[1].declaredType, "NUMBER(15,2)");
 }
 
+// One statement's column typed by its rows, run with these values in turn.
+struct RowKindCase {
+    db::Value value;
+    ColumnType type;
+    bool sameStamp; // as the result before
+};
+const RowKindCase kRowKindCases[] = {{7, ColumnType::Integer, false},
+                                     {8, ColumnType::Integer, true},
+                                     {"x", ColumnType::Text, false},
+                                     {db::Value(), ColumnType::Text, true},
+                                     {9, ColumnType::Integer, false}};
+
 TEST_F(EngineTest, ExpressionColumnsTakeTheHintOrTheirValues) {
     server->setFixedTime(45000.5);
     auto result = conn->execute("SELECT SYSDATE AS AGORA, COUNT(*) AS N FROM DUAL");
@@ -106,18 +118,8 @@ TEST_F(EngineTest, ExpressionColumnsTakeTheHintOrTheirValues) {
 
     // Results of one statement share a stamp while the rows give its columns the kinds the last ones
     // gave; other kinds, or another statement, take a new one.
-    struct Case {
-        db::Value value;
-        ColumnType type;
-        bool sameStamp; // as the result before
-    };
-    const Case cases[] = {{7, ColumnType::Integer, false},
-                          {8, ColumnType::Integer, true},
-                          {"x", ColumnType::Text, false},
-                          {db::Value(), ColumnType::Text, true},
-                          {9, ColumnType::Integer, false}};
     std::uint64_t last = 0;
-    for (const Case& c : cases) {
+    for (const RowKindCase& c : kRowKindCases) {
         db::Params params{{"P", c.value}};
         result = conn->execute("SELECT NVL(:P, :P) AS V FROM DUAL", params);
         EXPECT_EQ(result.columns.at(0).type, c.type) << c.value.asText();
@@ -127,6 +129,32 @@ TEST_F(EngineTest, ExpressionColumnsTakeTheHintOrTheirValues) {
     }
     db::Params whole{{"P", 9}};
     EXPECT_NE(conn->execute("SELECT NVL(:P, 1) AS V FROM DUAL", whole).columnsStamp, last);
+}
+
+// A caller holding the columns of a stamp is not given them again while they are described alike:
+// rows come as ever, and columns whose kinds the rows changed come whole.
+TEST_F(EngineTest, ColumnsTheCallerHoldsAreLeftOut) {
+    std::uint64_t held = 0;
+    for (const RowKindCase& c : kRowKindCases) {
+        SCOPED_TRACE(c.value.asText());
+        db::Params params{{"P", c.value}};
+        const auto result = conn->execute("SELECT NVL(:P, :P) AS V, 'k' AS K FROM DUAL", params, held);
+        EXPECT_EQ(result.columnsAsHeld, c.sameStamp);
+        if (c.sameStamp) {
+            EXPECT_TRUE(result.columns.empty());
+            EXPECT_EQ(result.columnsStamp, held);
+        } else {
+            ASSERT_EQ(result.columns.size(), 2u);
+            EXPECT_EQ(result.columns[0].type, c.type);
+            EXPECT_EQ(result.columns[1].name, "K");
+        }
+        EXPECT_EQ(enginetest::render(result), (c.value.isNull() ? "~" : c.value.asText()) + "|k");
+        held = result.columnsStamp;
+    }
+    // Held columns of another statement, or none, bring them.
+    db::Params params{{"P", 1}};
+    EXPECT_EQ(conn->execute("SELECT NVL(:P, 1) AS V FROM DUAL", params, held).columns.size(), 1u);
+    EXPECT_EQ(conn->execute("SELECT NVL(:P, :P) AS V, 'k' AS K FROM DUAL", params, 0).columns.size(), 2u);
 }
 
 } // namespace

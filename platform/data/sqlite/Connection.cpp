@@ -94,6 +94,10 @@ std::unique_ptr<Connection> Connection::openMemory(ConnectionOptions options) {
 }
 
 Result Connection::execute(const std::string& oracleText, Params& params) {
+    return execute(oracleText, params, 0);
+}
+
+Result Connection::execute(const std::string& oracleText, Params& params, std::uint64_t heldColumns) {
     if (impl_->observer && impl_->depth == 0) impl_->observer(oracleText, params);
     impl_->received_(oracleText);
     struct Depth {
@@ -101,7 +105,7 @@ Result Connection::execute(const std::string& oracleText, Params& params) {
         explicit Depth(int& d) : depth(++d) {}
         ~Depth() { --depth; }
     } running(impl_->depth);
-    return impl_->core->execute(oracleText, params);
+    return impl_->core->execute(oracleText, params, heldColumns);
 }
 
 Result Connection::execute(const std::string& oracleText) {

@@ -49,6 +49,8 @@ struct Result {
     // The same number for results whose columns are described alike (one prepared statement, the
     // kinds of its columns as the last execution's); 0 when not known.
     std::uint64_t columnsStamp = 0;
+    // Set when `columns` was left out: they are described as the caller said it holds them.
+    bool columnsAsHeld = false;
 };
 
 struct ConnectionOptions {
@@ -70,6 +72,9 @@ public:
     // commits by itself. Errors raise rtl::DatabaseError.
     Result execute(const std::string& oracleText, Params& params);
     Result execute(const std::string& oracleText);
+    // As execute, for a caller that holds the columns of a result stamped `heldColumns` (0: none):
+    // when this one's are described alike, its `columns` stay empty and `columnsAsHeld` is set.
+    Result execute(const std::string& oracleText, Params& params, std::uint64_t heldColumns);
 
     // Explicit transactions.
     void startTransaction();

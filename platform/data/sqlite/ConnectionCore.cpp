@@ -69,12 +69,13 @@ ConnectionCore::~ConnectionCore() {
     catalog_.reset();
 }
 
-Result ConnectionCore::execute(const std::string& text, Params& params) {
+Result ConnectionCore::execute(const std::string& text, Params& params, std::uint64_t heldColumns) {
     refreshRoutines();
     const std::shared_ptr<CachedStatement> entry = lookup(text);
     Depth depth(depth_, transactions_, log_);
     Translation& t = entry->translation;
     Result result;
+    result.columnsStamp = heldColumns;
     switch (t.kind) {
     case StatementKind::Query:
     case StatementKind::Dml:
@@ -246,8 +247,8 @@ void ConnectionCore::run(PreparedStatement& prepared, const Params& params, cons
     bindParameters(stmt, prepared, params, frame, programComment);
     int rc;
     if (query) {
+        const std::uint64_t held = out.columnsStamp;
         out.isQuery = true;
-        out.columns = prepared.columns;
         const int count = static_cast<int>(prepared.columns.size());
         out.rows.reserve(prepared.lastRowCount);
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -260,7 +261,6 @@ void ConnectionCore::run(PreparedStatement& prepared, const Params& params, cons
         for (std::size_t k = 0; k < prepared.typedByValues.size(); ++k) {
             const auto& [index, whenNone] = prepared.typedByValues[k];
             const ColumnType type = typeFromValues(out.rows, index, whenNone);
-            out.columns[index].type = type;
             // Kinds other than the last execution's describe the columns anew.
             if (k >= prepared.rowTypes.size()) {
                 prepared.rowTypes.push_back(type);
@@ -270,6 +270,12 @@ void ConnectionCore::run(PreparedStatement& prepared, const Params& params, cons
             }
         }
         out.columnsStamp = prepared.columnsStamp;
+        out.columnsAsHeld = held != 0 && held == prepared.columnsStamp;
+        if (!out.columnsAsHeld) {
+            out.columns = prepared.columns;
+            for (std::size_t k = 0; k < prepared.typedByValues.size(); ++k)
+                out.columns[prepared.typedByValues[k].first].type = prepared.rowTypes[k];
+        }
     } else {
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }

@@ -38,7 +38,8 @@ public:
     ConnectionCore(const ConnectionCore&) = delete;
     ConnectionCore& operator=(const ConnectionCore&) = delete;
 
-    Result execute(const std::string& text, Params& params);
+    // `heldColumns` as Connection::execute takes it.
+    Result execute(const std::string& text, Params& params, std::uint64_t heldColumns = 0);
     const Translation& translation(const std::string& text);
     void clearTranslationCache() { cache_.clear(); }
     // Tables or views came or went: translations may name them otherwise now.
@@ -51,7 +52,8 @@ public:
     const std::string& path() const { return path_; }
 
     // Runs one prepared statement of an execution: binds, steps, and collects the rows of a query (or
-    // the changes of DML) into `out`.
+    // the changes of DML) into `out`. A query's columns are left out when `out.columnsStamp` comes
+    // in as the stamp they are described by (the caller holds them).
     void run(PreparedStatement& prepared, const Params& params, const LoopFrame* frame,
              std::string_view programComment, Result& out, bool query);
 
