@@ -72,9 +72,10 @@ void TQuery::Prepare() {
     prepared_ = true;
 }
 
-db::Result TQuery::run(TDatabase& db, std::uint64_t heldColumns) {
+db::Result TQuery::run(TDatabase& db, db::Reuse* reuse) {
     db::Params params = params_.engineParams();
-    db::Result result = db.connection().execute(sql_.text(), params, heldColumns);
+    db::Result result = reuse ? db.connection().execute(sql_.text(), params, *reuse)
+                              : db.connection().execute(sql_.text(), params);
     params_.takeOutputs(params);
     return result;
 }
@@ -89,7 +90,8 @@ void TQuery::internalOpen(OpenResult& result) {
     // The columns of the last open serve again when the definitions made from them still stand.
     const bool described = describedStamp_ != 0 && (describedStamp_ & 1) == (bcd_ ? 1 : 0) &&
                            FieldDefs().version() == describedDefs_;
-    db::Result r = run(db, described ? describedStamp_ / 2 : 0);
+    opened_.heldColumns = described ? describedStamp_ / 2 : 0;
+    db::Result r = run(db, &opened_);
     if (!r.isQuery) databaseError("Error creating cursor handle");
     // The types hang on the setting too: columns described alike make the same fields only under it.
     const std::uint64_t stamp = r.columnsStamp == 0 ? 0 : r.columnsStamp * 2 + (bcd_ ? 1 : 0);

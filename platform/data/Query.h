@@ -76,8 +76,8 @@ protected:
 
     // Runs the text with the parameters on the database; output parameters are taken back.
     db::Result run() { return run(database()); }
-    // `heldColumns` as db::Connection::execute takes it.
-    db::Result run(TDatabase& db, std::uint64_t heldColumns = 0);
+    // `reuse` (none when null) as db::Connection::execute takes it.
+    db::Result run(TDatabase& db, db::Reuse* reuse = nullptr);
     // How the row the fields read is read again by its key; nothing when there is no way to tell.
     virtual std::optional<RowCheck> readCheck() const;
 
@@ -115,8 +115,10 @@ private:
     // the definitions' version then.
     std::uint64_t describedStamp_ = 0;
     std::uint64_t describedDefs_ = 0;
-    // The columns of the last open, which a result described alike leaves out.
+    // The columns of the last open, which a result described alike leaves out, and the statement
+    // opened.
     std::vector<db::ColumnInfo> columns_;
+    db::Reuse opened_;
     int rowsAffected_ = -1;
     TUpdateSQL* updateObject_ = nullptr;
     std::unique_ptr<MasterLink> masterLink_;

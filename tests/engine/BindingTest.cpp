@@ -83,6 +83,30 @@ TEST_F(Binding, ReusedStatementSeesNewBindingsAndNewRows) {
     EXPECT_EQ(rows(query, {{"ID", 1}}), "EVA");
 }
 
+// A statement kept between executions runs while its text and the connection's translations stand:
+// another text, or tables that came since, find their statement again.
+TEST_F(Binding, KeptStatementServesItsTextWhileTheTranslationsStand) {
+    const std::string query = "SELECT NOME FROM NOVRA.PESSOA WHERE ID = :ID";
+    db::Reuse reuse;
+    const auto rowsOf = [&](const std::string& text, int id) {
+        db::Params params{{"ID", id}};
+        return enginetest::render(conn->execute(text, params, reuse));
+    };
+    EXPECT_EQ(rowsOf(query, 1), "ANA");
+    EXPECT_EQ(rowsOf(query, 2), "BIA");
+    EXPECT_EQ(rowsOf("SELECT VALOR FROM NOVRA.PESSOA WHERE ID = :ID", 1), "10.5");
+    EXPECT_EQ(rowsOf(query, 1), "ANA");
+
+    // A table of the user's own comes to shadow the other schema's of the same name.
+    run({"CREATE TABLE NOVRA_VEN.COR (ID NUMBER(10), NOME VARCHAR2(10))",
+         "INSERT INTO NOVRA_VEN.COR (ID, NOME) VALUES (1, 'AZUL')"});
+    const std::string unqualified = "SELECT NOME FROM COR WHERE ID = :ID";
+    EXPECT_EQ(rowsOf(unqualified, 1), "AZUL");
+    run({"CREATE TABLE NOVRA.COR (ID NUMBER(10), NOME VARCHAR2(10))",
+         "INSERT INTO NOVRA.COR (ID, NOME) VALUES (1, 'VERDE')"});
+    EXPECT_EQ(rowsOf(unqualified, 1), "VERDE");
+}
+
 // A routine that runs the very statement being executed, while the outer execution is between rows.
 TEST_F(Binding, StatementRunsAgainInsideItself) {
     static const std::string query =

@@ -134,11 +134,13 @@ TEST_F(EngineTest, ExpressionColumnsTakeTheHintOrTheirValues) {
 // A caller holding the columns of a stamp is not given them again while they are described alike:
 // rows come as ever, and columns whose kinds the rows changed come whole.
 TEST_F(EngineTest, ColumnsTheCallerHoldsAreLeftOut) {
+    db::Reuse reuse;
     std::uint64_t held = 0;
     for (const RowKindCase& c : kRowKindCases) {
         SCOPED_TRACE(c.value.asText());
         db::Params params{{"P", c.value}};
-        const auto result = conn->execute("SELECT NVL(:P, :P) AS V, 'k' AS K FROM DUAL", params, held);
+        reuse.heldColumns = held;
+        const auto result = conn->execute("SELECT NVL(:P, :P) AS V, 'k' AS K FROM DUAL", params, reuse);
         EXPECT_EQ(result.columnsAsHeld, c.sameStamp);
         if (c.sameStamp) {
             EXPECT_TRUE(result.columns.empty());
@@ -153,8 +155,9 @@ TEST_F(EngineTest, ColumnsTheCallerHoldsAreLeftOut) {
     }
     // Held columns of another statement, or none, bring them.
     db::Params params{{"P", 1}};
-    EXPECT_EQ(conn->execute("SELECT NVL(:P, 1) AS V FROM DUAL", params, held).columns.size(), 1u);
-    EXPECT_EQ(conn->execute("SELECT NVL(:P, :P) AS V, 'k' AS K FROM DUAL", params, 0).columns.size(), 2u);
+    EXPECT_EQ(conn->execute("SELECT NVL(:P, 1) AS V FROM DUAL", params, reuse).columns.size(), 1u);
+    reuse.heldColumns = 0;
+    EXPECT_EQ(conn->execute("SELECT NVL(:P, :P) AS V, 'k' AS K FROM DUAL", params, reuse).columns.size(), 2u);
 }
 
 } // namespace

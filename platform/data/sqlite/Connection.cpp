@@ -94,10 +94,14 @@ std::unique_ptr<Connection> Connection::openMemory(ConnectionOptions options) {
 }
 
 Result Connection::execute(const std::string& oracleText, Params& params) {
-    return execute(oracleText, params, 0);
+    return execute(oracleText, params, nullptr);
 }
 
-Result Connection::execute(const std::string& oracleText, Params& params, std::uint64_t heldColumns) {
+Result Connection::execute(const std::string& oracleText, Params& params, Reuse& reuse) {
+    return execute(oracleText, params, &reuse);
+}
+
+Result Connection::execute(const std::string& oracleText, Params& params, Reuse* reuse) {
     if (impl_->observer && impl_->depth == 0) impl_->observer(oracleText, params);
     impl_->received_(oracleText);
     struct Depth {
@@ -105,7 +109,7 @@ Result Connection::execute(const std::string& oracleText, Params& params, std::u
         explicit Depth(int& d) : depth(++d) {}
         ~Depth() { --depth; }
     } running(impl_->depth);
-    return impl_->core->execute(oracleText, params, heldColumns);
+    return impl_->core->execute(oracleText, params, reuse);
 }
 
 Result Connection::execute(const std::string& oracleText) {

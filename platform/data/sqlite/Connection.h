@@ -15,6 +15,11 @@ struct sqlite3;
 
 namespace db {
 
+namespace engine {
+class ConnectionCore;
+struct CachedStatement;
+} // namespace engine
+
 // The kind of a column, from the declared Oracle type of a table column, or for an expression from the
 // statement or its values.
 enum class ColumnType { Integer, Number, Date, Text, Clob, Blob };
@@ -53,6 +58,22 @@ struct Result {
     bool columnsAsHeld = false;
 };
 
+// What a caller that runs one query text again and again keeps between its executions: the next
+// finds the statement without looking its text up while the connection's translations stand, and
+// leaves out the result columns the caller holds.
+class Reuse {
+public:
+    // The stamp of the result columns the caller holds (0: none). When a result's columns are
+    // described alike, its `columns` stay empty and `columnsAsHeld` is set.
+    std::uint64_t heldColumns = 0;
+
+private:
+    friend class engine::ConnectionCore;
+    std::string text_;
+    std::shared_ptr<engine::CachedStatement> statement_;
+    std::uint64_t translations_ = 0; // the state of the translation cache it was found in
+};
+
 struct ConnectionOptions {
     std::string user = "NOVRA"; // the database user (USER), upper-cased
     int busyTimeoutMs = 5000;
@@ -72,9 +93,8 @@ public:
     // commits by itself. Errors raise rtl::DatabaseError.
     Result execute(const std::string& oracleText, Params& params);
     Result execute(const std::string& oracleText);
-    // As execute, for a caller that holds the columns of a result stamped `heldColumns` (0: none):
-    // when this one's are described alike, its `columns` stay empty and `columnsAsHeld` is set.
-    Result execute(const std::string& oracleText, Params& params, std::uint64_t heldColumns);
+    // As execute, with what the caller keeps between executions of the text.
+    Result execute(const std::string& oracleText, Params& params, Reuse& reuse);
 
     // Explicit transactions.
     void startTransaction();
@@ -116,6 +136,7 @@ public:
 private:
     struct Impl;
     explicit Connection(std::unique_ptr<Impl> impl);
+    Result execute(const std::string& oracleText, Params& params, Reuse* reuse);
     std::unique_ptr<Impl> impl_;
 };
 

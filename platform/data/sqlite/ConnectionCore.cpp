@@ -69,13 +69,26 @@ ConnectionCore::~ConnectionCore() {
     catalog_.reset();
 }
 
-Result ConnectionCore::execute(const std::string& text, Params& params, std::uint64_t heldColumns) {
+Result ConnectionCore::execute(const std::string& text, Params& params, Reuse* reuse) {
     refreshRoutines();
-    const std::shared_ptr<CachedStatement> entry = lookup(text);
+    std::shared_ptr<CachedStatement> entry;
+    if (reuse && reuse->statement_ && reuse->translations_ == cache_.state() && reuse->text_ == text) {
+        entry = reuse->statement_;
+    } else {
+        entry = lookup(text);
+        // Only a cached query is found again: other kinds may change what the cache holds.
+        if (reuse && entry->translation.kind == StatementKind::Query) {
+            reuse->text_ = text;
+            reuse->statement_ = entry;
+            reuse->translations_ = cache_.state();
+        } else if (reuse) {
+            reuse->statement_.reset();
+        }
+    }
     Depth depth(depth_, transactions_, log_);
     Translation& t = entry->translation;
     Result result;
-    result.columnsStamp = heldColumns;
+    if (reuse) result.columnsStamp = reuse->heldColumns;
     switch (t.kind) {
     case StatementKind::Query:
     case StatementKind::Dml:

@@ -38,8 +38,8 @@ public:
     ConnectionCore(const ConnectionCore&) = delete;
     ConnectionCore& operator=(const ConnectionCore&) = delete;
 
-    // `heldColumns` as Connection::execute takes it.
-    Result execute(const std::string& text, Params& params, std::uint64_t heldColumns = 0);
+    // `reuse` (none when null) as Connection::execute takes it.
+    Result execute(const std::string& text, Params& params, Reuse* reuse = nullptr);
     const Translation& translation(const std::string& text);
     void clearTranslationCache() { cache_.clear(); }
     // Tables or views came or went: translations may name them otherwise now.

@@ -3,6 +3,7 @@
 
 #include "platform/data/sqlite/Connection.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -79,7 +80,7 @@ public:
         return last_;
     }
     void add(const std::string& text, std::shared_ptr<CachedStatement> entry) {
-        entries_.insert_or_assign(text, std::move(entry));
+        if (!entries_.insert_or_assign(text, std::move(entry)).second) state_ = newState();
         lastKey_ = nullptr;
         last_.reset();
     }
@@ -88,12 +89,22 @@ public:
         entries_.clear();
         lastKey_ = nullptr;
         last_.reset();
+        state_ = newState();
     }
+    // Unique to this cache between two clears: an entry found while it was so is the text's entry
+    // as long as it stays so.
+    std::uint64_t state() const { return state_; }
 
 private:
+    static std::uint64_t newState() {
+        static std::atomic<std::uint64_t> states{0};
+        return ++states;
+    }
+
     std::unordered_map<std::string, std::shared_ptr<CachedStatement>> entries_;
     mutable const std::string* lastKey_ = nullptr; // a key of entries_
     mutable std::shared_ptr<CachedStatement> last_;
+    std::uint64_t state_ = newState();
 };
 
 } // namespace db::engine
