@@ -88,7 +88,7 @@ Result ConnectionCore::execute(const std::string& text, Params& params, Reuse* r
     Depth depth(depth_, transactions_, log_);
     Translation& t = entry->translation;
     Result result;
-    if (reuse) result.columnsStamp = reuse->heldColumns;
+    if (reuse && t.kind == StatementKind::Query) result.columnsStamp = reuse->heldColumns;
     switch (t.kind) {
     case StatementKind::Query:
     case StatementKind::Dml:
