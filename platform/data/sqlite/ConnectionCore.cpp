@@ -11,17 +11,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 namespace db::engine {
 namespace {
-
-// Numbers each description of a statement's columns (see Result::columnsStamp).
-std::uint64_t newColumnsStamp() {
-    static std::atomic<std::uint64_t> descriptions{0};
-    return ++descriptions;
-}
 
 // Marks one execution level; the outermost one, when it ends with nothing open, drops the entries
 // kept for a rollback that can no longer come.
@@ -226,7 +219,7 @@ void ConnectionCore::describe(PreparedStatement& prepared) {
         prepared.typedByValues.emplace_back(
             static_cast<std::size_t>(i), hint == ColumnHint::Numeric ? ColumnType::Number : ColumnType::Text);
     }
-    prepared.columnsStamp = newColumnsStamp();
+    prepared.columnsStamp = newStamp();
     prepared.rowTypes.clear();
     prepared.described = true;
 }
@@ -279,7 +272,7 @@ void ConnectionCore::run(PreparedStatement& prepared, const Params& params, cons
                 prepared.rowTypes.push_back(type);
             } else if (prepared.rowTypes[k] != type) {
                 prepared.rowTypes[k] = type;
-                prepared.columnsStamp = newColumnsStamp();
+                prepared.columnsStamp = newStamp();
             }
         }
         out.columnsStamp = prepared.columnsStamp;

@@ -15,6 +15,13 @@ struct sqlite3_stmt;
 
 namespace db::engine {
 
+// A number no other call in the process returns: what tells apart column descriptions
+// (Result::columnsStamp) and the states of translation caches.
+inline std::uint64_t newStamp() {
+    static std::atomic<std::uint64_t> stamps{0};
+    return ++stamps;
+}
+
 // One printed SQLite statement and its prepared form, kept between executions. While an execution
 // steps it, `busy` is set and a nested execution of the same text prepares a private copy.
 struct PreparedStatement {
@@ -80,7 +87,7 @@ public:
         return last_;
     }
     void add(const std::string& text, std::shared_ptr<CachedStatement> entry) {
-        if (!entries_.insert_or_assign(text, std::move(entry)).second) state_ = newState();
+        if (!entries_.insert_or_assign(text, std::move(entry)).second) state_ = newStamp();
         lastKey_ = nullptr;
         last_.reset();
     }
@@ -89,22 +96,17 @@ public:
         entries_.clear();
         lastKey_ = nullptr;
         last_.reset();
-        state_ = newState();
+        state_ = newStamp();
     }
     // Unique to this cache between two clears: an entry found while it was so is the text's entry
     // as long as it stays so.
     std::uint64_t state() const { return state_; }
 
 private:
-    static std::uint64_t newState() {
-        static std::atomic<std::uint64_t> states{0};
-        return ++states;
-    }
-
     std::unordered_map<std::string, std::shared_ptr<CachedStatement>> entries_;
     mutable const std::string* lastKey_ = nullptr; // a key of entries_
     mutable std::shared_ptr<CachedStatement> last_;
-    std::uint64_t state_ = newState();
+    std::uint64_t state_ = newStamp();
 };
 
 } // namespace db::engine
