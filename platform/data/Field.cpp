@@ -62,8 +62,9 @@ std::int64_t roundEven(double value) {
 } // namespace
 
 TField::TField(TDataSet& dataSet, std::string fieldName, TFieldType type, int size, TFieldKind kind)
-    : dataSet_(&dataSet), serial_(newSerial()), fieldName_(std::move(fieldName)), dataType_(type),
-      kind_(kind), size_(size), defaultAlignment_(isNumericType(type) ? taRightJustify : taLeftJustify) {
+    : dataSet_(&dataSet), serial_(newSerial()), dataType_(type), kind_(kind), size_(size),
+      fieldName_(std::move(fieldName)),
+      defaultAlignment_(isNumericType(type) ? taRightJustify : taLeftJustify) {
     resetProperties();
 }
 

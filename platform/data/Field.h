@@ -18,7 +18,24 @@ namespace data {
 
 class TDataSet;
 
-class TField {
+// Aligned to a cache line: what reading, showing and binding a value look at lies in the field's
+// first line, its handlers in the two after.
+class alignas(64) TField {
+    TDataSet* dataSet_;
+    const db::Value* validating_ = nullptr; // the new value while OnValidate runs
+    std::uint64_t serial_;
+    TFieldType dataType_;
+    TFieldKind kind_;
+    int size_;
+    int index_ = -1;
+    int slot_ = -1;
+    int fieldNo_ = 0;
+    std::uint32_t textRevision_ = 0;
+    std::uint32_t modifiedRecord_ = 0; // record whose large value was written, 0 for none
+    bool persistent_ = false;
+    bool readOnly_ = false;
+    bool settled_ = false;
+
 public:
     TField(TDataSet& dataSet, std::string fieldName, TFieldType type, int size, TFieldKind kind);
     TField(const TField&) = delete;
@@ -168,9 +185,9 @@ public:
     // Asks the controls to focus the control bound to this field.
     void FocusControl();
 
-    std::function<void(TField&)> OnValidate; // may refuse by raising; reads the new value
-    std::function<void(TField&)> OnChange;
     std::function<void(TField&, std::string& text, bool displayText)> OnGetText;
+    std::function<void(TField&)> OnChange;
+    std::function<void(TField&)> OnValidate; // may refuse by raising; reads the new value
     std::function<void(TField&, const std::string& text)> OnSetText;
 
     // The stored cell on the current record (a view, valid until the record changes), and writing
@@ -211,17 +228,8 @@ private:
     std::string defaultText(bool displayText) const;
     std::string numberText(const CellView& cell, const std::string& format) const;
 
-    TDataSet* dataSet_;
-    std::uint64_t serial_;
     std::string fieldName_;
-    TFieldType dataType_;
-    TFieldKind kind_;
-    int size_;
     int precision_ = 15;
-    int index_ = -1;
-    int slot_ = -1;
-    int fieldNo_ = 0;
-    bool persistent_ = false;
     std::string originTable_, originColumn_;
 
     std::string displayLabel_;
@@ -231,7 +239,6 @@ private:
     std::string editMask_;
     std::string displayValues_ = "True;False";
     bool required_ = false;
-    bool readOnly_ = false;
     bool visible_ = true;
     TAlignment defaultAlignment_; // a new field's: numbers to the right
     TAlignment alignment_ = TAlignment::taLeftJustify;
@@ -250,11 +257,6 @@ private:
         std::string text;
     };
     mutable NumberText numberText_;
-
-    std::uint32_t textRevision_ = 0;
-    bool settled_ = false;
-    const db::Value* validating_ = nullptr; // the new value while OnValidate runs
-    std::uint32_t modifiedRecord_ = 0;      // record whose large value was written, 0 for none
 };
 
 } // namespace data
