@@ -74,8 +74,12 @@ void TQuery::Prepare() {
 
 db::Result TQuery::run(TDatabase& db, db::Reuse* reuse) {
     db::Params params = params_.engineParams();
-    db::Result result = reuse ? db.connection().execute(sql_.text(), params, *reuse)
-                              : db.connection().execute(sql_.text(), params);
+    if (reuse && reuseRevision_ != sql_.revision()) {
+        reuse->setText(sql_.text());
+        reuseRevision_ = sql_.revision();
+    }
+    db::Result result =
+        reuse ? db.connection().execute(*reuse, params) : db.connection().execute(sql_.text(), params);
     params_.takeOutputs(params);
     return result;
 }

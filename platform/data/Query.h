@@ -119,6 +119,7 @@ private:
     // opened.
     std::vector<db::ColumnInfo> columns_;
     db::Reuse opened_;
+    std::uint64_t reuseRevision_ = 0; // the revision of the lines the text opened_ keeps came from
     int rowsAffected_ = -1;
     TUpdateSQL* updateObject_ = nullptr;
     std::unique_ptr<MasterLink> masterLink_;

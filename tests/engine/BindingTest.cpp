@@ -90,7 +90,8 @@ TEST_F(Binding, KeptStatementServesItsTextWhileTheTranslationsStand) {
     db::Reuse reuse;
     const auto rowsOf = [&](const std::string& text, int id) {
         db::Params params{{"ID", id}};
-        return enginetest::render(conn->execute(text, params, reuse));
+        reuse.setText(text);
+        return enginetest::render(conn->execute(reuse, params));
     };
     EXPECT_EQ(rowsOf(query, 1), "ANA");
     EXPECT_EQ(rowsOf(query, 2), "BIA");

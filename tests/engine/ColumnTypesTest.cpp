@@ -140,7 +140,8 @@ TEST_F(EngineTest, ColumnsTheCallerHoldsAreLeftOut) {
         SCOPED_TRACE(c.value.asText());
         db::Params params{{"P", c.value}};
         reuse.heldColumns = held;
-        const auto result = conn->execute("SELECT NVL(:P, :P) AS V, 'k' AS K FROM DUAL", params, reuse);
+        reuse.setText("SELECT NVL(:P, :P) AS V, 'k' AS K FROM DUAL");
+        const auto result = conn->execute(reuse, params);
         EXPECT_EQ(result.columnsAsHeld, c.sameStamp);
         if (c.sameStamp) {
             EXPECT_TRUE(result.columns.empty());
@@ -155,9 +156,11 @@ TEST_F(EngineTest, ColumnsTheCallerHoldsAreLeftOut) {
     }
     // Held columns of another statement, or none, bring them.
     db::Params params{{"P", 1}};
-    EXPECT_EQ(conn->execute("SELECT NVL(:P, 1) AS V FROM DUAL", params, reuse).columns.size(), 1u);
+    reuse.setText("SELECT NVL(:P, 1) AS V FROM DUAL");
+    EXPECT_EQ(conn->execute(reuse, params).columns.size(), 1u);
     reuse.heldColumns = 0;
-    EXPECT_EQ(conn->execute("SELECT NVL(:P, :P) AS V, 'k' AS K FROM DUAL", params, reuse).columns.size(), 2u);
+    reuse.setText("SELECT NVL(:P, :P) AS V, 'k' AS K FROM DUAL");
+    EXPECT_EQ(conn->execute(reuse, params).columns.size(), 2u);
 }
 
 } // namespace

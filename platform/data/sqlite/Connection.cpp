@@ -97,8 +97,14 @@ Result Connection::execute(const std::string& oracleText, Params& params) {
     return execute(oracleText, params, nullptr);
 }
 
-Result Connection::execute(const std::string& oracleText, Params& params, Reuse& reuse) {
-    return execute(oracleText, params, &reuse);
+Result Connection::execute(Reuse& reuse, Params& params) {
+    return execute(reuse.text(), params, &reuse);
+}
+
+void Reuse::setText(std::string_view text) {
+    if (text == text_) return;
+    text_.assign(text);
+    statement_.reset();
 }
 
 Result Connection::execute(const std::string& oracleText, Params& params, Reuse* reuse) {

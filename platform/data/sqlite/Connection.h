@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -58,14 +59,18 @@ struct Result {
     bool columnsAsHeld = false;
 };
 
-// What a caller that runs one query text again and again keeps between its executions: the next
-// finds the statement without looking its text up while the connection's translations stand, and
-// leaves out the result columns the caller holds.
+// What a caller that runs one query text again and again keeps between its executions: the text,
+// and the statement found for it, which the next execution takes without looking the text up while
+// the connection's translations stand; and the result columns the caller holds, which it leaves out.
 class Reuse {
 public:
     // The stamp of the result columns the caller holds (0: none). When a result's columns are
     // described alike, its `columns` stay empty and `columnsAsHeld` is set.
     std::uint64_t heldColumns = 0;
+
+    // The text executions with this run; another text forgets the statement found for the last.
+    void setText(std::string_view text);
+    const std::string& text() const { return text_; }
 
 private:
     friend class engine::ConnectionCore;
@@ -93,8 +98,8 @@ public:
     // commits by itself. Errors raise rtl::DatabaseError.
     Result execute(const std::string& oracleText, Params& params);
     Result execute(const std::string& oracleText);
-    // As execute, with what the caller keeps between executions of the text.
-    Result execute(const std::string& oracleText, Params& params, Reuse& reuse);
+    // As execute, of the text `reuse` keeps, with what it keeps between executions of the text.
+    Result execute(Reuse& reuse, Params& params);
 
     // Explicit transactions.
     void startTransaction();
@@ -136,6 +141,7 @@ public:
 private:
     struct Impl;
     explicit Connection(std::unique_ptr<Impl> impl);
+    // With `reuse`, `oracleText` is the text it keeps.
     Result execute(const std::string& oracleText, Params& params, Reuse* reuse);
     std::unique_ptr<Impl> impl_;
 };

@@ -65,13 +65,13 @@ ConnectionCore::~ConnectionCore() {
 Result ConnectionCore::execute(const std::string& text, Params& params, Reuse* reuse) {
     refreshRoutines();
     std::shared_ptr<CachedStatement> entry;
-    if (reuse && reuse->statement_ && reuse->translations_ == cache_.state() && reuse->text_ == text) {
+    // A kept statement was found for the text the reuse keeps, which is the text run here.
+    if (reuse && reuse->statement_ && reuse->translations_ == cache_.state()) {
         entry = reuse->statement_;
     } else {
         entry = lookup(text);
         // Only a cached query is found again: other kinds may change what the cache holds.
         if (reuse && entry->translation.kind == StatementKind::Query) {
-            reuse->text_ = text;
             reuse->statement_ = entry;
             reuse->translations_ = cache_.state();
         } else if (reuse) {

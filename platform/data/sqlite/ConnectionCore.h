@@ -38,7 +38,7 @@ public:
     ConnectionCore(const ConnectionCore&) = delete;
     ConnectionCore& operator=(const ConnectionCore&) = delete;
 
-    // `reuse` (none when null) as Connection::execute takes it.
+    // `reuse` (none when null) as Connection::execute takes it; with one, `text` is the text it keeps.
     Result execute(const std::string& text, Params& params, Reuse* reuse = nullptr);
     const Translation& translation(const std::string& text);
     void clearTranslationCache() { cache_.clear(); }
