@@ -65,8 +65,9 @@ bool TDataSet::rebindFields(const OpenResult& result) {
         persistent_.size() != fieldsDeclared_)
         return false;
     fields_.clear();
-    // Fields of the columns alone: the list comes back as it was, each field in its place, forgetting
-    // only the record it last changed; those changed since the last opening are reset.
+    // Fields of the columns alone: the list comes back as it was, each field in its place (the record
+    // it last changed was forgotten as the dataset closed); those changed since the last opening are
+    // reset.
     const std::vector<TField*>& last = fields_.last();
     bool sameList = persistent_.empty() && !last.empty() && last.size() == dynamic_.size();
     for (std::size_t i = 0; sameList && i < last.size(); ++i)
@@ -81,7 +82,6 @@ bool TDataSet::rebindFields(const OpenResult& result) {
                 initField(field, result.columnList()[i]);
                 field.markSettled();
             }
-            field.rebindAsItWas();
         }
         fields_.restoreLast();
         return true;
@@ -244,8 +244,9 @@ void TDataSet::Close() {
     current_ = none;
     bof_ = eof_ = true;
     modified_ = false;
-    for (TField* field : fields_)
-        field->clearModified();
+    if (std::exchange(largeValueNoted_, false))
+        for (TField* field : fields_)
+            field->clearModified();
     fields_.clear();
     internalClose();
     if (AfterClose && !destroying_) AfterClose(*this);

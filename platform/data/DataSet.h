@@ -180,6 +180,8 @@ public:
     // The cell as fetched when the dataset opened (RecordStore::fetchedCell).
     std::optional<CellView> readFetchedCell(std::size_t slot) const;
     std::uint32_t readRecordId() const;
+    // A field noted a large value written on a record: closing makes its fields forget it.
+    void largeValueNoted() { largeValueNoted_ = true; }
     void writeCell(TField& field, db::Value value);
     void fieldChanged(TField& field);
     void dataEvent(TDataEvent event, TField* field = nullptr);
@@ -320,6 +322,7 @@ private:
     static constexpr std::size_t keptRowsAtMost = 256;
     Closed closed_;
     bool fieldsAsTheyWere_ = false;   // the last opening took the list of fields back as it was
+    bool largeValueNoted_ = false;    // a field of the list noted a large value written since it closed
     std::uint64_t reopenedStamp_ = 0; // the stamp the rows came back with as they were; 0: they did not
     std::size_t current_ = none;      // index into the store of the current (visible) row, or none
     bool bof_ = true;

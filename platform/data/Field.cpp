@@ -355,6 +355,7 @@ bool TField::Modified() const {
 
 void TField::setModified(bool modified) {
     modifiedRecord_ = modified ? dataSet_->readRecordId() : 0;
+    if (modifiedRecord_ != 0) dataSet_->largeValueNoted();
 }
 
 void TField::LoadFromFile(const std::string& path) {

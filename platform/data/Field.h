@@ -209,9 +209,6 @@ public:
     // A settled field without handlers is as a reset would leave it, so an opening need not reset it.
     bool settled() const { return settled_ && !OnValidate && !OnChange && !OnGetText && !OnSetText; }
     void markSettled() { settled_ = true; }
-    // Bound again in the place it had (its list taken back as it was): only the record it last changed
-    // is forgotten; its texts' revision stays unless it was reset.
-    void rebindAsItWas() { modifiedRecord_ = 0; }
     void markPersistent() { persistent_ = true; }
     // The table column the field's values were read from (see db::ColumnInfo); both empty for an
     // expression, a calculated field or a dataset in memory. A save compares only such fields with the

@@ -407,6 +407,11 @@ TEST_F(Fields, LargeFieldsToAndFromFilesAndMemory) {
     std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(back, std::string("\x01\x02\x00\xff", 4));
     EXPECT_THROW(foto.LoadFromFile(path + ".missing"), rtl::Error);
+    // Opened again, the same field no longer tells the record it was written on.
+    q.Close();
+    q.Open();
+    ASSERT_EQ(&q.FieldByName("FOTO"), &foto);
+    EXPECT_FALSE(foto.Modified());
     std::remove(path.c_str());
     std::remove(copy.c_str());
 }
