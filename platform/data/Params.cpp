@@ -167,17 +167,16 @@ void TParams::rebuild(const std::vector<std::string>& names) {
     params_ = std::move(rebuilt);
 }
 
-db::Params TParams::engineParams() const {
-    db::Params out;
-    out.reserve(params_.size());
-    for (const auto& param : params_) {
-        bool output = param->ParamType() == ptOutput || param->ParamType() == ptInputOutput ||
-                      param->ParamType() == ptResult;
-        db::Value value =
-            param->ParamType() == ptOutput && param->IsNull() ? db::Value() : param->engineValue();
-        out.push_back(db::Param{param->Name(), std::move(value), output});
+void TParams::engineParams(db::Params& out) const {
+    out.resize(params_.size());
+    for (std::size_t i = 0; i < params_.size(); ++i) {
+        const TParam& param = *params_[i];
+        db::Param& bound = out[i];
+        if (bound.name != param.Name()) bound.name = param.Name();
+        bound.value = param.ParamType() == ptOutput && param.IsNull() ? db::Value() : param.engineValue();
+        bound.output = param.ParamType() == ptOutput || param.ParamType() == ptInputOutput ||
+                       param.ParamType() == ptResult;
     }
-    return out;
 }
 
 void TParams::takeOutputs(const db::Params& params) {

@@ -91,8 +91,9 @@ public:
     // there before kept.
     void rebuild(const std::vector<std::string>& names);
 
-    // Every parameter as the engine binds it; output parameters are written back by takeOutputs.
-    db::Params engineParams() const;
+    // Every parameter as the engine binds it, into `out`, whose entries serve again (a name is copied
+    // only where it differs); output parameters are written back by takeOutputs.
+    void engineParams(db::Params& out) const;
     void takeOutputs(const db::Params& params);
 
     auto begin() const { return params_.begin(); }

@@ -9,6 +9,8 @@
 #include "platform/data/SqlText.h"
 #include "platform/data/UpdateSQL.h"
 
+#include <utility>
+
 namespace data {
 
 // The detail query's link to its master's data source: a new master record (or the master opening)
@@ -73,7 +75,10 @@ void TQuery::Prepare() {
 }
 
 db::Result TQuery::run(TDatabase& db, db::Reuse* reuse) {
-    db::Params params = params_.engineParams();
+    // The parameters as the last execution bound them serve again; an execution inside this one
+    // finds none kept and makes its own.
+    db::Params params = std::move(bound_);
+    params_.engineParams(params);
     if (reuse && reuseRevision_ != sql_.revision()) {
         reuse->setText(sql_.text());
         reuseRevision_ = sql_.revision();
@@ -81,6 +86,7 @@ db::Result TQuery::run(TDatabase& db, db::Reuse* reuse) {
     db::Result result =
         reuse ? db.connection().execute(*reuse, params) : db.connection().execute(sql_.text(), params);
     params_.takeOutputs(params);
+    bound_ = std::move(params);
     return result;
 }
 

@@ -120,6 +120,7 @@ private:
     std::vector<db::ColumnInfo> columns_;
     db::Reuse opened_;
     std::uint64_t reuseRevision_ = 0; // the revision of the lines the text opened_ keeps came from
+    db::Params bound_;                // the parameters as the last execution bound them
     int rowsAffected_ = -1;
     TUpdateSQL* updateObject_ = nullptr;
     std::unique_ptr<MasterLink> masterLink_;
