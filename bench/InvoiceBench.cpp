@@ -55,9 +55,13 @@ public:
         if (invoices != kInvoiceBenchInvoices) throw std::runtime_error("the order's invoices did not load");
     }
 
-    // Shows the invoice window on the 20th invoice and leaves it without changes.
+    // Shows the invoice window on the 20th invoice and leaves it without changes. The order window
+    // stays on that invoice after the window closes, so it is looked for only when another is current:
+    // finding a row is the order window's work, measured by the dataset benchmarks, not the opening's.
     void mostra(TF_OrdemVendaExportacaoDetalhe& d) {
-        if (!d.Q_Invoice->Locate("ID_INVOICE", 80000 + kInvoiceBenchInvoices / 2))
+        constexpr int invoice = 80000 + kInvoiceBenchInvoices / 2;
+        if (d.Q_Invoice->FieldByName("ID_INVOICE").AsInteger() != invoice &&
+            !d.Q_Invoice->Locate("ID_INVOICE", invoice))
             throw std::runtime_error("the order window lacks the benchmark's invoice");
         windows_.script().window("TF_OrdemVendaExportacaoDetalheInvoice", [&](ui::TCustomForm& f) {
             d.Q_Invoice->Cancel();

@@ -64,7 +64,10 @@ TField* TFields::FindField(std::string_view name) const {
                               static_cast<unsigned char>(name.back())) %
                              kRecentSlots;
     Recent& recent = recent_[slot];
-    if (recent.stamp == stamp_ && recent.field->FieldName() == name) return recent.field;
+    // Names are matched without regard to case: a name spelt in another case finds its field here too.
+    if (recent.stamp == stamp_ &&
+        (recent.field->FieldName() == name || sameName(recent.field->FieldName(), name)))
+        return recent.field;
     TField* found = findFirst(name);
     if (found != nullptr) recent = {found, stamp_};
     return found;
