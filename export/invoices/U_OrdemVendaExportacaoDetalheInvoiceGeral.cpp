@@ -126,15 +126,19 @@ void TF_OrdemVendaExportacaoDetalheInvoice::atualiza_labels() {
         {"R", "Transportadora", "Local Embarque", "Local Desembarque", "No. Veículo",
          "Número Doc. Transporte", "Data Doc. Transporte", false},
     };
+    // Every showing and mode click retitles them: a title already shown is left as it is.
+    const auto titula = [](ui::TLabel& rotulo, const char* titulo) {
+        if (rotulo.caption() != titulo) rotulo.setCaption(titulo);
+    };
     const std::string modo = invoice().FieldByName("MODO_TRANSPORTE").AsString();
     for (const Titulos& t : porModo) {
         if (modo != t.modo) continue;
-        lbCompanhia->setCaption(t.companhia);
-        lbPortoOrigem->setCaption(t.origem);
-        lbPortoDestino->setCaption(t.destino);
-        lbNavio->setCaption(t.navio);
-        lbNumeroBL->setCaption(t.numero);
-        lbDataBL->setCaption(t.data);
+        titula(*lbCompanhia, t.companhia);
+        titula(*lbPortoOrigem, t.origem);
+        titula(*lbPortoDestino, t.destino);
+        titula(*lbNavio, t.navio);
+        titula(*lbNumeroBL, t.numero);
+        titula(*lbDataBL, t.data);
         lbDeadLineCarga->setVisible(t.deadLine);
         dtDeadLineCarga->setVisible(t.deadLine);
     }
