@@ -60,16 +60,28 @@ bool TFields::NameKeyEqual::operator()(std::string_view a, std::string_view b) c
 
 TField* TFields::FindField(std::string_view name) const {
     if (name.empty()) return findFirst(name);
-    const std::size_t slot = (name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
-                              static_cast<unsigned char>(name.back())) %
-                             kRecentSlots;
-    Recent& recent = recent_[slot];
-    // Names are matched without regard to case: a name spelt in another case finds its field here too.
-    if (recent.stamp == stamp_ &&
-        (recent.field->FieldName() == name || sameName(recent.field->FieldName(), name)))
-        return recent.field;
+    // The set: the name's length and its first, middle and last bytes, mixed.
+    std::uint32_t key = static_cast<std::uint32_t>(name.size()) << 24 ^
+                        static_cast<std::uint32_t>(static_cast<unsigned char>(name.front())) << 16 ^
+                        static_cast<std::uint32_t>(static_cast<unsigned char>(name[name.size() / 2])) << 8 ^
+                        static_cast<unsigned char>(name.back());
+    RecentSet& set = recent_[(key * 0x9E3779B1u) >> 27];
+    static_assert(kRecentSets == 32, "the set is the mix's top five bits");
+    // Names are matched without regard to case: a name spelt in another case finds its field too.
+    const auto holds = [&](const Recent& recent) {
+        return recent.stamp == stamp_ &&
+               (recent.field->FieldName() == name || sameName(recent.field->FieldName(), name));
+    };
+    if (holds(set.way[0])) return set.way[0].field;
+    if (holds(set.way[1])) {
+        std::swap(set.way[0], set.way[1]);
+        return set.way[0].field;
+    }
     TField* found = findFirst(name);
-    if (found != nullptr) recent = {found, stamp_};
+    if (found != nullptr) {
+        set.way[1] = set.way[0];
+        set.way[0] = {found, stamp_};
+    }
     return found;
 }
 

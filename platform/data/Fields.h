@@ -68,14 +68,18 @@ private:
     // list's stamp moves (field names never change).
     mutable std::unordered_map<std::string, TField*, NameKeyHash, NameKeyEqual> index_;
     mutable std::uint64_t indexStamp_ = 0;
-    // Fields found lately, by a few bytes of the name asked: a name spelt as the field's finds it
-    // again at the cost of comparing them, while the list's stamp stays.
+    // Fields found lately, by a few bytes of the name asked: a name finds its field again at the cost
+    // of comparing them, while the list's stamp stays. Each set holds the two names last found there,
+    // the latest first, so that two names a window reads in turn do not push each other out.
     struct Recent {
         TField* field = nullptr;
         std::uint64_t stamp = 0;
     };
-    static constexpr std::size_t kRecentSlots = 16;
-    mutable std::array<Recent, kRecentSlots> recent_{};
+    static constexpr std::size_t kRecentSets = 32;
+    struct alignas(32) RecentSet {
+        Recent way[2];
+    };
+    mutable std::array<RecentSet, kRecentSets> recent_{};
 };
 
 struct TFieldDef {
