@@ -144,46 +144,12 @@ bool samePacked(const std::uint8_t* row, const Cells& cells, std::size_t count) 
     return true;
 }
 
-// Each cell read once, straight into its value.
+// Each cell read once, moving on as it is read.
 Cells unpack(const std::uint8_t* row, std::size_t count) {
     Cells cells;
     cells.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t tag = *row++;
-        const auto* chars = reinterpret_cast<const char*>(row);
-        if (tag >= tagShortText) {
-            const std::size_t size = tag - tagShortText;
-            cells.emplace_back(std::string(chars, size));
-            row += size;
-            continue;
-        }
-        switch (tag) {
-        case tagInteger:
-            cells.emplace_back(static_cast<std::int64_t>(load64(row)));
-            row += 8;
-            break;
-        case tagReal: {
-            double v;
-            std::memcpy(&v, row, sizeof v);
-            cells.emplace_back(v);
-            row += 8;
-            break;
-        }
-        case tagLongText:
-        case tagBlob: {
-            const std::uint64_t size = load64(row);
-            if (tag == tagLongText)
-                cells.emplace_back(std::string(chars + 8, size));
-            else
-                cells.emplace_back(db::Bytes(row + 8, row + 8 + size));
-            row += 8 + size;
-            break;
-        }
-        default:
-            cells.emplace_back();
-            break;
-        }
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        cells.push_back(takeCell(row).value());
     return cells;
 }
 
